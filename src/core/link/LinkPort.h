@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <utility>
+
+namespace ktr {
+
+// What the link procedures need of a serial port: open and close it, write one frame in a
+// single piece, and wait a number of milliseconds while replies arrive. Received bytes are
+// handed to the receiver during the wait (on the same thread). The desktop program waits by
+// dispatching events; tests wait on virtual time against the in-process virtual radio.
+class LinkPort {
+public:
+    using Receiver = std::function<void(std::span<const std::uint8_t>)>;
+
+    virtual ~LinkPort() = default;
+
+    // PortOpen: false when the port cannot be opened.
+    virtual bool setPortOpen(bool open) = 0;
+    virtual bool isPortOpen() const = 0;
+    // Output: one frame, checksum included, as one write.
+    virtual void output(std::span<const std::uint8_t> frame) = 0;
+    // SysDelay: returns after at least ms milliseconds; every byte that arrived is delivered.
+    virtual void sysDelay(int ms) = 0;
+
+    void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
+
+protected:
+    void deliver(std::span<const std::uint8_t> bytes) const {
+        if (receiver_)
+            receiver_(bytes);
+    }
+
+private:
+    Receiver receiver_;
+};
+
+} // namespace ktr

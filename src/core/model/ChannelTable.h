@@ -1,0 +1,87 @@
+#pragma once
+
+#include "model/ChannelRecord.h"
+#include "util/Signal.h"
+
+#include <string>
+#include <vector>
+
+namespace ktr {
+
+class RadioSettings;
+class UiTexts;
+
+// The 128 channels as the texts the user sees, in two stores:
+//  - visible: 129 rows x 12 columns; row 0 headers, column 0 "001".."128", columns 1..10 the
+//    shown fields, column 11 ">>" (written at start-up by the window);
+//  - hidden: 200 rows x 8 columns; row 0 headers, columns 1..7 of row r the other seven fields.
+// Row r (1..128) is channel r. The table also owns the editing cursor.
+class ChannelTable {
+public:
+    static constexpr int kChannels = 128;
+    static constexpr int kVisibleColumns = 12;
+    static constexpr int kVisibleRows = 129;
+    static constexpr int kHiddenColumns = 8;
+    static constexpr int kHiddenRows = 200;
+    static constexpr int kLinkColumn = 11;
+
+    ChannelTable(const RadioSettings& settings, const UiTexts& texts);
+
+    // Raw store access; writing performs no check.
+    const std::string& cell(ChannelStore store, int column, int row) const;
+    void setCell(ChannelStore store, int column, int row, std::string text);
+
+    // Field access for channel row 1..128.
+    const std::string& field(int row, ChannelField f) const;
+    void setField(int row, ChannelField f, std::string text);
+    ChannelRecord record(int row) const;
+    void setRecord(int row, const ChannelRecord& record);
+    void clearChannel(int row);            // empties all seventeen fields
+    bool isEmpty(int row) const;           // rxFrequency empty
+    bool isNewChannel(int row) const;      // rxFrequency set, rxTone empty
+
+    // Editing cursor: currentRow 1..128, currentColumn 1..11.
+    int currentRow() const { return currentRow_; }
+    int currentColumn() const { return currentColumn_; }
+    void setCurrentRow(int row);
+    void setCurrentColumn(int column);
+
+    // Normalises the frequency text in visible column 1 or 3 of row into the active band and
+    // onto the 5 kHz / 6.25 kHz raster. Throws ConversionError when the cell is not a number.
+    void sendcell(int column, int row);
+    // Row completion at the cursor: completes a new channel, normalises an edited frequency,
+    // or empties a channel whose receive frequency was erased.
+    void sendallcell();
+    // New-channel values for fields 2..17, txFrequency copied from rxFrequency.
+    void applyNewChannelValues(int row);
+    // Empties every channel and puts the cursor on channel 1, column 1.
+    void clearAllChannels();
+    // Rewrites every value text (any of the three languages) into the current UiTexts.
+    void retranslateChannels();
+    // Sets every channel's vox that reads onText to offText (single-head mode).
+    void switchOffAllVox();
+    // Writes ">>" into column 11 of every channel row.
+    void fillLinkColumn();
+
+    // Raised for every cell whose text actually changed.
+    Signal<ChannelStore, int /*column*/, int /*row*/> cellChanged;
+
+private:
+    const RadioSettings& settings_;
+    const UiTexts& texts_;
+    std::vector<std::string> visible_;
+    std::vector<std::string> hidden_;
+    int currentRow_ = 1;
+    int currentColumn_ = 1;
+
+    std::string& at(ChannelStore store, int column, int row);
+};
+
+// Normalises a frequency in MHz to 10 Hz units: clamps into [low, high] when a range is
+// given, truncates to 100 Hz as an 80-bit extended product would, then raises to the
+// 5 kHz / 6.25 kHz raster below 550 MHz. Exposed for tests and the auto add.
+long long normaliseFrequencyUnits(double mhz, int low, int high, bool clamp);
+// u / 100000 as text, padded with zeros to nine characters ("400.00625").
+std::string frequencyText(long long units);
+
+} // namespace ktr

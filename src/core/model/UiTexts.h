@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Setting.h"
+#include "util/Signal.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ktr {
+
+// The eight value texts that channel fields hold and are compared against.
+enum class ValueText { off, on, highPower, lowPower, wide, narrow, compand, scramble };
+inline constexpr int kValueTextCount = 8;
+
+// The language-dependent texts that the core needs: value texts, message texts and the
+// display texts of every choice setting's option list. They start as the built-in
+// Simplified Chinese texts; a language pack replaces them (indexes never change).
+class UiTexts {
+public:
+    UiTexts(); // built-in texts
+
+    const std::string& value(ValueText v) const { return values_[static_cast<int>(v)]; }
+    void setValue(ValueText v, std::string text);
+    const std::string& offText() const { return value(ValueText::off); }
+    const std::string& onText() const { return value(ValueText::on); }
+    const std::string& highPowerText() const { return value(ValueText::highPower); }
+    const std::string& lowPowerText() const { return value(ValueText::lowPower); }
+    const std::string& wideText() const { return value(ValueText::wide); }
+    const std::string& narrowText() const { return value(ValueText::narrow); }
+    const std::string& compandText() const { return value(ValueText::compand); }
+    const std::string& scrambleText() const { return value(ValueText::scramble); }
+
+    std::string errorCaption, portErrorText, linkErrorText, confirmCaption, confirmText;
+
+    // Display texts of a choice setting's option list, in index order.
+    const std::vector<std::string>& options(Setting s) const;
+    void setOptions(Setting s, std::vector<std::string> texts);
+
+    // The built-in texts of the eight value texts (Simplified Chinese).
+    static const std::array<std::string_view, kValueTextCount>& builtInValues();
+
+    // Raised after any text or option list changed.
+    Signal<> changed;
+
+private:
+    std::array<std::string, kValueTextCount> values_;
+    std::array<std::vector<std::string>, kSettingCount> options_;
+};
+
+} // namespace ktr

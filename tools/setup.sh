@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs, by Debian package name, whatever the build needs and this machine lacks.
+set -euo pipefail
+
+packages=(g++ cmake ninja-build pkg-config libgtest-dev
+          qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev
+          fonts-dejavu-core fonts-wqy-microhei)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

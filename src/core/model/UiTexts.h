@@ -39,6 +39,9 @@ public:
 
     // The built-in texts of the eight value texts (Simplified Chinese).
     static const std::array<std::string_view, kValueTextCount>& builtInValues();
+    // The forms a value text takes in the three interface languages (Simplified Chinese,
+    // English, Traditional Chinese); re-labelling recognises any of them.
+    static const std::array<std::string_view, 3>& recognisedForms(ValueText v);
 
     // Raised after any text or option list changed.
     Signal<> changed;

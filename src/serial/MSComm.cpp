@@ -1,0 +1,150 @@
+#include "MSComm.h"
+
+#include "files/ConfigFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+namespace ktr {
+
+MSComm::MSComm(QObject* parent)
+    : QObject(parent), port_(this), portDevices_(AppConfig{}.portDevices) {
+    connect(&port_, &QSerialPort::readyRead, this, &MSComm::readAvailable);
+    connect(&port_, &QSerialPort::errorOccurred, this, &MSComm::onError);
+}
+
+MSComm::~MSComm() = default;
+
+void MSComm::setCommPort(int n) {
+    if (n < 1 || n > kPortCount)
+        return;
+    commPort_ = n;
+    directDevice_.clear();
+}
+
+void MSComm::setPortDevices(std::array<std::string, kPortCount> devices) {
+    portDevices_ = std::move(devices);
+}
+
+QString MSComm::deviceFor(int n) const {
+    if (n < 1 || n > kPortCount)
+        return {};
+    return QString::fromStdString(portDevices_[static_cast<std::size_t>(n - 1)]);
+}
+
+QString MSComm::device() const {
+    return directDevice_.isEmpty() ? deviceFor(commPort_) : directDevice_;
+}
+
+namespace {
+
+void configureLine(QSerialPort& port) {
+    port.setBaudRate(MSComm::kBaudRate);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+QString noDeviceText() { return QStringLiteral("no device is configured for this port"); }
+
+} // namespace
+
+bool MSComm::probe(QString* why) const {
+    const QString path = device();
+    if (path.isEmpty()) {
+        if (why)
+            *why = noDeviceText();
+        return false;
+    }
+    // QSerialPort opens without blocking and takes the port's lock, so a port that another
+    // program holds fails here instead of later in the middle of a transfer.
+    QSerialPort trial(path);
+    configureLine(trial);
+    if (!trial.open(QIODevice::ReadWrite)) {
+        if (why)
+            *why = trial.errorString();
+        return false;
+    }
+    trial.close();
+    return true;
+}
+
+bool MSComm::setPortOpen(bool open) {
+    if (!open) {
+        port_.close();
+        return true;
+    }
+    if (port_.isOpen())
+        return true;
+    lastError_.clear();
+    const QString path = device();
+    if (path.isEmpty()) {
+        lastError_ = noDeviceText();
+        return false;
+    }
+    port_.setPortName(path);
+    configureLine(port_);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        lastError_ = port_.errorString();
+        return false;
+    }
+    // Whatever the line held before this open belongs to no exchange of ours.
+    port_.clear();
+    return true;
+}
+
+void MSComm::output(std::span<const std::uint8_t> frame) {
+    if (!port_.isOpen() || frame.empty())
+        return;
+    port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+    port_.flush(); // hand the whole frame to the driver now, in one piece
+}
+
+void MSComm::sysDelay(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    if (QCoreApplication::instance()) {
+        // The guard timer wakes the wait when no byte arrives, so the loop sleeps instead of
+        // spinning; readyRead runs from inside processEvents.
+        QTimer guard;
+        guard.setSingleShot(true);
+        guard.setTimerType(Qt::PreciseTimer);
+        for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+            guard.start(static_cast<int>(left));
+            QCoreApplication::processEvents(QEventLoop::AllEvents |
+                                            QEventLoop::WaitForMoreEvents);
+        }
+    } else {
+        // Without an application object there is no event loop: wait on the port itself.
+        for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+            if (port_.isOpen())
+                port_.waitForReadyRead(static_cast<int>(left));
+            else
+                QThread::msleep(static_cast<unsigned long>(left));
+        }
+    }
+    // Bytes that reached the driver at the very end of the wait belong to this wait.
+    if (port_.isOpen())
+        port_.waitForReadyRead(0);
+}
+
+void MSComm::readAvailable() {
+    const QByteArray bytes = port_.readAll();
+    if (!bytes.isEmpty())
+        deliver({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                 static_cast<std::size_t>(bytes.size())});
+}
+
+void MSComm::onError(QSerialPort::SerialPortError error) {
+    // A cable pulled during a transfer: close, so the remaining exchanges see no reply and
+    // the transfer ends as a link failure instead of writing into a dead handle.
+    if (error == QSerialPort::ResourceError && port_.isOpen()) {
+        lastError_ = port_.errorString();
+        port_.close();
+    }
+}
+
+} // namespace ktr

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTextEdit>
+
+namespace ktr {
+
+class TStringAlignGrid;
+
+// The grid's in-place editor. It takes the cell's effective font, brush colour and alignment,
+// remembers the text it opened with, and reports Enter, Esc and Tab to its grid, which decides
+// about validation and the walk to the next cell. Tab is never entered into the text.
+class TNewInplaceEdit : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TNewInplaceEdit(TStringAlignGrid* grid);
+
+    int col() const { return col_; }
+    int row() const { return row_; }
+    QString text() const { return toPlainText(); }
+    QString originalText() const { return originalText_; }
+
+    // Opens on a cell with its text; `selectAll` selects the text.
+    void openOn(int c, int r, const QString& text, bool selectAll);
+    void restoreOriginal() { setPlainText(originalText_); }
+    void close(); // hides without accepting
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    TStringAlignGrid* grid_;
+    int col_ = -1;
+    int row_ = -1;
+    QString originalText_;
+    bool closing_ = false;
+};
+
+} // namespace ktr

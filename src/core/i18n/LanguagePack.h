@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ktr {
+
+// A language pack: a text file "<name>.lang" next to the program, one "ID=text" per line in
+// UTF-8. Loading one only reads texts; nothing in it is ever run.
+class LanguagePack {
+public:
+    static constexpr int kMaxId = 146;
+    static constexpr std::size_t kMaxTextLength = 253; // characters, not bytes
+
+    // Finds "<name>.lang" in dir, the name matched without regard to letter case.
+    // nullopt when there is no such pack or it cannot be read.
+    static std::optional<LanguagePack> load(const std::filesystem::path& dir, std::string_view name);
+    // Parses the contents of a pack. Lines that are not "ID=text" with an ID of 1..146 are ignored.
+    static LanguagePack parse(std::string_view contents);
+
+    // The text of an ID, or nullopt when the pack does not give it.
+    std::optional<std::string> text(int id) const;
+
+private:
+    std::map<int, std::string> texts_;
+};
+
+} // namespace ktr

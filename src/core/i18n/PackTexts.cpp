@@ -1,0 +1,122 @@
+#include "i18n/PackTexts.h"
+
+#include "i18n/LanguagePack.h"
+#include "model/Codeplug.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ktr {
+namespace {
+
+struct ValueTextId {
+    ValueText value;
+    int id;
+};
+constexpr ValueTextId kValueTextIds[] = {
+    {ValueText::off, 34},    {ValueText::on, 35},     {ValueText::highPower, 36},
+    {ValueText::lowPower, 37}, {ValueText::wide, 74}, {ValueText::narrow, 75},
+    {ValueText::compand, 78}, {ValueText::scramble, 79},
+};
+
+struct HeaderId {
+    int column;
+    int id;
+};
+// Columns 8 ("DTMF") and 9 ("PTT ID") keep their texts in every language.
+constexpr HeaderId kChannelHeaderIds[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28}, {4, 29},
+                                          {5, 30}, {6, 73}, {7, 31}, {10, 101}, {11, 102}};
+
+// An entry of a rebuilt option list: a fixed text, a pack text, or a pack text with a prefix.
+struct Entry {
+    std::string prefix;
+    int id = 0; // 0: the prefix alone
+};
+
+class ListBuilder {
+public:
+    ListBuilder(const LanguagePack& pack, const UiTexts& texts) : pack_(pack), texts_(texts) {}
+
+    // The entries in order; an entry whose ID the pack lacks keeps the list's current text.
+    std::vector<std::string> build(Setting s, const std::vector<Entry>& entries) const {
+        const auto& current = texts_.options(s);
+        std::vector<std::string> result;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const auto& e = entries[i];
+            if (e.id == 0) {
+                result.push_back(e.prefix);
+            } else if (auto t = pack_.text(e.id)) {
+                result.push_back(e.prefix + *t);
+            } else {
+                result.push_back(i < current.size() ? current[i] : std::string{});
+            }
+        }
+        return result;
+    }
+
+private:
+    const LanguagePack& pack_;
+    const UiTexts& texts_;
+};
+
+void setIfGiven(const LanguagePack& pack, int id, std::string& target) {
+    if (auto t = pack.text(id))
+        target = std::move(*t);
+}
+
+void applyOptionLists(const LanguagePack& pack, UiTexts& texts) {
+    const ListBuilder lists(pack, texts);
+
+    std::vector<Entry> tot{{"", 34}};
+    for (char digit = '1'; digit <= '7'; ++digit)
+        tot.push_back({std::string(1, digit), 48});
+    texts.setOptions(Setting::txTimeout, lists.build(Setting::txTimeout, tot));
+
+    auto apo = texts.options(Setting::autoPowerOff);
+    if (!apo.empty())
+        apo.front() = texts.offText();
+    texts.setOptions(Setting::autoPowerOff, std::move(apo));
+
+    texts.setOptions(Setting::selectedBand, lists.build(Setting::selectedBand, {{"", 89}, {"", 88}}));
+    texts.setOptions(Setting::squelchMode,
+                     lists.build(Setting::squelchMode,
+                                 {{"CTC/DCS", 0}, {"DTMF", 0}, {"", 104}, {"", 105}}));
+    texts.setOptions(Setting::pttIdMode,
+                     lists.build(Setting::pttIdMode, {{"", 118}, {"", 119}, {"", 120}}));
+    texts.setOptions(Setting::stunType, lists.build(Setting::stunType, {{"", 134}, {"", 135}}));
+
+    // With a pack every side key offers the same eight functions.
+    const std::vector<Entry> keys{{"FM", 0},  {"LED", 0}, {"DTMF", 0}, {"SCAN", 0},
+                                  {"", 136},  {"", 137},  {"", 138},   {"", 139}};
+    for (int key = 1; key <= 5; ++key) {
+        auto entries = lists.build(sideKey(key), keys);
+        // A 7-entry built-in list has no current text to keep at index 7.
+        if (entries.back().empty())
+            entries.back() = lists.build(Setting::sideKeyP2, keys).back();
+        texts.setOptions(sideKey(key), std::move(entries));
+    }
+}
+
+} // namespace
+
+void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {
+    UiTexts& texts = codeplug.texts;
+    for (const auto& [value, id] : kValueTextIds)
+        if (auto t = pack.text(id))
+            texts.setValue(value, std::move(*t));
+    setIfGiven(pack, 58, texts.errorCaption);
+    setIfGiven(pack, 59, texts.portErrorText);
+    setIfGiven(pack, 60, texts.linkErrorText);
+    setIfGiven(pack, 62, texts.confirmCaption);
+    setIfGiven(pack, 64, texts.confirmText);
+    applyOptionLists(pack, texts);
+
+    for (const auto& [column, id] : kChannelHeaderIds)
+        if (auto t = pack.text(id))
+            codeplug.channels.setCell(ChannelStore::Visible, column, 0, std::move(*t));
+
+    codeplug.channels.retranslateChannels();
+}
+
+} // namespace ktr

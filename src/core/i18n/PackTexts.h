@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ktr {
+
+class LanguagePack;
+struct Codeplug;
+
+// Brings a codeplug into a pack's language: the value and message texts, the option lists
+// that hold translated entries (selected indexes never change), the channel grid's headers,
+// and every value text already held in the channels. An ID the pack lacks leaves the texts
+// that depend on it as they are.
+void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug);
+
+} // namespace ktr

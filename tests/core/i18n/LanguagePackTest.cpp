@@ -1,0 +1,59 @@
+#include "i18n/LanguagePack.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace ktr {
+namespace {
+
+TEST(LanguagePack, ParsesIdTextLinesAndIgnoresTheRest) {
+    const auto pack = LanguagePack::parse("# comment\n"
+                                          "34=OFF\r\n"
+                                          "48= min\n"
+                                          "0=zero\n"
+                                          "147=too high\n"
+                                          "x=not an id\n"
+                                          "35\n"
+                                          "36=a=b\n");
+    EXPECT_EQ(pack.text(34), "OFF");
+    EXPECT_EQ(pack.text(48), " min") << "the text keeps its leading space";
+    EXPECT_EQ(pack.text(36), "a=b");
+    EXPECT_FALSE(pack.text(0));
+    EXPECT_FALSE(pack.text(147));
+    EXPECT_FALSE(pack.text(35));
+}
+
+TEST(LanguagePack, CutsTextsAt253CharactersNotBytes) {
+    std::string chinese;
+    for (int i = 0; i < 300; ++i)
+        chinese += "频";
+    const auto pack = LanguagePack::parse("1=" + chinese + "\n");
+    EXPECT_EQ(pack.text(1)->size(), 253u * 3u);
+}
+
+TEST(LanguagePack, FindsPackWithoutRegardToCaseAndReportsMissingOnes) {
+    const auto dir = std::filesystem::temp_directory_path() / "ktr640-langpack-test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "English.LANG") << "34=OFF\n";
+
+    const auto pack = LanguagePack::load(dir, "english");
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->text(34), "OFF");
+    EXPECT_FALSE(LanguagePack::load(dir, "Taiwan"));
+    EXPECT_FALSE(LanguagePack::load(dir / "missing", "english"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LanguagePack, ShippedPacksGiveEveryValueAndMessageText) {
+    for (const char* name : {"Chinese", "english", "Taiwan"}) {
+        const auto pack = LanguagePack::load(KTR640_LANG_DIR, name);
+        ASSERT_TRUE(pack) << name;
+        for (int id : {34, 35, 36, 37, 58, 59, 60, 62, 64, 74, 75, 78, 79, 136, 137, 138, 139})
+            EXPECT_TRUE(pack->text(id) && !pack->text(id)->empty()) << name << " id " << id;
+    }
+}
+
+} // namespace
+} // namespace ktr

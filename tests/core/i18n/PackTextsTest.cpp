@@ -1,0 +1,115 @@
+#include "i18n/LanguagePack.h"
+#include "i18n/PackTexts.h"
+#include "model/Codeplug.h"
+
+#include <gtest/gtest.h>
+
+namespace ktr {
+namespace {
+
+LanguagePack shipped(const char* name) {
+    auto pack = LanguagePack::load(KTR640_LANG_DIR, name);
+    EXPECT_TRUE(pack) << name;
+    return pack.value_or(LanguagePack{});
+}
+
+// A complete channel with every switch and value text of the current language.
+void fillChannel(Codeplug& cp, int row) {
+    auto& ch = cp.channels;
+    ch.setField(row, ChannelField::rxFrequency, "435.12500");
+    ch.setCurrentRow(row);
+    ch.setCurrentColumn(1);
+    ch.sendallcell();
+    ch.setField(row, ChannelField::rxTone, "67.0");
+    ch.setField(row, ChannelField::rxToneIndex, "2");
+    ch.setField(row, ChannelField::txPower, cp.texts.lowPowerText());
+    ch.setField(row, ChannelField::bandwidth, cp.texts.narrowText());
+    ch.setField(row, ChannelField::alias, "CH-1");
+    ch.setField(row, ChannelField::voiceMode, cp.texts.scrambleText());
+    ch.setField(row, ChannelField::showAlias, cp.texts.onText());
+}
+
+TEST(PackTexts, SwitchingLanguagesConvertsValueTextsAndKeepsEverythingElse) {
+    Codeplug cp;
+    cp.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    fillChannel(cp, 7);
+    cp.settings.setValue(Setting::txTimeout, 3);
+    const ChannelRecord chinese = cp.channels.record(7);
+
+    struct Step {
+        const char* pack;
+        const char* off;
+        const char* on;
+        const char* low;
+        const char* narrow;
+        const char* scramble;
+        const char* tot3;
+    };
+    const Step steps[] = {
+        {"english", "OFF", "ON", "Low", "Narrow", "scrambler", "3 min"},
+        {"Taiwan", "禁用", "啟用", "低功率", "窄帶", "擾頻", "3分鐘"},
+        {"Chinese", "禁用", "启用", "低功率", "窄带", "扰频", "3分钟"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pack);
+        applyPackToCodeplug(shipped(step.pack), cp);
+        const auto rec = cp.channels.record(7);
+        EXPECT_EQ(rec[ChannelField::txTone], step.off);
+        EXPECT_EQ(rec[ChannelField::scanAdd], step.on);
+        EXPECT_EQ(rec[ChannelField::dtmf], step.off);
+        EXPECT_EQ(rec[ChannelField::tailElimination], step.on);
+        EXPECT_EQ(rec[ChannelField::vox], step.off);
+        EXPECT_EQ(rec[ChannelField::showAlias], step.on);
+        EXPECT_EQ(rec[ChannelField::txPower], step.low);
+        EXPECT_EQ(rec[ChannelField::bandwidth], step.narrow);
+        EXPECT_EQ(rec[ChannelField::voiceMode], step.scramble);
+        for (auto f : {ChannelField::rxFrequency, ChannelField::txFrequency, ChannelField::rxTone,
+                       ChannelField::rxToneIndex, ChannelField::txToneIndex, ChannelField::alias})
+            EXPECT_EQ(rec[f], chinese[f]) << fieldName(f);
+        EXPECT_EQ(cp.settings.value(Setting::txTimeout), 3);
+        EXPECT_EQ(cp.texts.options(Setting::txTimeout).at(3), step.tot3);
+        EXPECT_EQ(cp.texts.options(Setting::txTimeout).at(0), step.off);
+        EXPECT_EQ(cp.texts.options(Setting::autoPowerOff).at(0), step.off);
+        EXPECT_TRUE(cp.channels.isEmpty(8));
+    }
+    EXPECT_EQ(cp.channels.record(7), chinese);
+}
+
+TEST(PackTexts, EverySideKeyListHasEightEntriesAfterAnyPack) {
+    for (const char* name : {"Chinese", "english", "Taiwan"}) {
+        Codeplug cp;
+        applyPackToCodeplug(shipped(name), cp);
+        for (int key = 1; key <= 5; ++key) {
+            const auto& list = cp.texts.options(sideKey(key));
+            ASSERT_EQ(list.size(), 8u) << name << " P" << key;
+            EXPECT_EQ(list[2], "DTMF");
+            EXPECT_EQ(list[3], "SCAN");
+        }
+    }
+}
+
+TEST(PackTexts, MessageTextsAndHeadersComeFromThePack) {
+    Codeplug cp;
+    applyPackToCodeplug(shipped("english"), cp);
+    EXPECT_EQ(cp.texts.errorCaption, "Error");
+    EXPECT_EQ(cp.channels.cell(ChannelStore::Visible, 1, 0), "RX Freq");
+    EXPECT_EQ(cp.channels.cell(ChannelStore::Visible, 8, 0), "DTMF");
+    EXPECT_EQ(cp.texts.options(Setting::selectedBand),
+              (std::vector<std::string>{"Band 2", "Band 1"}));
+    EXPECT_EQ(cp.texts.options(Setting::squelchMode).at(0), "CTC/DCS");
+}
+
+TEST(PackTexts, AnIdMissingFromThePackLeavesItsTextsAsTheyAre) {
+    Codeplug cp;
+    const auto before = cp.texts.options(Setting::pttIdMode);
+    const auto caption = cp.texts.errorCaption;
+    applyPackToCodeplug(LanguagePack::parse("35=ON\n"), cp);
+    EXPECT_EQ(cp.texts.onText(), "ON");
+    EXPECT_EQ(cp.texts.offText(), "禁用");
+    EXPECT_EQ(cp.texts.options(Setting::pttIdMode), before);
+    EXPECT_EQ(cp.texts.errorCaption, caption);
+    EXPECT_EQ(cp.texts.options(Setting::sideKeyP1).size(), 8u);
+}
+
+} // namespace
+} // namespace ktr

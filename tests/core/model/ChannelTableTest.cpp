@@ -1,0 +1,205 @@
+#include "model/Codeplug.h"
+#include "util/ConversionError.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+
+namespace ktr {
+namespace {
+
+using F = ChannelField;
+using S = ChannelStore;
+
+class ChannelTableTest : public testing::Test {
+protected:
+    ChannelTableTest() {
+        plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+        plug.settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
+    }
+
+    // A channel as the grid leaves it once a receive frequency was typed into row.
+    void typeRx(int row, std::string text) {
+        table().setField(row, F::rxFrequency, std::move(text));
+        table().setCurrentRow(row);
+        table().setCurrentColumn(1);
+    }
+    void complete(int row, std::string rx) {
+        typeRx(row, std::move(rx));
+        table().sendallcell();
+    }
+    ChannelTable& table() { return plug.channels; }
+
+    Codeplug plug;
+};
+
+TEST_F(ChannelTableTest, StartsWithHeadersNumbersAndEmptyChannels) {
+    const std::vector<std::string> visible = {"信道",       "接收频率", "QT/DQT解码", "发射频率",
+                                              "QT/DQT编码", "发射功率", "宽/窄带",    "扫描添加",
+                                              "DTMF",       "PTT ID",   "信道别名",   "更多..."};
+    for (int c = 0; c < ChannelTable::kVisibleColumns; ++c)
+        EXPECT_EQ(table().cell(S::Visible, c, 0), visible[c]);
+    const std::vector<std::string> hidden = {"信道",    "尾音消除", "VOX",      "繁忙锁定",
+                                             "RX Code", "TX Code",  "语音模式", "别名"};
+    for (int c = 0; c < ChannelTable::kHiddenColumns; ++c)
+        EXPECT_EQ(table().cell(S::Hidden, c, 0), hidden[c]);
+    EXPECT_EQ(table().cell(S::Visible, 0, 1), "001");
+    EXPECT_EQ(table().cell(S::Visible, 0, 128), "128");
+    for (int row = 1; row <= ChannelTable::kChannels; ++row)
+        EXPECT_EQ(table().record(row), ChannelRecord{});
+    EXPECT_EQ(table().currentRow(), 1);
+    EXPECT_EQ(table().currentColumn(), 1);
+}
+
+TEST_F(ChannelTableTest, FieldsLiveInTheirColumns) {
+    table().setField(5, F::alias, "HOME");
+    table().setField(5, F::showAlias, "启用");
+    EXPECT_EQ(table().cell(S::Visible, 10, 5), "HOME");
+    EXPECT_EQ(table().cell(S::Hidden, 7, 5), "启用");
+    EXPECT_THROW(table().field(0, F::alias), std::out_of_range);
+    EXPECT_THROW(table().setCell(S::Hidden, 8, 1, "x"), std::out_of_range);
+}
+
+TEST_F(ChannelTableTest, SendcellClampsIntoTheActiveBandForBothFrequencies) {
+    table().setField(1, F::rxFrequency, "480");
+    table().setField(1, F::txFrequency, "350");
+    table().sendcell(1, 1);
+    table().sendcell(3, 1);
+    EXPECT_EQ(table().field(1, F::rxFrequency), "470.00000");
+    EXPECT_EQ(table().field(1, F::txFrequency), "400.00000");
+
+    ASSERT_TRUE(plug.settings.setValue(Setting::expandedFrequency, 1));
+    ASSERT_TRUE(plug.settings.setValue(Setting::selectedBand, 0)); // band 2
+    table().setField(2, F::rxFrequency, "480");
+    table().setField(2, F::txFrequency, "100");
+    table().sendcell(1, 2);
+    table().sendcell(3, 2);
+    EXPECT_EQ(table().field(2, F::rxFrequency), "174.00000");
+    EXPECT_EQ(table().field(2, F::txFrequency), "136.00000");
+}
+
+TEST_F(ChannelTableTest, SendcellWithoutABandRangeOnlyAppliesTheRaster) {
+    Codeplug bare;
+    bare.channels.setField(1, F::rxFrequency, "145.0127");
+    bare.channels.sendcell(1, 1);
+    EXPECT_EQ(bare.channels.field(1, F::rxFrequency), "145.01500");
+}
+
+TEST_F(ChannelTableTest, NonNumericFrequencyThrowsAndChangesNothing) {
+    typeRx(3, "4x0");
+    try {
+        table().sendallcell();
+        FAIL() << "expected ConversionError";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'4x0' is not a valid floating point value");
+    }
+    ChannelRecord expected;
+    expected[F::rxFrequency] = "4x0";
+    EXPECT_EQ(table().record(3), expected);
+}
+
+TEST_F(ChannelTableTest, CompletingANewChannelFillsTheNewChannelValues) {
+    complete(7, "435.0126");
+    ChannelRecord expected;
+    expected.fields = {"435.01500", "禁用", "435.01500", "禁用", "高功率", "宽带",
+                       "启用",      "禁用", "禁用",      "",     "启用",   "禁用",
+                       "禁用",      "0",    "0",         "禁用", "禁用"};
+    EXPECT_EQ(table().record(7), expected);
+}
+
+TEST_F(ChannelTableTest, CompletingANewChannelNormalisesRxWhateverColumnIsCurrent) {
+    for (const int column : {3, 5, 11}) {
+        typeRx(1, "435.0126");
+        table().setCurrentColumn(column);
+        table().sendallcell();
+        EXPECT_EQ(table().field(1, F::rxFrequency), "435.01500") << column;
+        EXPECT_EQ(table().field(1, F::txFrequency), "435.01500") << column;
+        table().clearChannel(1);
+    }
+}
+
+TEST_F(ChannelTableTest, EditingAFrequencyOfACompleteChannelNormalisesOnlyThatCell) {
+    complete(2, "435");
+    table().setField(2, F::rxFrequency, "440.003");
+    table().sendallcell();
+    EXPECT_EQ(table().field(2, F::rxFrequency), "440.00500");
+    EXPECT_EQ(table().field(2, F::txFrequency), "435.00000");
+
+    table().setField(2, F::txFrequency, "445.006");
+    table().setCurrentColumn(3);
+    table().sendallcell();
+    EXPECT_EQ(table().field(2, F::txFrequency), "445.00625");
+    EXPECT_EQ(table().field(2, F::rxFrequency), "440.00500");
+}
+
+TEST_F(ChannelTableTest, ErasingTheReceiveFrequencyEmptiesTheChannel) {
+    complete(4, "435");
+    table().setField(4, F::alias, "ABC");
+    table().setField(4, F::rxFrequency, "");
+    table().sendallcell();
+    EXPECT_EQ(table().record(4), ChannelRecord{});
+}
+
+TEST_F(ChannelTableTest, CompleteChannelWithAnotherColumnCurrentIsLeftAlone) {
+    complete(4, "435");
+    table().setField(4, F::txFrequency, "");
+    table().setCurrentColumn(3); // an erased tx frequency is not refilled
+    table().sendallcell();
+    table().setCurrentColumn(6);
+    table().sendallcell();
+    EXPECT_EQ(table().field(4, F::txFrequency), "");
+    EXPECT_EQ(table().field(4, F::bandwidth), "宽带");
+}
+
+TEST_F(ChannelTableTest, CellChangedReportsOnlyActualChanges) {
+    std::vector<std::tuple<S, int, int>> changes;
+    const ScopedConnection c(table().cellChanged, [&](S s, int column, int row) {
+        changes.emplace_back(s, column, row);
+    });
+    table().setField(9, F::vox, "");
+    EXPECT_TRUE(changes.empty());
+    typeRx(9, "400");
+    EXPECT_EQ(changes.size(), 1u);
+    changes.clear();
+    table().sendallcell();
+    EXPECT_EQ(changes.size(), 16u); // rx normalised, tx copied, fourteen values (alias stays "")
+    changes.clear();
+    table().sendallcell(); // already normalised
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ChannelTableTest, ClearAllChannelsEmptiesEverythingAndResetsTheCursor) {
+    complete(1, "435");
+    complete(128, "436");
+    table().setCurrentColumn(7);
+    table().clearAllChannels();
+    for (int row = 1; row <= ChannelTable::kChannels; ++row)
+        ASSERT_EQ(table().record(row), ChannelRecord{}) << row;
+    EXPECT_EQ(table().currentRow(), 1);
+    EXPECT_EQ(table().currentColumn(), 1);
+    EXPECT_EQ(table().cell(S::Visible, 0, 128), "128");
+}
+
+TEST_F(ChannelTableTest, SwitchOffAllVoxTurnsOnlyOnToOff) {
+    complete(1, "435");
+    complete(2, "436");
+    table().setField(1, F::vox, "启用");
+    table().switchOffAllVox();
+    EXPECT_EQ(table().field(1, F::vox), "禁用");
+    EXPECT_EQ(table().field(2, F::vox), "禁用");
+    EXPECT_EQ(table().field(3, F::vox), "");
+}
+
+TEST_F(ChannelTableTest, LinkColumnAndCursorBounds) {
+    table().fillLinkColumn();
+    EXPECT_EQ(table().cell(S::Visible, ChannelTable::kLinkColumn, 1), ">>");
+    EXPECT_EQ(table().cell(S::Visible, ChannelTable::kLinkColumn, 128), ">>");
+    EXPECT_EQ(table().cell(S::Visible, ChannelTable::kLinkColumn, 0), "更多...");
+    table().setCurrentRow(500);
+    table().setCurrentColumn(0);
+    EXPECT_EQ(table().currentRow(), 128);
+    EXPECT_EQ(table().currentColumn(), 1);
+}
+
+} // namespace
+} // namespace ktr

@@ -1,0 +1,75 @@
+#include "model/Frequency.h"
+
+#include "model/ChannelTable.h"
+
+#include <gtest/gtest.h>
+
+namespace ktr {
+namespace {
+
+struct NormaliseCase {
+    std::string_view typed;
+    std::string_view expected;
+};
+
+class NormalisationExamples : public testing::TestWithParam<NormaliseCase> {};
+
+// Range "400-470MHz".
+TEST_P(NormalisationExamples, GivesTheRasterText) {
+    const auto [typed, expected] = GetParam();
+    const auto mhz = parseFrequency(typed);
+    ASSERT_TRUE(mhz.has_value()) << typed;
+    EXPECT_EQ(frequencyText(normaliseFrequencyUnits(*mhz, 400, 470, true)), expected) << typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NormalisationExamples,
+    testing::Values(NormaliseCase{"400", "400.00000"}, NormaliseCase{"400.0125", "400.01250"},
+                    NormaliseCase{"400.003", "400.00500"}, NormaliseCase{"400.006", "400.00625"},
+                    NormaliseCase{"400.0051", "400.00625"}, NormaliseCase{"400.0126", "400.01500"},
+                    NormaliseCase{"400.0001", "400.00000"}, NormaliseCase{"400.0188", "400.01875"},
+                    NormaliseCase{"350", "400.00000"}, NormaliseCase{"480", "470.00000"},
+                    NormaliseCase{"400.00625", "400.00625"},
+                    NormaliseCase{"438.12525", "438.13000"}, NormaliseCase{"469.99", "469.99000"},
+                    NormaliseCase{"0400.5", "400.50000"}, NormaliseCase{"435.", "435.00000"}));
+
+TEST(Normalisation, TruncatesTheExtendedProduct) {
+    // The double nearest 400.0125 lies just below it: the 100 Hz step is lost before the
+    // raster raises it again.
+    EXPECT_EQ(normaliseFrequencyUnits(400.0125, 0, 0, false), 40001250);
+    EXPECT_EQ(normaliseFrequencyUnits(400.0001, 0, 0, false), 40000000);
+    EXPECT_EQ(normaliseFrequencyUnits(400.0188, 0, 0, false), 40001875);
+}
+
+TEST(Normalisation, LeavesFrequenciesFrom550MHzOffTheRaster) {
+    EXPECT_EQ(normaliseFrequencyUnits(549.9999, 0, 0, false), 55000000);
+    EXPECT_EQ(normaliseFrequencyUnits(550.0013, 0, 0, false), 55000130);
+    EXPECT_EQ(frequencyText(55000130), "550.00130");
+}
+
+TEST(Normalisation, ClampsOnlyWhenAskedTo) {
+    EXPECT_EQ(normaliseFrequencyUnits(350, 400, 470, false), 35000000);
+    EXPECT_EQ(normaliseFrequencyUnits(0, 400, 470, false), 0);
+}
+
+TEST(FrequencyText, PadsToNineCharactersWithAtMostSixZeros) {
+    EXPECT_EQ(frequencyText(40000000), "400.00000");
+    EXPECT_EQ(frequencyText(40000625), "400.00625");
+    EXPECT_EQ(frequencyText(43812500), "438.12500");
+    EXPECT_EQ(frequencyText(5000000), "50.000000");
+    EXPECT_EQ(frequencyText(500000), "5.000000");
+    EXPECT_EQ(frequencyText(100000000), "1000.0000");
+    EXPECT_EQ(frequencyText(100012345), "1000.12345");
+}
+
+TEST(ParseFrequency, AcceptsOnlyPlainDecimals) {
+    EXPECT_EQ(parseFrequency("400.0125"), 400.0125);
+    EXPECT_EQ(parseFrequency(".5"), 0.5);
+    for (const std::string_view text :
+         {"", ".", "-400", "+400", "4e2", " 400", "400 ", "400,5", "400.1.2", "abc", "0x10", "inf",
+          "nan", "99999999999999999999"})
+        EXPECT_EQ(parseFrequency(text), std::nullopt) << text;
+}
+
+} // namespace
+} // namespace ktr

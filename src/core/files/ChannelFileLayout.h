@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/BandRange.h"
+#include "model/Setting.h"
+
+#include <span>
+#include <string_view>
+
+namespace ktr::channelfile {
+
+// How a line of the settings part carries its value. The value always starts right after the
+// key and its one trailing space, whatever the line holds before that position.
+enum class LineForm {
+    Header, // the exact header text
+    Blank,  // written empty, skipped on reading
+    Range,  // a band-range text, at most 10 characters
+    Option, // "index text"; the index is read, the text is for the human reader
+    Flag,   // "1" or "0"
+    Number, // a decimal number, clamped to the field's range
+    Text,   // a DTMF code, the rest of the line
+};
+
+struct LineSpec {
+    LineForm form;
+    std::string_view key; // without its trailing space
+    Setting setting;      // Option, Flag, Number, Text
+    BandField band;       // Range
+
+    // Where the value starts: the key, its space, then the value.
+    std::size_t valueOffset() const { return key.size() + 1; }
+};
+
+// Lines 1 to 59 in file order; the channel lines follow.
+std::span<const LineSpec> settingsLayout();
+
+inline constexpr int kChannelCount = 128;
+inline constexpr int kFirstChannelLine = 60;
+inline constexpr int kLineCount = kFirstChannelLine - 1 + kChannelCount; // 187
+inline constexpr std::size_t kMaxRangeLength = 10;
+
+} // namespace ktr::channelfile

@@ -1,0 +1,67 @@
+#include "files/ChannelFile.h"
+#include "files/ChannelFileLayout.h"
+#include "files/ChannelLine.h"
+#include "files/Cp936.h"
+#include "files/FileIo.h"
+#include "model/Codeplug.h"
+
+#include <stdexcept>
+
+namespace ktr::channelfile {
+namespace {
+
+std::string optionText(const UiTexts& texts, Setting setting, int index) {
+    const std::vector<std::string>& options = texts.options(setting);
+    return index >= 0 && index < static_cast<int>(options.size()) ? options[index] : std::string();
+}
+
+std::string composeSettingLine(const LineSpec& spec, const Codeplug& codeplug) {
+    const RadioSettings& settings = codeplug.settings;
+    const std::string key = std::string(spec.key) + ' ';
+    switch (spec.form) {
+    case LineForm::Header:
+        return std::string(kHeader);
+    case LineForm::Blank:
+        return {};
+    case LineForm::Range:
+        return key + settings.bandRange(spec.band);
+    case LineForm::Option: {
+        const int index = settings.value(spec.setting);
+        return key + std::to_string(index) + ' ' + optionText(codeplug.texts, spec.setting, index);
+    }
+    case LineForm::Flag:
+        return key + (settings.flag(spec.setting) ? '1' : '0');
+    case LineForm::Number:
+        return key + std::to_string(settings.value(spec.setting));
+    case LineForm::Text:
+        return key + settings.text(spec.setting);
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> compose(const Codeplug& codeplug) {
+    std::vector<std::string> lines;
+    lines.reserve(kLineCount);
+    for (const LineSpec& spec : settingsLayout())
+        lines.push_back(composeSettingLine(spec, codeplug));
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        lines.push_back(composeChannelLine(channel, codeplug.channels.record(channel)));
+    return lines;
+}
+
+void save(const std::filesystem::path& path, const Codeplug& codeplug) {
+    std::string bytes;
+    try {
+        for (const std::string& line : compose(codeplug)) {
+            bytes += cp936::fromUtf8(line);
+            bytes += "\r\n";
+        }
+    } catch (const cp936::EncodingError& error) {
+        throw std::runtime_error("Cannot write " + path.string() + ": " + error.what());
+    }
+    fileio::writeFileAtomically(path, bytes);
+}
+
+} // namespace ktr::channelfile

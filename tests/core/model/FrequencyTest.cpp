@@ -2,7 +2,10 @@
 
 #include "model/ChannelTable.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace ktr {
 namespace {
@@ -39,6 +42,31 @@ TEST(Normalisation, TruncatesTheExtendedProduct) {
     EXPECT_EQ(normaliseFrequencyUnits(400.0125, 0, 0, false), 40001250);
     EXPECT_EQ(normaliseFrequencyUnits(400.0001, 0, 0, false), 40000000);
     EXPECT_EQ(normaliseFrequencyUnits(400.0188, 0, 0, false), 40001875);
+}
+
+// Where long double is the x87 extended type, the integer computation must agree with it on
+// every typed frequency with up to four decimals (and on a sample with five).
+TEST(Normalisation, MatchesTheExtendedProductWhereAvailable) {
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "long double is not the 64-bit-significand extended type here";
+    const auto extended = [](double mhz) {
+        long long units =
+            static_cast<long long>(std::trunc(static_cast<long double>(mhz) * 10000)) * 10;
+        while (units < 55'000'000 && units % 500 != 0 && units % 625 != 0)
+            units += 5;
+        return units;
+    };
+    for (int tenThousandths = 0; tenThousandths <= 10'000'000; tenThousandths += 37) {
+        const std::string text = std::to_string(tenThousandths / 10000) + "." +
+                                 std::to_string(tenThousandths % 10000 + 10000).substr(1);
+        const double mhz = parseFrequency(text).value();
+        ASSERT_EQ(normaliseFrequencyUnits(mhz, 0, 0, false), extended(mhz)) << text;
+    }
+    for (int hundredThousandths = 40'000'000; hundredThousandths <= 47'000'000;
+         hundredThousandths += 97) {
+        const double mhz = hundredThousandths / 100000.0;
+        ASSERT_EQ(normaliseFrequencyUnits(mhz, 0, 0, false), extended(mhz)) << mhz;
+    }
 }
 
 TEST(Normalisation, LeavesFrequenciesFrom550MHzOffTheRaster) {

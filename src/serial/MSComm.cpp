@@ -48,7 +48,9 @@ void configureLine(QSerialPort& port) {
     port.setFlowControl(QSerialPort::NoFlowControl);
 }
 
-QString noDeviceText() { return QStringLiteral("no device is configured for this port"); }
+QString noDeviceText() {
+    return QStringLiteral("no device is configured for this port");
+}
 
 } // namespace
 
@@ -114,8 +116,7 @@ void MSComm::sysDelay(int ms) {
         guard.setTimerType(Qt::PreciseTimer);
         for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
             guard.start(static_cast<int>(left));
-            QCoreApplication::processEvents(QEventLoop::AllEvents |
-                                            QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
     } else {
         // Without an application object there is no event loop: wait on the port itself.
@@ -139,10 +140,16 @@ void MSComm::readAvailable() {
 }
 
 void MSComm::onError(QSerialPort::SerialPortError error) {
-    // A cable pulled during a transfer: close, so the remaining exchanges see no reply and
-    // the transfer ends as a link failure instead of writing into a dead handle.
-    if (error == QSerialPort::ResourceError && port_.isOpen()) {
-        lastError_ = port_.errorString();
+    // A pulled cable (or a far end that went away) shows as a resource error or as a read
+    // that returns nothing although the line was reported readable, and the latter repeats
+    // for as long as the port stays open. Close: the remaining exchanges then see no reply
+    // and the transfer ends as a link failure.
+    const bool lineLost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (lineLost && port_.isOpen()) {
+        // errno after an empty read is stale, so the text would mislead.
+        lastError_ = error == QSerialPort::ResourceError
+                         ? port_.errorString()
+                         : QStringLiteral("the serial line was lost");
         port_.close();
     }
 }

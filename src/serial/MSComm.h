@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
-
 #include <array>
 #include <string>
 

@@ -5,8 +5,10 @@
 #include "model/UiTexts.h"
 #include "util/ConversionError.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 
 namespace ktr {
@@ -24,7 +26,6 @@ constexpr std::array<std::string_view, ChannelTable::kHiddenColumns> kHiddenHead
 
 constexpr int kRxColumn = 1;
 constexpr int kTxColumn = 3;
-constexpr int kLastDataColumn = 10;
 
 // Values of a new channel, fields 2..17 (txFrequency is copied from rxFrequency first).
 struct NewValue {
@@ -50,23 +51,25 @@ constexpr std::array<NewValue, 15> kNewChannel = {{
     {F::showAlias, ValueText::off, {}},
 }};
 
-// Which value texts each field may hold, for re-labelling into another language.
+// The value texts each field may hold, recognised in any language when re-labelling.
+constexpr ValueText kToneValues[] = {ValueText::off};
+constexpr ValueText kPowerValues[] = {ValueText::highPower, ValueText::lowPower};
+constexpr ValueText kBandwidthValues[] = {ValueText::narrow, ValueText::wide};
+constexpr ValueText kSwitchValues[] = {ValueText::off, ValueText::on};
+constexpr ValueText kVoiceValues[] = {ValueText::off, ValueText::compand, ValueText::scramble};
+
 struct Relabel {
-    std::array<ChannelField, 7> fields;
-    int fieldCount;
-    std::array<ValueText, 3> values;
-    int valueCount;
+    ChannelField field;
+    std::span<const ValueText> values;
 };
-constexpr std::array<Relabel, 5> kRelabels = {{
-    {{F::rxTone, F::txTone}, 2, {ValueText::off}, 1},
-    {{F::txPower}, 1, {ValueText::highPower, ValueText::lowPower}, 2},
-    {{F::bandwidth}, 1, {ValueText::narrow, ValueText::wide}, 2},
-    {{F::scanAdd, F::dtmf, F::pttId, F::tailElimination, F::vox, F::busyLock, F::showAlias},
-     7,
-     {ValueText::off, ValueText::on},
-     2},
-    {{F::voiceMode}, 1, {ValueText::off, ValueText::compand, ValueText::scramble}, 3},
-}};
+constexpr Relabel kRelabels[] = {
+    {F::rxTone, kToneValues},      {F::txTone, kToneValues},
+    {F::txPower, kPowerValues},    {F::bandwidth, kBandwidthValues},
+    {F::scanAdd, kSwitchValues},   {F::dtmf, kSwitchValues},
+    {F::pttId, kSwitchValues},     {F::tailElimination, kSwitchValues},
+    {F::vox, kSwitchValues},       {F::busyLock, kSwitchValues},
+    {F::showAlias, kSwitchValues}, {F::voiceMode, kVoiceValues},
+};
 
 int columnsOf(ChannelStore store) {
     return store == ChannelStore::Visible ? ChannelTable::kVisibleColumns
@@ -74,6 +77,13 @@ int columnsOf(ChannelStore store) {
 }
 int rowsOf(ChannelStore store) {
     return store == ChannelStore::Visible ? ChannelTable::kVisibleRows : ChannelTable::kHiddenRows;
+}
+
+std::size_t cellIndex(ChannelStore store, int column, int row) {
+    if (column < 0 || column >= columnsOf(store) || row < 0 || row >= rowsOf(store))
+        throw std::out_of_range("cell (" + std::to_string(column) + ", " + std::to_string(row) +
+                                ") outside the table");
+    return static_cast<std::size_t>(row * columnsOf(store) + column);
 }
 
 void checkChannelRow(int row) {
@@ -99,15 +109,13 @@ ChannelTable::ChannelTable(const RadioSettings& settings, const UiTexts& texts)
 }
 
 std::string& ChannelTable::at(ChannelStore store, int column, int row) {
-    if (column < 0 || column >= columnsOf(store) || row < 0 || row >= rowsOf(store))
-        throw std::out_of_range("cell (" + std::to_string(column) + ", " + std::to_string(row) +
-                                ") outside the table");
     auto& cells = store == ChannelStore::Visible ? visible_ : hidden_;
-    return cells[static_cast<std::size_t>(row * columnsOf(store) + column)];
+    return cells[cellIndex(store, column, row)];
 }
 
 const std::string& ChannelTable::cell(ChannelStore store, int column, int row) const {
-    return const_cast<ChannelTable*>(this)->at(store, column, row);
+    const auto& cells = store == ChannelStore::Visible ? visible_ : hidden_;
+    return cells[cellIndex(store, column, row)];
 }
 
 void ChannelTable::setCell(ChannelStore store, int column, int row, std::string text) {
@@ -207,17 +215,13 @@ void ChannelTable::clearAllChannels() {
 
 void ChannelTable::retranslateChannels() {
     for (int row = 1; row <= kChannels; ++row) {
-        for (const Relabel& group : kRelabels) {
-            for (int i = 0; i < group.fieldCount; ++i) {
-                const ChannelField f = group.fields[static_cast<std::size_t>(i)];
-                const std::string& current = field(row, f);
-                for (int j = 0; j < group.valueCount; ++j) {
-                    const ValueText v = group.values[static_cast<std::size_t>(j)];
-                    const auto& forms = UiTexts::recognisedForms(v);
-                    if (std::find(forms.begin(), forms.end(), current) != forms.end()) {
-                        setField(row, f, texts_.value(v));
-                        break;
-                    }
+        for (const Relabel& relabel : kRelabels) {
+            const std::string& current = field(row, relabel.field);
+            for (const ValueText v : relabel.values) {
+                const auto& forms = UiTexts::recognisedForms(v);
+                if (std::find(forms.begin(), forms.end(), current) != forms.end()) {
+                    setField(row, relabel.field, texts_.value(v));
+                    break;
                 }
             }
         }

@@ -1,0 +1,51 @@
+#include "SimOptions.h"
+
+namespace ktr::sim {
+
+SimArguments parseSimArguments(std::span<const std::string_view> args) {
+    SimArguments result;
+    SimOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const auto value = [&](std::string& into) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                result.error = std::string(arg) + " needs a value";
+                return false;
+            }
+            into = std::string(args[++i]);
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            result.help = true;
+            return result;
+        }
+        if (arg == "--single-head") {
+            options.singleHead = true;
+        } else if (arg == "--verbose" || arg == "-v") {
+            options.verbose = true;
+        } else if (arg == "--link") {
+            if (!value(options.linkPath))
+                return result;
+        } else if (arg == "--image") {
+            if (!value(options.imagePath))
+                return result;
+        } else {
+            result.error = "unknown argument " + std::string(arg);
+            return result;
+        }
+    }
+    result.options = std::move(options);
+    return result;
+}
+
+std::string_view simUsage() {
+    return "Usage: ktr640-sim [--link PATH] [--image FILE] [--single-head] [--verbose]\n"
+           "Serves a virtual KTR640 on a pseudo-terminal and prints its device path.\n"
+           "  --link PATH     also make PATH a symbolic link to that device\n"
+           "  --image FILE    keep the radio's memory in FILE (4096 bytes), saved after\n"
+           "                  every transfer and on exit\n"
+           "  --single-head   behave like a single-head cable: echo every frame\n"
+           "  --verbose       log every frame on stderr\n";
+}
+
+} // namespace ktr::sim

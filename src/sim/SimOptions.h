@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ktr::sim {
+
+// The command line of ktr640-sim.
+struct SimOptions {
+    std::string linkPath;    // --link PATH: a symbolic link to the pseudo-terminal
+    std::string imagePath;   // --image FILE: the memory image kept between runs
+    bool singleHead = false; // --single-head: the cable echoes every frame
+    bool verbose = false;    // --verbose: frames on stderr
+};
+
+struct SimArguments {
+    std::optional<SimOptions> options; // nullopt: usage error or help
+    bool help = false;
+    std::string error; // what was wrong, for a usage error
+};
+
+SimArguments parseSimArguments(std::span<const std::string_view> args);
+std::string_view simUsage();
+
+} // namespace ktr::sim

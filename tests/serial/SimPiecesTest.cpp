@@ -1,0 +1,150 @@
+// The pieces of ktr640-sim that do not need a running server: frame cutting, the command
+// line, the memory image file and the device link.
+#include "FrameAssembler.h"
+#include "ImageFile.h"
+#include "PseudoTerminal.h"
+#include "SimOptions.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using ktr::sim::FrameAssembler;
+
+TEST(FrameAssembler, CutsFramesByTheirLengthByteWhateverTheChunks) {
+    const Bytes stream{0x52, 0x03, 0x00, 0x10, 0x10, 0x51, // read request
+                       0x06, 0x00, 0x06,                   // mode confirm
+                       0x64, 0x01, 0x6F, 0x0A};            // end command
+    for (std::size_t chunk : {1u, 2u, 5u, 13u}) {
+        FrameAssembler assembler;
+        std::vector<Bytes> frames;
+        for (std::size_t at = 0; at < stream.size(); at += chunk) {
+            const auto piece = std::span(stream).subspan(at, std::min(chunk, stream.size() - at));
+            for (auto& f : assembler.feed(piece))
+                frames.push_back(std::move(f));
+        }
+        ASSERT_EQ(frames.size(), 3u) << "chunk " << chunk;
+        EXPECT_EQ(frames[0], Bytes(stream.begin(), stream.begin() + 6));
+        EXPECT_EQ(frames[1], (Bytes{0x06, 0x00, 0x06}));
+        EXPECT_EQ(frames[2], (Bytes{0x64, 0x01, 0x6F, 0x0A}));
+        EXPECT_FALSE(assembler.hasPartialFrame());
+    }
+}
+
+TEST(FrameAssembler, DroppingANoiseStartRealignsTheNextFrame) {
+    FrameAssembler assembler;
+    EXPECT_TRUE(assembler.feed(Bytes{0xFF}).empty()); // noise: announces 0xFF more bytes
+    EXPECT_TRUE(assembler.hasPartialFrame());
+    EXPECT_EQ(assembler.discardPartialFrame(), Bytes{0xFF});
+    EXPECT_EQ(assembler.feed(Bytes{0x06, 0x00, 0x06}).size(), 1u);
+}
+
+TEST(SimOptions, CommandLines) {
+    using ktr::sim::parseSimArguments;
+    struct Case {
+        std::vector<std::string_view> args;
+        bool ok;
+        std::string link, image;
+        bool singleHead, verbose;
+    };
+    const Case cases[] = {
+        {{}, true, "", "", false, false},
+        {{"--link", "/tmp/com1", "--image", "r.img", "--single-head", "--verbose"},
+         true,
+         "/tmp/com1",
+         "r.img",
+         true,
+         true},
+        {{"--link"}, false, "", "", false, false},
+        {{"--image", ""}, false, "", "", false, false},
+        {{"--baud", "9600"}, false, "", "", false, false},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseSimArguments(c.args);
+        ASSERT_EQ(parsed.options.has_value(), c.ok) << (c.args.empty() ? "" : c.args[0]);
+        if (!c.ok) {
+            EXPECT_FALSE(parsed.error.empty());
+            continue;
+        }
+        EXPECT_EQ(parsed.options->linkPath, c.link);
+        EXPECT_EQ(parsed.options->imagePath, c.image);
+        EXPECT_EQ(parsed.options->singleHead, c.singleHead);
+        EXPECT_EQ(parsed.options->verbose, c.verbose);
+    }
+    const std::string_view help[] = {"--link", "x", "--help"};
+    EXPECT_TRUE(parseSimArguments(help).help);
+}
+
+class ScratchDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("ktr640-sim-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+using ImageFile = ScratchDir;
+
+TEST_F(ImageFile, SavedImageLoadsBackAndAMissingFileIsNoImage) {
+    const fs::path path = dir / "radio.img";
+    EXPECT_FALSE(ktr::sim::loadImage(path, 4096).has_value());
+
+    Bytes image(4096, 0xFF);
+    image[0x10] = 0x43;
+    ktr::sim::saveImage(path, image);
+    ktr::sim::saveImage(path, image); // replaces its own earlier save
+    EXPECT_EQ(ktr::sim::loadImage(path, 4096), image);
+    EXPECT_FALSE(fs::exists(dir / "radio.img.tmp"));
+}
+
+TEST_F(ImageFile, AFileOfAnotherSizeIsRefusedAndKept) {
+    const fs::path path = dir / "notes.txt";
+    std::ofstream(path) << "not a radio";
+    EXPECT_THROW(ktr::sim::loadImage(path, 4096), std::runtime_error);
+    EXPECT_EQ(fs::file_size(path), 11u);
+    EXPECT_THROW(ktr::sim::loadImage(dir, 4096), std::runtime_error); // a directory
+}
+
+using DeviceLink = ScratchDir;
+
+TEST_F(DeviceLink, ReplacesAStaleLinkRefusesAFileAndCleansUp) {
+    const fs::path link = dir / "ktr640-com1";
+    fs::create_symlink("/dev/pts/no-such", link); // left by a simulator that was killed
+    {
+        ktr::sim::DeviceLink made(link.string(), "/dev/pts/7");
+        EXPECT_EQ(fs::read_symlink(link), "/dev/pts/7");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+
+    std::ofstream(link) << "keep me";
+    EXPECT_THROW(ktr::sim::DeviceLink(link.string(), "/dev/pts/7"), std::runtime_error);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
+}
+
+TEST_F(DeviceLink, ALinkTakenOverByAnotherSimulatorIsLeftAlone) {
+    const fs::path link = dir / "ktr640-com1";
+    {
+        auto first = std::make_unique<ktr::sim::DeviceLink>(link.string(), "/dev/pts/7");
+        ktr::sim::DeviceLink second(link.string(), "/dev/pts/8");
+        first.reset();
+        EXPECT_EQ(fs::read_symlink(link), "/dev/pts/8");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+}
+
+TEST(PseudoTerminal, OffersARawDeviceThatASerialProgramCanOpen) {
+    ktr::sim::PseudoTerminal pty;
+    EXPECT_EQ(pty.slavePath().rfind("/dev/pts/", 0), 0u);
+    EXPECT_TRUE(fs::exists(pty.slavePath()));
+    EXPECT_GE(pty.master(), 0);
+}
+
+} // namespace

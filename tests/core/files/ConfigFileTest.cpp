@@ -1,0 +1,125 @@
+#include "TestFiles.h"
+#include "files/ConfigFile.h"
+
+#include <gtest/gtest.h>
+
+namespace ktr {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+class ConfigFile : public ::testing::Test {
+protected:
+    TempDir dir;
+    const fs::path file = dir / "myini.ini";
+
+    AppConfig loadFrom(std::string_view contents) {
+        test::writeBytes(file, contents);
+        return loadConfig(file);
+    }
+};
+
+TEST_F(ConfigFile, NoFileGivesDefaultsAndStoreWritesEverySection) {
+    const AppConfig config = loadConfig(file);
+    EXPECT_EQ(config.com, 1);
+    EXPECT_EQ(config.commode, 13);
+    EXPECT_EQ(config.skin, 1);
+    EXPECT_EQ(config.lang, 1);
+    for (const BandList& list : config.bands)
+        EXPECT_EQ(list, BandList{});
+
+    storeConfig(file, config);
+    EXPECT_EQ(test::readBytes(file), "[open]\r\ncom=1\r\ncommode=13\r\nskin=1\r\nlang=1\r\n"
+                                     "\r\n[list1_rx]\r\nlistnow=-1\r\nlistcount=0\r\n"
+                                     "\r\n[list1_tx]\r\nlist2now=-1\r\nlist2count=0\r\n"
+                                     "\r\n[list2_rx]\r\nlist3now=-1\r\nlist3count=0\r\n"
+                                     "\r\n[list2_tx]\r\nlist4now=-1\r\nlist4count=0\r\n"
+                                     "\r\n[serial]\r\ncom1=/dev/ttyUSB0\r\ncom2=/dev/ttyUSB1\r\n"
+                                     "com3=/dev/ttyUSB2\r\ncom4=/dev/ttyUSB3\r\n");
+}
+
+TEST_F(ConfigFile, IntegersAreDecimalOrHexAndAnythingElseGivesTheDefault) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"2", 2},  {"0x2", 2}, {"0X1f", 31}, {" 3 ", 3}, {"-4", -4},  {"+4", 4},
+        {"0x", 1}, {"", 1},    {"2a", 1},    {"0xg", 1}, {"0x-2", 1}, {"99999999999", 1},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(loadFrom("[open]\ncom=" + text + "\n").com, expected) << text;
+}
+
+TEST_F(ConfigFile, LanguageOutsideTheThreePacksIsBuiltInAndStoredAsZero) {
+    EXPECT_EQ(loadFrom("[open]\r\nlang=0x2\r\n").lang, 2);
+    AppConfig config = loadFrom("[open]\r\nlang=7\r\n");
+    EXPECT_EQ(config.lang, 0);
+    config.lang = 9;
+    storeConfig(file, config);
+    EXPECT_NE(test::readBytes(file).find("lang=0\r\n"), std::string::npos);
+}
+
+TEST_F(ConfigFile, ListEntriesFollowTheCount) {
+    const AppConfig config = loadFrom("[list1_rx]\r\nlistcount=2\r\ncombo0=136-174MHz\r\n"
+                                      "listnow=1\r\n"
+                                      "[list1_tx]\r\nlist2count=2\r\ncom2bo0=\r\ncom2bo1=x\r\n"
+                                      "list2now=5\r\n"
+                                      "[LIST2_RX]\r\nLIST3COUNT=1\r\nCom3Bo0=350-390MHz\r\n"
+                                      "[list2_tx]\r\nlist4count=-3\r\nlist4now=0\r\n");
+    EXPECT_EQ(config.bands[0], (BandList{{"136-174MHz", "400-470MHz"}, 1}));
+    EXPECT_EQ(config.bands[1], (BandList{{"", "x"}, -1}));
+    EXPECT_EQ(config.bands[2], (BandList{{"350-390MHz"}, 0})); // names without regard to case
+    EXPECT_EQ(config.bands[3], BandList{});
+}
+
+TEST_F(ConfigFile, StoreKeepsWhatItDoesNotWrite) {
+    AppConfig config = loadFrom("; kept comment\r\n"
+                                "[mine]\r\nfoo=bar\r\n\r\n"
+                                "[OPEN]\r\nCOM=3\r\nextra=1\r\n\r\n"
+                                "[list1_rx]\r\nlistcount=5\r\ncombo0=a\r\ncombo1=b\r\ncombo2=c\r\n"
+                                "combo3=d\r\ncombo4=e\r\nlistnow=4\r\n");
+    EXPECT_EQ(config.com, 3);
+    config.com = 2;
+    config.bands[0].items.resize(3);
+    config.bands[0].selected = 2;
+    storeConfig(file, config);
+
+    EXPECT_TRUE(test::readBytes(file).starts_with(
+        "; kept comment\r\n"
+        "[mine]\r\nfoo=bar\r\n\r\n"
+        "[OPEN]\r\ncom=2\r\nextra=1\r\ncommode=13\r\nskin=1\r\nlang=1\r\n\r\n"
+        "[list1_rx]\r\nlistcount=3\r\ncombo0=a\r\ncombo1=b\r\ncombo2=c\r\n"
+        "combo3=d\r\ncombo4=e\r\nlistnow=2\r\n"))
+        << test::readBytes(file);
+    // The leftover entries stay in the file and are not read back.
+    EXPECT_EQ(loadConfig(file).bands[0], (BandList{{"a", "b", "c"}, 2}));
+}
+
+TEST_F(ConfigFile, TextsAreCodePage936AndReadUpTo2047Bytes) {
+    const std::string gbk = "\xC6\xB5\xB6\xCE"; // "频段"
+    AppConfig config = loadFrom("[list1_rx]\nlistcount=2\ncombo0=" + gbk + "\ncombo1=" +
+                                std::string(3000, '9') + "\n");
+    EXPECT_EQ(config.bands[0].items[0], "频段");
+    EXPECT_EQ(config.bands[0].items[1], std::string(2047, '9'));
+    storeConfig(file, config);
+    EXPECT_NE(test::readBytes(file).find("combo0=" + gbk + "\n"), std::string::npos);
+}
+
+TEST_F(ConfigFile, PortDevicesSurviveARun) {
+    AppConfig config = loadFrom("[serial]\r\ncom2=/dev/ttyS1\r\ncom3=\r\n");
+    EXPECT_EQ(config.portDevices[0], "/dev/ttyUSB0");
+    EXPECT_EQ(config.portDevices[1], "/dev/ttyS1");
+    EXPECT_EQ(config.portDevices[2], "/dev/ttyUSB2"); // an empty path means the default
+    config.portDevices[3] = "/dev/ttyACM0";
+    storeConfig(file, config);
+    const AppConfig reloaded = loadConfig(file);
+    EXPECT_EQ(reloaded.portDevices, config.portDevices);
+}
+
+TEST_F(ConfigFile, StoreThatCannotWriteSaysWhere) {
+    for (const fs::path& target : {dir / "missing" / "myini.ini", dir.path()}) {
+        EXPECT_EQ(test::messageOf<std::runtime_error>([&] { storeConfig(target, AppConfig{}); }),
+                  "Unable to write to " + target.string());
+    }
+}
+
+} // namespace
+} // namespace ktr

@@ -47,10 +47,13 @@ public:
     void setCurrentColumn(int column);
 
     // Normalises the frequency text in visible column 1 or 3 of row into the active band and
-    // onto the 5 kHz / 6.25 kHz raster. Throws ConversionError when the cell is not a number.
+    // onto the 5 kHz / 6.25 kHz raster. Throws ConversionError when the cell is not a number
+    // (the cell keeps its text). Without a parsable active range only the raster applies;
+    // other columns are left alone.
     void sendcell(int column, int row);
     // Row completion at the cursor: completes a new channel, normalises an edited frequency,
-    // or empties a channel whose receive frequency was erased.
+    // or empties a channel whose receive frequency was erased. A new channel is normalised
+    // from column 1 whichever column is current, since its tx frequency is copied from it.
     void sendallcell();
     // New-channel values for fields 2..17, txFrequency copied from rxFrequency.
     void applyNewChannelValues(int row);

@@ -76,7 +76,7 @@ bool RadioSettings::setValue(Setting s, int v) {
             return false;
         break;
     }
-    // Rule 1: while VFO is selected the MR display stays on "MR freq.".
+    // While VFO is selected the MR display stays on "MR freq.".
     if (s == Setting::mrDisplayMode && value(Setting::vfoMrMode) == kVfo)
         v = kMrFrequency;
     // Apply the rules before anyone hears of the change, so listeners never see a state that
@@ -86,9 +86,9 @@ bool RadioSettings::setValue(Setting s, int v) {
     applyRules(s);
     if (before[slot(s)] != values_[slot(s)])
         changed.emit(s);
-    for (const SettingInfo& info : allSettings())
-        if (info.id != s && before[slot(info.id)] != values_[slot(info.id)])
-            changed.emit(info.id);
+    for (const SettingInfo& other : allSettings())
+        if (other.id != s && before[slot(other.id)] != values_[slot(other.id)])
+            changed.emit(other.id);
     return true;
 }
 
@@ -159,7 +159,7 @@ void RadioSettings::store(Setting s, int v) {
 void RadioSettings::applyRules(Setting s) {
     if (s == Setting::vfoMrMode && value(s) == kVfo)
         store(Setting::mrDisplayMode, kMrFrequency);
-    // Rule 2 runs on every set, not only on a change.
+    // Clearing the expansion selects band 1 on every set, not only on a change.
     if (s == Setting::expandedFrequency && !flag(s))
         store(Setting::selectedBand, kBand1);
 }

@@ -167,8 +167,11 @@ private:
 
 void apply(const StagedFile& staged, Codeplug& codeplug) {
     RadioSettings& settings = codeplug.settings;
+    // A file saved while a band had no selection holds an empty range; adding "" to a list
+    // that nothing ever shrinks would only leave a blank entry behind.
     for (int band = 0; band < kBandFieldCount; ++band)
-        settings.selectOrAddBand(static_cast<BandField>(band), staged.bands[band]);
+        if (!staged.bands[band].empty())
+            settings.selectOrAddBand(static_cast<BandField>(band), staged.bands[band]);
 
     // File order sets vfoMrMode before mrDisplayMode and expandedFrequency before
     // selectedBand, so the model's rules see them as the file means them.

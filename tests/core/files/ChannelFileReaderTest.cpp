@@ -147,16 +147,15 @@ TEST_F(ChannelFileReader, WrongHeaderChangesNothing) {
         body += cp936::fromUtf8(line) + "\r\n";
     body = body.substr(body.find("\r\n")); // from the first line end on
 
-    for (const std::string header : {"KTR640 MEMORY CHANNEL ", "ktr640 memory channel",
-                                     "KTR640 Memory Channel", "\xEF\xBB\xBFKTR640 MEMORY CHANNEL",
-                                     "KTR640 MEMORY CHANNEL\r", ""}) {
+    for (const std::string header :
+         {"KTR640 MEMORY CHANNEL ", "ktr640 memory channel", "KTR640 Memory Channel",
+          "\xEF\xBB\xBFKTR640 MEMORY CHANNEL", "KTR640 MEMORY CHANNEL\r", ""}) {
         test::writeBytes(file, header + body);
         Codeplug target;
         fill(target);
         target.settings.setValue(autoPowerOff, 9);
         const Snapshot before = snapshot(target);
-        EXPECT_EQ(channelfile::open(file, target), channelfile::OpenResult::WrongHeader)
-            << header;
+        EXPECT_EQ(channelfile::open(file, target), channelfile::OpenResult::WrongHeader) << header;
         EXPECT_TRUE(snapshot(target) == before) << header;
     }
     test::writeBytes(file, "");
@@ -256,16 +255,19 @@ TEST_F(ChannelFileReader, ValuesAreTakenByPositionNotByKey) {
     std::vector<std::string> lines = validLines();
     lines[3] = "XXXX_XX 123-456MHzABC"; // same key length; range cut to 10 characters
     lines[4] = "BAND_Tx 400-470MHz";
+    lines[5] = "BAND_Rx1 "; // saved with no band selected
     lines[13] = "ABC 5 whatever";
     lines[15] = "Exp Freq. 1 trailing text";
     writeLines(file, lines);
 
     Codeplug target;
     target.settings.setBandList(BandField::band1Tx, {{"400-470MHz", "430-440MHz"}, 1});
+    target.settings.setBandList(BandField::band2Rx, {{"136-174MHz"}, 0});
     ASSERT_EQ(channelfile::open(file, target), channelfile::OpenResult::Opened);
     EXPECT_EQ(target.settings.bandList(BandField::band1Rx), (BandList{{"123-456MHz"}, 0}));
     EXPECT_EQ(target.settings.bandList(BandField::band1Tx),
               (BandList{{"400-470MHz", "430-440MHz"}, 0}));
+    EXPECT_EQ(target.settings.bandList(BandField::band2Rx), (BandList{{"136-174MHz"}, 0}));
     EXPECT_EQ(target.settings.value(txTimeout), 5);
     EXPECT_TRUE(target.settings.flag(expandedFrequency));
 }
@@ -285,8 +287,9 @@ TEST_F(ChannelFileReader, FileOrderFeedsTheSettingsRules) {
 
 TEST_F(ChannelFileReader, EmptyFrequencyLineClearsOnlyTheShownFields) {
     std::vector<std::string> lines = validLines();
-    lines[61] = "CH003 |  | 67.0 | 435.00000 | 67.0 | 高功率 | 宽带 | 启用 | 禁用 | 禁用 | AB | 启用 "
-                "| 启用 | 启用 | 2 | 2 | 压扩 | 启用 | ";
+    lines[61] =
+        "CH003 |  | 67.0 | 435.00000 | 67.0 | 高功率 | 宽带 | 启用 | 禁用 | 禁用 | AB | 启用 "
+        "| 启用 | 启用 | 2 | 2 | 压扩 | 启用 | ";
     writeLines(file, lines);
     Codeplug target;
     const ChannelRecord before = channel("440.00000", "D023N", 53, "ON", "OFF", "OLD");

@@ -99,8 +99,9 @@ TEST(ChannelFileWriter, ChannelLinesHoldSeventeenFieldsBetweenSeparators) {
     codeplug.channels.setRecord(1, usedChannel());
     const std::vector<std::string> lines = channelfile::compose(codeplug);
 
-    EXPECT_EQ(lines[59], "CH001 | 435.12500 | 67.0 | 435.12500 | 67.0 | 高功率 | 宽带 | 启用 | 禁用 | "
-                         "禁用 |  | 禁用 | 禁用 | 禁用 | 2 | 2 | 禁用 | 禁用 | ");
+    EXPECT_EQ(lines[59],
+              "CH001 | 435.12500 | 67.0 | 435.12500 | 67.0 | 高功率 | 宽带 | 启用 | 禁用 | "
+              "禁用 |  | 禁用 | 禁用 | 禁用 | 2 | 2 | 禁用 | 禁用 | ");
     EXPECT_EQ(lines[63], "CH005 |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  | ");
     EXPECT_TRUE(lines[186].starts_with("CH128 |  | "));
 }

@@ -1,5 +1,6 @@
-#include "TestFiles.h"
 #include "files/ConfigFile.h"
+
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +96,8 @@ TEST_F(ConfigFile, StoreKeepsWhatItDoesNotWrite) {
 
 TEST_F(ConfigFile, TextsAreCodePage936AndReadUpTo2047Bytes) {
     const std::string gbk = "\xC6\xB5\xB6\xCE"; // "频段"
-    AppConfig config = loadFrom("[list1_rx]\nlistcount=2\ncombo0=" + gbk + "\ncombo1=" +
-                                std::string(3000, '9') + "\n");
+    AppConfig config = loadFrom("[list1_rx]\nlistcount=2\ncombo0=" + gbk +
+                                "\ncombo1=" + std::string(3000, '9') + "\n");
     EXPECT_EQ(config.bands[0].items[0], "频段");
     EXPECT_EQ(config.bands[0].items[1], std::string(2047, '9'));
     storeConfig(file, config);

@@ -1,4 +1,5 @@
 #include "files/Cp936.h"
+
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ TEST(Cp936, ConvertsBuiltInTextsBothWays) {
 
 TEST(Cp936, RefusesWhatItCannotConvert) {
     EXPECT_THROW(cp936::fromUtf8("A\xF0\x9F\x98\x80"), cp936::EncodingError); // an emoji
-    EXPECT_THROW(cp936::fromUtf8("\xC3"), cp936::EncodingError);             // cut UTF-8
-    EXPECT_THROW(cp936::toUtf8("\xB7"), cp936::EncodingError);   // lead byte without trail
+    EXPECT_THROW(cp936::fromUtf8("\xC3"), cp936::EncodingError);              // cut UTF-8
+    EXPECT_THROW(cp936::toUtf8("\xB7"), cp936::EncodingError); // lead byte without trail
     EXPECT_THROW(cp936::toUtf8("\xFF\xFF"), cp936::EncodingError);
     EXPECT_EQ(test::messageOf<cp936::EncodingError>([] { cp936::fromUtf8("x\xF0\x9F\x98\x80"); }),
               "The text 'x\xF0\x9F\x98\x80' cannot be written in code page 936");

@@ -1,0 +1,16 @@
+#include "link/SettingAssignment.h"
+
+#include "model/RadioSettings.h"
+
+namespace ktr::link {
+
+void apply(const SettingAssignments& assignments, RadioSettings& settings) {
+    for (const auto& [setting, value] : assignments) {
+        if (const auto* number = std::get_if<int>(&value))
+            settings.setValue(setting, *number);
+        else
+            settings.setText(setting, std::get<std::string>(value));
+    }
+}
+
+} // namespace ktr::link

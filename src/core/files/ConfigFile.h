@@ -20,9 +20,13 @@ struct AppConfig {
                                               "/dev/ttyUSB3"};
 };
 
-// Missing file, section or key gives the defaults; never throws.
+// Missing file, section or key gives the defaults; never throws. com, commode and skin are
+// passed on as stored (the shell decides what an unknown number means); lang outside 1..3
+// becomes 0. A list count is taken up to 1024 entries.
 AppConfig loadConfig(const std::filesystem::path& path);
-// Throws std::runtime_error("Unable to write to <path>") when the file cannot be written.
+// Rewrites the keys it owns and keeps every other line of the file; the new file replaces the
+// old one only when complete. Throws std::runtime_error("Unable to write to <path>") when the
+// file cannot be written.
 void storeConfig(const std::filesystem::path& path, const AppConfig& config);
 
 } // namespace ktr

@@ -69,6 +69,8 @@ TEST_F(ConfigFile, ListEntriesFollowTheCount) {
     EXPECT_EQ(config.bands[1], (BandList{{"", "x"}, -1}));
     EXPECT_EQ(config.bands[2], (BandList{{"350-390MHz"}, 0})); // names without regard to case
     EXPECT_EQ(config.bands[3], BandList{});
+    // A damaged count neither hangs nor fills memory.
+    EXPECT_EQ(loadFrom("[list1_rx]\nlistcount=2000000000\n").bands[0].items.size(), 1024u);
 }
 
 TEST_F(ConfigFile, StoreKeepsWhatItDoesNotWrite) {

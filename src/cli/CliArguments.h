@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ktr::cli {
+
+// One invocation of ktr640-cli.
+struct CliCommand {
+    enum class Kind { Read, Write, Show, Help };
+    Kind kind = Kind::Help;
+    std::string port;        // read, write: a device path or "COM1".."COM4"
+    std::string file;        // read: the file written; write, show: the file read
+    bool singleHead = false; // read, write: the cable echoes every frame
+};
+
+struct CliArguments {
+    std::optional<CliCommand> command; // nullopt: a usage error
+    std::string error;                 // what was wrong
+};
+
+// args without the program name.
+CliArguments parseCliArguments(std::span<const std::string_view> args);
+std::string_view cliUsage();
+
+// 1..4 for "COM1".."COM4" in any letter case; nullopt for anything else (a device path).
+std::optional<int> comPortNumber(std::string_view port);
+
+} // namespace ktr::cli

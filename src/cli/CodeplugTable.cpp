@@ -1,0 +1,145 @@
+#include "CodeplugTable.h"
+
+#include "files/ChannelFileLayout.h"
+#include "model/Codeplug.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ktr::cli {
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+// The columns of the channel table: the grid's fields and the hidden fields a user sets
+// (the tone indexes only repeat the tone texts).
+constexpr std::array kColumns = {
+    FieldPlace{ChannelStore::Visible, 0}, FieldPlace{ChannelStore::Visible, 1},
+    FieldPlace{ChannelStore::Visible, 2}, FieldPlace{ChannelStore::Visible, 3},
+    FieldPlace{ChannelStore::Visible, 4}, FieldPlace{ChannelStore::Visible, 5},
+    FieldPlace{ChannelStore::Visible, 6}, FieldPlace{ChannelStore::Visible, 7},
+    FieldPlace{ChannelStore::Visible, 8}, FieldPlace{ChannelStore::Visible, 9},
+    FieldPlace{ChannelStore::Hidden, 1},  FieldPlace{ChannelStore::Hidden, 2},
+    FieldPlace{ChannelStore::Hidden, 3},  FieldPlace{ChannelStore::Hidden, 6},
+    FieldPlace{ChannelStore::Hidden, 7},  FieldPlace{ChannelStore::Visible, 10},
+};
+
+std::uint32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto byte = static_cast<unsigned char>(text[at++]);
+    int follow = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+    std::uint32_t point = follow == 3   ? byte & 0x07u
+                          : follow == 2 ? byte & 0x0Fu
+                          : follow == 1 ? byte & 0x1Fu
+                                        : byte;
+    for (; follow > 0 && at < text.size(); --follow)
+        point = (point << 6) | (static_cast<unsigned char>(text[at++]) & 0x3Fu);
+    return point;
+}
+
+bool isWide(std::uint32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+void printRow(std::ostream& out, const Row& row, const std::vector<std::size_t>& widths) {
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        line += row[i];
+        if (i + 1 < row.size())
+            line += std::string(widths[i] - displayWidth(row[i]) + 2, ' ');
+    }
+    line.erase(line.find_last_not_of(' ') + 1); // an empty last column leaves no tail
+    out << line << '\n';
+}
+
+void printChannels(std::ostream& out, const ChannelTable& channels) {
+    std::vector<Row> rows;
+    Row header;
+    for (const FieldPlace& column : kColumns)
+        header.push_back(channels.cell(column.store, column.column, 0));
+    rows.push_back(header);
+    for (int r = 1; r <= ChannelTable::kChannels; ++r) {
+        if (channels.isEmpty(r))
+            continue;
+        Row row;
+        for (const FieldPlace& column : kColumns) {
+            if (column.store == ChannelStore::Visible && column.column == 0) {
+                char number[4];
+                std::snprintf(number, sizeof number, "%03d", r);
+                row.emplace_back(number);
+            } else {
+                row.push_back(channels.cell(column.store, column.column, r));
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+
+    std::vector<std::size_t> widths(kColumns.size(), 0);
+    for (const Row& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], displayWidth(row[i]));
+    for (const Row& row : rows)
+        printRow(out, row, widths);
+    out << rows.size() - 1 << " of " << ChannelTable::kChannels << " channels in use\n";
+}
+
+std::string valueText(const channelfile::LineSpec& line, const Codeplug& codeplug) {
+    const RadioSettings& settings = codeplug.settings;
+    switch (line.form) {
+    case channelfile::LineForm::Range:
+        return settings.bandRange(line.band);
+    case channelfile::LineForm::Option: {
+        const int index = settings.value(line.setting);
+        const auto& options = codeplug.texts.options(line.setting);
+        const bool named = index >= 0 && index < static_cast<int>(options.size());
+        return std::to_string(index) +
+               (named ? " " + options[static_cast<std::size_t>(index)] : "");
+    }
+    case channelfile::LineForm::Flag:
+        return settings.flag(line.setting) ? codeplug.texts.onText() : codeplug.texts.offText();
+    case channelfile::LineForm::Number:
+        return std::to_string(settings.value(line.setting));
+    case channelfile::LineForm::Text:
+        return settings.text(line.setting);
+    case channelfile::LineForm::Header:
+    case channelfile::LineForm::Blank:
+        break;
+    }
+    return {};
+}
+
+void printSettings(std::ostream& out, const Codeplug& codeplug) {
+    std::vector<Row> rows;
+    for (const channelfile::LineSpec& line : channelfile::settingsLayout())
+        if (line.form != channelfile::LineForm::Header && line.form != channelfile::LineForm::Blank)
+            rows.push_back({std::string(line.key), valueText(line, codeplug)});
+    std::vector<std::size_t> widths{0, 0};
+    for (const Row& row : rows)
+        widths[0] = std::max(widths[0], displayWidth(row[0]));
+    for (const Row& row : rows)
+        printRow(out, row, widths);
+}
+
+} // namespace
+
+std::size_t displayWidth(std::string_view utf8) {
+    std::size_t width = 0;
+    for (std::size_t at = 0; at < utf8.size();)
+        width += isWide(nextCodePoint(utf8, at)) ? 2 : 1;
+    return width;
+}
+
+void printCodeplug(std::ostream& out, const Codeplug& codeplug) {
+    printChannels(out, codeplug.channels);
+    out << '\n';
+    printSettings(out, codeplug);
+}
+
+} // namespace ktr::cli

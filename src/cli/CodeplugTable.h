@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace ktr {
+struct Codeplug;
+}
+
+namespace ktr::cli {
+
+// The codeplug as text for a terminal: a table of the channels that are not empty, then the
+// band ranges and settings that a channel file carries, under the file's keys.
+void printCodeplug(std::ostream& out, const Codeplug& codeplug);
+
+// Terminal columns that UTF-8 text takes: East Asian wide characters take two.
+std::size_t displayWidth(std::string_view utf8);
+
+} // namespace ktr::cli

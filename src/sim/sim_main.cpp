@@ -1,0 +1,95 @@
+// ktr640-sim: a virtual KTR640 on a pseudo-terminal, for trying the programs without a radio.
+#include "ImageFile.h"
+#include "PseudoTerminal.h"
+#include "PtyServer.h"
+#include "SimOptions.h"
+#include "StopSignals.h"
+#include "VirtualRadio.h"
+
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace ktr::sim;
+
+// The radio's memory, loaded from and saved to the image file when one is given.
+class RadioMemory {
+public:
+    explicit RadioMemory(std::string path) : path_(std::move(path)) {
+        if (path_.empty())
+            return;
+        if (const auto image = loadImage(path_, VirtualRadio::kImageSize))
+            radio_.loadImage(*image);
+    }
+
+    VirtualRadio& radio() { return radio_; }
+
+    void save() const {
+        if (path_.empty())
+            return;
+        try {
+            saveImage(path_, radio_.image());
+        } catch (const std::exception& e) {
+            // The radio keeps serving; the next end command tries again.
+            std::cerr << "ktr640-sim: " << e.what() << '\n';
+        }
+    }
+
+private:
+    std::string path_;
+    VirtualRadio radio_; // starts from the factory image
+};
+
+int serve(const SimOptions& options) {
+    RadioMemory memory(options.imagePath);
+    VirtualRadio& radio = memory.radio();
+    radio.setEcho(options.singleHead);
+
+    const StopSignals stop;
+    const PseudoTerminal pty;
+    std::optional<DeviceLink> link;
+    if (!options.linkPath.empty())
+        link.emplace(options.linkPath, pty.slavePath());
+
+    std::cout << pty.slavePath() << std::endl;
+
+    PtyServer server(
+        pty.master(),
+        [&](std::span<const std::uint8_t> frame) {
+            const int ends = radio.endCommands();
+            auto answer = radio.receive(frame);
+            if (radio.endCommands() != ends)
+                memory.save(); // a transfer is complete: keep what it wrote
+            return answer;
+        },
+        options.verbose ? &std::cerr : nullptr);
+    server.run(stop);
+    memory.save();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const SimArguments parsed = parseSimArguments(args);
+    if (parsed.help) {
+        std::cout << simUsage();
+        return 0;
+    }
+    if (!parsed.options) {
+        std::cerr << "ktr640-sim: " << parsed.error << '\n' << simUsage();
+        return 2;
+    }
+    try {
+        return serve(*parsed.options);
+    } catch (const std::exception& e) {
+        std::cerr << "ktr640-sim: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -27,6 +27,7 @@ public:
     void setLineWidth(int w) { lineWidth_ = w < 0 ? 0 : w; }
     int first() const { return first_; } // first scrolled line shown
     bool setFirst(int i, int extent);    // clamps; true when it changed
+    bool scrollToShow(int i, int extent); // least scroll that shows line i fully
     void remap(const IndexMap& map, int newCount);
 
     // Start of line i in the viewport, or -1 when it is scrolled out of view (to the left/top).

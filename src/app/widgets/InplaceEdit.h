@@ -22,7 +22,8 @@ public:
 
     // Opens on a cell with its text; `selectAll` selects the text.
     void openOn(int c, int r, const QString& text, bool selectAll);
-    void restoreOriginal() { setPlainText(originalText_); }
+    bool isOpen() const { return col_ >= 0; }
+    void relocate(int c, int r) { col_ = c, row_ = r; } // its cell's data moved
     void close(); // hides without accepting
 
 protected:

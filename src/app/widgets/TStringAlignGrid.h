@@ -315,6 +315,7 @@ private:
     void editorAccepted(bool moveOn);
     void editorCancelled();
     void editorTab(bool backwards);
+    void placeEditor();
     void repaintFormats();
     FormatDefaults effectiveDefaults() const;
     template <typename Edit> void editRecord(const FormatTarget& t, Edit edit);
@@ -358,6 +359,8 @@ private:
     int sizingIndex_ = -1;
     int sizingOrigin_ = 0;
     QPoint pressedCell_{-1, -1};
+    bool pressedOnCurrent_ = false;
+    bool releaseAfterDoubleClick_ = false;
     int wheelAccumulator_ = 0;
     bool syncingScrollBars_ = false;
 };

@@ -1,0 +1,127 @@
+// Drawing of TStringAlignGrid: only the cells inside the repainted region are drawn.
+#include "widgets/TStringAlignGrid.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace ktr {
+
+namespace {
+
+constexpr int kTextMargin = 2;
+
+// Visible line indexes of one axis: the fixed lines, then the scrolled ones from first().
+template <typename Visit> void forVisibleLines(const GridAxis& axis, int extent, Visit visit) {
+    int pos = 0;
+    const auto step = [&](int i) {
+        visit(i, pos);
+        pos += axis.size(i) + axis.lineWidth();
+    };
+    for (int i = 0; i < axis.fixed() && pos < extent; ++i)
+        step(i);
+    for (int i = axis.first(); i < axis.count() && pos < extent; ++i)
+        step(i);
+}
+
+int horizontalFlag(TMyAlign a) {
+    switch (a) {
+    case alRight:
+        return Qt::AlignRight;
+    case alCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+} // namespace
+
+void TStringAlignGrid::paintEvent(QPaintEvent* event) {
+    QPainter p(viewport());
+    const QRect dirty = event->rect();
+    p.fillRect(dirty, defaults_.brushColor);
+    const QSize size = viewport()->size();
+    forVisibleLines(layout_.rows(), size.height(), [&](int r, int y) {
+        forVisibleLines(layout_.cols(), size.width(), [&](int c, int x) {
+            const QRect rect(x, y, colWidth(c), rowHeight(r));
+            const QRect withLines = rect.adjusted(0, 0, layout_.cols().lineWidth(),
+                                                  layout_.rows().lineWidth());
+            if (!withLines.intersects(dirty))
+                return;
+            drawOneCell(p, c, r, rect);
+            drawGridLines(p, c, r, rect);
+        });
+    });
+}
+
+void TStringAlignGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect) {
+    const bool fixed = isFixed(c, r);
+    const bool focused = QPoint(c, r) == current_ && hasFocus();
+    CellStates state;
+    if (fixed)
+        state |= CellState::Fixed;
+    if (!fixed && selection().contains(c, r))
+        state |= CellState::Selected;
+    if (focused)
+        state |= CellState::Focused;
+
+    const FormatDefaults defaults = effectiveDefaults();
+    TMyFont font = formats_.font(c, r, fixed, defaults);
+    TMyBrush brush = formats_.brush(c, r, fixed, defaults);
+    const bool showSelected =
+        drawSelection_ && (state & CellState::Selected) &&
+        (!focused || (options_ & (GridOption::DrawFocusSelected | GridOption::RowSelect)));
+    if (showSelected) {
+        brush.color = formats_.selectedCellColor(c, r, defaults);
+        brush.style = Qt::SolidPattern;
+        font.color = formats_.selectedFontColor(c, r, defaults);
+    }
+
+    p.save();
+    p.setClipRect(rect);
+    p.fillRect(rect, QBrush(brush.color, brush.style));
+    const QString text = cells(c, r);
+    if (!text.isEmpty()) {
+        const QRect textRect = rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
+        p.setFont(font.font);
+        p.setPen(font.color);
+        int flags = Qt::AlignTop | horizontalFlag(formats_.alignment(c, r, fixed, defaults));
+        switch (formats_.wordwrap(c, r, fixed, defaults)) {
+        case ww_wordwrap:
+            flags |= Qt::TextWordWrap;
+            p.drawText(textRect, flags, text);
+            break;
+        case ww_ellipsis:
+            p.drawText(textRect, flags,
+                       p.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+            break;
+        default:
+            p.drawText(textRect, flags, text);
+            break;
+        }
+    }
+    if (focused && drawSelection_ && !fixed) {
+        p.setPen(QPen(font.color, 1, Qt::DotLine));
+        p.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    p.restore();
+
+    p.save();
+    emit drawCell(c, r, &p, rect, state);
+    p.restore();
+}
+
+void TStringAlignGrid::drawGridLines(QPainter& p, int c, int r, const QRect& rect) {
+    const bool fixed = isFixed(c, r);
+    const bool vert = options_ & (fixed ? GridOption::FixedVertLine : GridOption::VertLine);
+    const bool horz = options_ & (fixed ? GridOption::FixedHorzLine : GridOption::HorzLine);
+    const QColor color = palette().color(fixed ? QPalette::Dark : QPalette::Mid);
+    const int vw = layout_.cols().lineWidth();
+    const int hw = layout_.rows().lineWidth();
+    if (vert && vw > 0)
+        p.fillRect(QRect(rect.right() + 1, rect.top(), vw, rect.height() + hw), color);
+    if (horz && hw > 0)
+        p.fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width() + vw, hw), color);
+}
+
+} // namespace ktr

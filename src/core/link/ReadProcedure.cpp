@@ -30,7 +30,7 @@ void applyBandLimits(Block data, RadioSettings& settings) {
 
 void applyDtmfPair(Block data, Setting first, Setting second, RadioSettings& settings) {
     const auto [a, b] = link::decodeDtmfBlock(data);
-    link::apply({{first, a}, {second, b}}, settings);
+    link::applyAssignments({{first, a}, {second, b}}, settings);
 }
 
 } // namespace
@@ -75,13 +75,13 @@ bool LinkTransfer::readRadioWideBlocks() {
     const auto settingsBlock = readOnce(link::kSettingsAddress, link::kBlockSize);
     if (!settingsBlock)
         return false;
-    link::apply(link::decodeSettingsBlock(block(*settingsBlock)), settings);
+    link::applyAssignments(link::decodeSettingsBlock(block(*settingsBlock)), settings);
     step();
 
     const auto keyBlock = readOnce(link::kKeyBlockAddress, link::kBlockSize);
     if (!keyBlock)
         return false;
-    link::apply(link::decodeKeyBlock(block(*keyBlock)), settings);
+    link::applyAssignments(link::decodeKeyBlock(block(*keyBlock)), settings);
     step();
 
     for (int i = 0; i < link::kCallListBlocks; ++i) {

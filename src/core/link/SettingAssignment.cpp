@@ -4,7 +4,7 @@
 
 namespace ktr::link {
 
-void apply(const SettingAssignments& assignments, RadioSettings& settings) {
+void applyAssignments(const SettingAssignments& assignments, RadioSettings& settings) {
     for (const auto& [setting, value] : assignments) {
         if (const auto* number = std::get_if<int>(&value))
             settings.setValue(setting, *number);

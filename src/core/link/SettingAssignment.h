@@ -25,6 +25,6 @@ using SettingAssignments = std::vector<SettingAssignment>;
 
 // Applies the assignments in order through the model's setters, which raise its notifications.
 // A value the model refuses (a code too long for its field, say) leaves that setting as it was.
-void apply(const SettingAssignments& assignments, RadioSettings& settings);
+void applyAssignments(const SettingAssignments& assignments, RadioSettings& settings);
 
 } // namespace ktr::link

@@ -1,0 +1,50 @@
+#include "model/ChannelInput.h"
+
+#include <gtest/gtest.h>
+
+namespace ktr::channel_input {
+namespace {
+
+TEST(ChannelInputTest, FrequencyAcceptsDigitsBackspaceAndOneLatePoint) {
+    struct Case {
+        std::u32string text;
+        char32_t ch;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {U"", U'4', true},     {U"400", U'9', true},   {U"40", U'\b', true},
+        {U"", U'.', false},    {U"40", U'.', false},   {U"400", U'.', true},
+        {U"4000", U'.', true}, {U"400.", U'.', false}, {U"400.5", U'.', false},
+        {U"400", U'a', false}, {U"400", U'-', false},  {U"400", U',', false},
+        {U"400", U' ', false}, {U"400", U'\r', false}, {U"400", U'\x663', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(acceptsFrequencyChar(c.text, c.ch), c.accepted)
+            << "text of " << c.text.size() << " chars, char " << static_cast<int>(c.ch);
+}
+
+TEST(ChannelInputTest, AliasSet) {
+    for (char32_t ch : std::u32string_view(U"AZaz09 #*+-./_\x7f\x4e2d"))
+        EXPECT_TRUE(isAliasChar(ch)) << static_cast<int>(ch);
+    for (char32_t ch :
+         std::u32string_view(U"\"!$%&'(),:;<=>?@[\\]^`{|}~\x01\x06\x09\x0c\x0e\x1f\b\r"))
+        EXPECT_FALSE(isAliasChar(ch)) << static_cast<int>(ch);
+}
+
+TEST(ChannelInputTest, UpperCasesOnlyAsciiLetters) {
+    EXPECT_EQ(upperCaseAlias("ab-1"), "AB-1");
+    EXPECT_EQ(upperCaseAlias("中z"), "中Z");
+    EXPECT_EQ(upperCaseAlias("é"), "é");
+}
+
+TEST(ChannelInputTest, ValidAliasCountsCharactersNotBytes) {
+    EXPECT_TRUE(isValidAlias(""));
+    EXPECT_TRUE(isValidAlias("CH-1 #"));
+    EXPECT_TRUE(isValidAlias("中文中文中文"));
+    EXPECT_FALSE(isValidAlias("ABCDEFG"));
+    EXPECT_FALSE(isValidAlias("A!"));
+    EXPECT_FALSE(isValidAlias("A\tB"));
+}
+
+} // namespace
+} // namespace ktr::channel_input

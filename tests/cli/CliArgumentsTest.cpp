@@ -1,0 +1,76 @@
+#include "CliArguments.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using ktr::cli::CliCommand;
+using Kind = CliCommand::Kind;
+
+struct Case {
+    std::vector<std::string_view> args;
+    std::optional<Kind> kind; // nullopt: usage error
+    std::string port = {};
+    std::string file = {};
+    bool singleHead = false;
+};
+
+TEST(CliArguments, CommandLines) {
+    const Case cases[] = {
+        {{"read", "--port", "COM2", "--out", "a.vkx"}, Kind::Read, "COM2", "a.vkx"},
+        {{"read", "--out", "a.vkx", "--single-head", "--port", "/dev/ttyUSB1"},
+         Kind::Read, "/dev/ttyUSB1", "a.vkx", true},
+        {{"write", "--port", "/dev/ttyUSB0", "b.vkx"}, Kind::Write, "/dev/ttyUSB0", "b.vkx"},
+        {{"write", "b.vkx", "--single-head", "--port", "COM1"}, Kind::Write, "COM1", "b.vkx", true},
+        {{"show", "c.vkx"}, Kind::Show, "", "c.vkx"},
+        {{"--help"}, Kind::Help},
+        {{"write", "--port", "COM1", "--help"}, Kind::Help},
+        // usage errors
+        {{}, std::nullopt},
+        {{"erase", "--port", "COM1"}, std::nullopt},
+        {{"read", "--port", "COM1"}, std::nullopt},                         // no --out
+        {{"read", "--out", "a.vkx"}, std::nullopt},                          // no --port
+        {{"read", "--port", "COM1", "--out"}, std::nullopt},                 // value missing
+        {{"read", "--port", "COM1", "--out", "a.vkx", "b.vkx"}, std::nullopt}, // stray file
+        {{"read", "--port", "COM1", "--port", "COM2", "--out", "a"}, std::nullopt},
+        {{"write", "--port", "COM1"}, std::nullopt},                         // no file
+        {{"write", "--port", "COM1", "a.vkx", "b.vkx"}, std::nullopt},
+        {{"write", "--port", "COM1", "--out", "a.vkx"}, std::nullopt},
+        {{"show"}, std::nullopt},
+        {{"show", "--port", "COM1", "c.vkx"}, std::nullopt},
+        {{"show", "--single-head", "c.vkx"}, std::nullopt},
+        {{"write", "--port", "COM1", "--verbose", "a.vkx"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (auto a : c.args)
+            line += std::string(a) + ' ';
+        SCOPED_TRACE(line);
+        const auto parsed = ktr::cli::parseCliArguments(c.args);
+        ASSERT_EQ(parsed.command.has_value(), c.kind.has_value()) << parsed.error;
+        if (!c.kind) {
+            EXPECT_FALSE(parsed.error.empty());
+            continue;
+        }
+        EXPECT_EQ(parsed.command->kind, *c.kind);
+        if (*c.kind == Kind::Help)
+            continue;
+        EXPECT_EQ(parsed.command->port, c.port);
+        EXPECT_EQ(parsed.command->file, c.file);
+        EXPECT_EQ(parsed.command->singleHead, c.singleHead);
+    }
+}
+
+TEST(CliArguments, ComPortNames) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"COM1", 1}, {"com4", 4}, {"Com3", 3}, {"COM0", std::nullopt}, {"COM5", std::nullopt},
+        {"COM12", std::nullopt}, {"/dev/ttyUSB0", std::nullopt}, {"COM", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [name, number] : cases)
+        EXPECT_EQ(ktr::cli::comPortNumber(name), number) << name;
+}
+
+} // namespace

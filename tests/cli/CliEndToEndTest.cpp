@@ -1,0 +1,175 @@
+// ktr640-cli against ktr640-sim on a real pseudo-terminal, at the protocol's real timing: a
+// full write and a full read take about twenty seconds each.
+#include "serial/PtyPair.h"
+
+#include "files/ChannelFile.h"
+#include "model/Codeplug.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "cli_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+}
+
+QStringList toArgs(std::initializer_list<std::string> args) {
+    QStringList list;
+    for (const auto& a : args)
+        list << QString::fromStdString(a);
+    return list;
+}
+
+// ktr640-sim as a child process; stopped with SIGTERM, as a user would.
+class Simulator {
+public:
+    explicit Simulator(const QStringList& args) {
+        process_.setProgram(KTR640_SIM);
+        process_.setArguments(args);
+        process_.start();
+        if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
+            device_ = QString::fromUtf8(process_.readLine()).trimmed().toStdString();
+    }
+    ~Simulator() { stop(); }
+
+    const std::string& device() const { return device_; }
+    int stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(5000))
+                process_.kill();
+        }
+        return process_.exitCode();
+    }
+
+private:
+    QProcess process_;
+    std::string device_;
+};
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+CliRun runCli(const QStringList& args) {
+    QProcess cli;
+    cli.start(KTR640_CLI, args);
+    cli.waitForFinished(120000);
+    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
+            cli.readAllStandardOutput().toStdString(), cli.readAllStandardError().toStdString()};
+}
+
+// The channel lines and the carried settings, as this program writes them.
+std::vector<std::string> codeplugLines(const fs::path& file) {
+    ktr::Codeplug codeplug;
+    EXPECT_EQ(ktr::channelfile::open(file, codeplug), ktr::channelfile::OpenResult::Opened);
+    return ktr::channelfile::compose(codeplug);
+}
+
+class CliEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        dir = fs::temp_directory_path() / ("ktr640-cli-test-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    const fs::path fixture = fs::path(KTR640_FIXTURES) / "codeplug.vkx";
+};
+
+TEST_F(CliEndToEnd, WrittenCodeplugReadsBackThroughARestartedSingleHeadRadio) {
+    const std::string image = (dir / "radio.img").string();
+    {
+        Simulator radio(toArgs({"--image", image}));
+        ASSERT_FALSE(radio.device().empty());
+        const CliRun write = runCli(toArgs({"write", "--port", radio.device(), fixture.string()}));
+        ASSERT_EQ(write.exitCode, 0) << write.err;
+        EXPECT_EQ(radio.stop(), 0);
+    }
+    ASSERT_EQ(fs::file_size(image), 4096u);
+
+    // The memory survives the restart; this time the cable echoes every frame.
+    Simulator radio(toArgs({"--image", image, "--single-head", "--link", (dir / "com1").string()}));
+    ASSERT_FALSE(radio.device().empty());
+    const fs::path back = dir / "back.vkx";
+    const CliRun read = runCli(toArgs(
+        {"read", "--port", (dir / "com1").string(), "--out", back.string(), "--single-head"}));
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_NE(read.err.find("100%"), std::string::npos); // progress, not a terminal: lines
+
+    const auto expected = codeplugLines(fixture);
+    const auto actual = codeplugLines(back);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+
+    radio.stop();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "com1"))); // the simulator cleans up
+}
+
+TEST_F(CliEndToEnd, ARadioThatNeverAnswersFailsTheHandshake) {
+    ktr::test::PtyPair line; // the far end stays silent
+    ASSERT_TRUE(line.ok());
+    const CliRun write = runCli(toArgs({"write", "--port", line.slavePath(), fixture.string()}));
+    EXPECT_EQ(write.exitCode, 1);
+    EXPECT_NE(write.err.find("write failed: no KTR640 answered on " + line.slavePath()),
+              std::string::npos)
+        << write.err;
+}
+
+TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
+    const auto file = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    };
+    const std::string wrongHeader = file("lower.vkx", "ktr640 memory channel\r\n");
+    const std::string badOption =
+        file("bad.vkx", "KTR640 MEMORY CHANNEL\r\n\r\n\r\nBAND_Rx 400-470MHz\r\nBAND_Tx 400-470MHz\r\n"
+                        "BAND_Rx1 400-470MHz\r\nBAND_Tx1 400-470MHz\r\nAPO x5 5H\r\n");
+    const std::string missingPort = "/dev/ktr640-no-such-port";
+    const std::string out = (dir / "out.vkx").string();
+
+    const struct {
+        QStringList args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{}, 2, "Usage:"},
+        {toArgs({"erase"}), 2, "unknown command erase"},
+        {toArgs({"read", "--port", missingPort}), 2, "--out is missing"},
+        {toArgs({"--help"}), 0, ""},
+        {toArgs({"read", "--port", missingPort, "--out", out}), 1, "cannot open " + missingPort},
+        {toArgs({"read", "--port", "COM3", "--out", out}), 1, "cannot open"},
+        {toArgs({"read", "--port", missingPort, "--out", "/no-such-dir/x.vkx"}), 1,
+         "no such directory"},
+        {toArgs({"write", "--port", missingPort, (dir / "none.vkx").string()}), 1, "none.vkx"},
+        {toArgs({"write", "--port", missingPort, wrongHeader}), 1,
+         "is not a KTR640 channel file"},
+        {toArgs({"show", badOption}), 1, "'x5' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitCode, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.status == 1)
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(out));
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/BandRange.h"
+#include "util/Signal.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+
+namespace ktr {
+struct Codeplug;
+class RadioSettings;
+} // namespace ktr
+
+namespace ktr::app {
+
+// The "其它功能" page: the receive and transmit ranges of the radio's two bands, each picked from
+// its list of known ranges. The lists grow only through a radio read or an opened file.
+class BandPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BandPage(Codeplug& codeplug, QWidget* parent = nullptr);
+
+    // Shows every list and its selection.
+    void load();
+
+private:
+    void showBand(BandField field);
+
+    RadioSettings& settings_;
+    std::array<QComboBox*, kBandFieldCount> lists_{};
+    ScopedConnection bandChanged_;
+};
+
+} // namespace ktr::app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "settings/SettingBindings.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QTabWidget;
+
+namespace ktr {
+struct Codeplug;
+}
+
+namespace ktr::app {
+
+class CallListGroup;
+
+// The "DTMF" page: tab "系统" (signalling times, call list, PTT ID) and tab "参数" (decode and
+// remote kill/stun). The page holds no data of its own except where the call-list editor sits.
+class DtmfPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit DtmfPage(Codeplug& codeplug, QWidget* parent = nullptr);
+
+    // Shows every field's current value and enabled state.
+    void load();
+    // First showing of the main window: call-list headers and row labels, entry 0 "1000" and
+    // entries 1 to 9 empty, both PTT ID codes "84212", tab "系统" active.
+    void initialiseOnShow();
+    void hideCallListEditor();
+
+private:
+    QWidget* createSystemTab();
+    QWidget* createParametersTab();
+    QGroupBox* createTimesGroup(QWidget* parent);
+    QGroupBox* createPttIdGroup(QWidget* parent);
+    QGroupBox* createStunGroup(QWidget* parent);
+
+    Codeplug& codeplug_;
+    SettingBindings bindings_;
+    QTabWidget* tabs_ = nullptr;
+    CallListGroup* callList_ = nullptr;
+};
+
+} // namespace ktr::app

@@ -1,0 +1,181 @@
+#include "settings/FunctionOptionsPage.h"
+
+#include "model/Codeplug.h"
+#include "settings/PageControls.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <array>
+
+namespace ktr::app {
+namespace {
+
+struct ListRow {
+    const char* label;
+    const char* caption;
+    const char* list;
+    Setting setting;
+};
+
+// The left column, top to bottom, which is also the tab order.
+constexpr std::array kListRows = {
+    ListRow{"bsSkinStdLabel18", "APO功能", "bsSkinComboBox1", Setting::autoPowerOff},
+    ListRow{"bsSkinStdLabel17", "扫描模式", "bsSkinComboBox4", Setting::scanMode},
+    ListRow{"bsSkinStdLabel21", "频率步进", "bsSkinComboBox8", Setting::frequencyStep},
+    ListRow{"vfoMrLabel", "VFO/ MR", "bsSkinComboBox7", Setting::vfoMrMode},
+    ListRow{"mrDisplayLabel", "MR freq./ MR CH", "bsSkinComboBox12", Setting::mrDisplayMode},
+    ListRow{"bsSkinStdLabel4", "静噪等级(SQL)", "bsSkinComboBox9", Setting::squelchLevel},
+    ListRow{"bsSkinStdLabel10", "超时禁发", "bsSkinComboBox10", Setting::txTimeout},
+    ListRow{"bsSkinStdLabel48", "静噪模式", "bsSkinComboBox18", Setting::squelchMode},
+};
+
+struct FlagRow {
+    const char* box;
+    const char* caption;
+    Setting setting;
+};
+
+constexpr std::array kFlagRows = {
+    FlagRow{"bsSkinCheckRadioBox8", "提示音", Setting::keyBeep},
+    FlagRow{"bsSkinCheckRadioBox11", "键盘锁定", Setting::keyLock},
+    FlagRow{"bsSkinCheckRadioBox10", "省电模式", Setting::batterySave},
+    FlagRow{"bsSkinCheckRadioBox13", "报警功能", Setting::emergencyAlarm},
+    FlagRow{"bsSkinCheckRadioBox12", "FM开关", Setting::fmRadio},
+};
+
+constexpr int kPasswordLength = 6;
+
+QFrame* makePanel(QWidget* parent, const char* objectName) {
+    auto* panel = makeNamed<QFrame>(parent, objectName);
+    panel->setFrameShape(QFrame::StyledPanel);
+    return panel;
+}
+
+} // namespace
+
+FunctionOptionsPage::FunctionOptionsPage(Codeplug& codeplug, QWidget* parent)
+    : QWidget(parent), codeplug_(codeplug), bindings_(codeplug) {
+    setObjectName(QStringLiteral("bsSkinTabSheet2"));
+
+    // Created in tab order: the lists, the flags, the VOX group, then band and password.
+    auto* group = makeGroup(this, "bsSkinNotebook1", QStringLiteral("基本功能"));
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(createLists(group), 0, 0);
+    grid->addWidget(createFlags(group), 0, 1, Qt::AlignTop);
+    grid->addWidget(createVoxPanel(group), 1, 1);
+    grid->addWidget(createBandPasswordPanel(group), 1, 0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addStretch();
+}
+
+void FunctionOptionsPage::load() {
+    bindings_.load();
+}
+
+void FunctionOptionsPage::setCommMode(CommMode mode) {
+    commMode_ = mode;
+    voxPanel_->setVisible(mode == CommMode::DualHead);
+}
+
+QWidget* FunctionOptionsPage::createLists(QWidget* parent) {
+    auto* area = new QWidget(parent);
+    FormGrid form(area);
+    form.layout()->setContentsMargins(0, 0, 0, 0);
+    for (const ListRow& entry : kListRows) {
+        auto* label = makeLabel(area, entry.label, QString::fromUtf8(entry.caption));
+        auto* list = makeNamed<QComboBox>(area, entry.list);
+        bindings_.bindChoice(list, entry.setting);
+        form.addRow(label, list);
+    }
+    return area;
+}
+
+QWidget* FunctionOptionsPage::createFlags(QWidget* parent) {
+    auto* area = new QWidget(parent);
+    auto* column = new QVBoxLayout(area);
+    for (const FlagRow& entry : kFlagRows) {
+        auto* box = makeCheckBox(area, entry.box, QString::fromUtf8(entry.caption));
+        bindings_.bindFlag(box, entry.setting);
+        // The alarm option is kept, read, written and saved, but never offered on the page.
+        if (entry.setting == Setting::emergencyAlarm)
+            box->hide();
+        column->addWidget(box);
+    }
+    return area;
+}
+
+QFrame* FunctionOptionsPage::createVoxPanel(QWidget* parent) {
+    voxPanel_ = makePanel(parent, "bsSkinPanel7");
+    FormGrid form(voxPanel_);
+    auto* levelLabel = makeLabel(voxPanel_, "bsSkinStdLabel24", QStringLiteral("VOX 灵敏度"));
+    auto* level = makeNamed<QComboBox>(voxPanel_, "bsSkinComboBox15");
+    bindings_.bindChoice(level, Setting::voxLevel);
+    form.addRow(levelLabel, level);
+    auto* delayLabel = makeLabel(voxPanel_, "bsSkinStdLabel25", QStringLiteral("VOX 迟时"));
+    auto* delay = makeNamed<QComboBox>(voxPanel_, "bsSkinComboBox17");
+    bindings_.bindChoice(delay, Setting::voxDelay);
+    form.addRow(delayLabel, delay);
+    auto* inhibit = makeCheckBox(voxPanel_, "bsSkinCheckRadioBox9", QStringLiteral("接收禁止VOX"));
+    bindings_.bindFlag(inhibit, Setting::voxInhibitOnRx);
+    form.addWide(inhibit);
+    return voxPanel_;
+}
+
+QFrame* FunctionOptionsPage::createBandPasswordPanel(QWidget* parent) {
+    auto* panel = makePanel(parent, "bandPasswordPanel");
+    FormGrid form(panel);
+    auto* expanded = makeCheckBox(panel, "bsSkinCheckRadioBox14", QStringLiteral("按键扩频"));
+    bindings_.bindFlag(expanded, Setting::expandedFrequency);
+    form.addWide(expanded);
+    auto* bandLabel = makeLabel(panel, "bsSkinStdLabel15", QStringLiteral("频段"));
+    auto* band = makeNamed<QComboBox>(panel, "bsSkinComboBox22");
+    bindings_.bindChoice(band, Setting::selectedBand);
+    form.addRow(bandLabel, band);
+    auto* change = makeCheckBox(panel, "bsSkinCheckRadioBox21", QStringLiteral("修改密码"));
+    bindings_.bindFlag(change, Setting::changePassword);
+
+    password_ = makeNamed<QLineEdit>(panel, "bsSkinEdit15");
+    password_->setMaxLength(kPasswordLength);
+    password_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kPasswordLength)), password_));
+    // The model takes only a whole password, so the field stores it when the user leaves it.
+    bindings_.mirrorText(password_, Setting::password);
+    password_->installEventFilter(this);
+    form.addRow(change, password_);
+    return panel;
+}
+
+bool FunctionOptionsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == password_ && event->type() == QEvent::FocusOut) {
+        // Switching to another window or opening a popup does not leave the field.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            storePassword();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FunctionOptionsPage::showEvent(QShowEvent* event) {
+    setCommMode(commMode_); // the page is never shown with the VOX group in single-head mode
+    QWidget::showEvent(event);
+}
+
+void FunctionOptionsPage::storePassword() {
+    RadioSettings& settings = codeplug_.settings;
+    QString text = password_->text();
+    if (text.size() != kPasswordLength)
+        text = QString::fromUtf8(settingInfo(Setting::password).startupText);
+    settings.setText(Setting::password, text.toStdString());
+    password_->setText(QString::fromStdString(settings.text(Setting::password)));
+}
+
+} // namespace ktr::app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QString>
+#include <span>
+
+namespace ktr::app {
+
+// The settings pages create many named controls; the objectName is how the language packs and the
+// tests find each one, so it is given at creation and never forgotten.
+template <typename Widget> Widget* makeNamed(QWidget* parent, const char* objectName) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(objectName));
+    return widget;
+}
+
+inline QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text) {
+    auto* label = makeNamed<QLabel>(parent, objectName);
+    label->setText(text);
+    return label;
+}
+
+inline QCheckBox* makeCheckBox(QWidget* parent, const char* objectName, const QString& text) {
+    auto* box = makeNamed<QCheckBox>(parent, objectName);
+    box->setText(text);
+    return box;
+}
+
+inline QGroupBox* makeGroup(QWidget* parent, const char* objectName, const QString& title) {
+    auto* group = makeNamed<QGroupBox>(parent, objectName);
+    group->setTitle(title);
+    return group;
+}
+
+// A two-column form on a widget: a label beside its control, or one control across both columns.
+class FormGrid {
+public:
+    explicit FormGrid(QWidget* owner) : layout_(new QGridLayout(owner)) {
+        layout_->setColumnStretch(1, 1);
+    }
+    void addRow(QWidget* label, QWidget* control) {
+        layout_->addWidget(label, rows_, 0);
+        layout_->addWidget(control, rows_++, 1);
+    }
+    void addWide(QWidget* control) { layout_->addWidget(control, rows_++, 0, 1, 2); }
+    QGridLayout* layout() const { return layout_; }
+
+private:
+    QGridLayout* layout_;
+    int rows_ = 0;
+};
+
+// Tab order in the order given.
+inline void setTabOrderChain(std::span<QWidget* const> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+} // namespace ktr::app

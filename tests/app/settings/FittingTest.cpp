@@ -1,0 +1,30 @@
+#include "app/settings/SettingsPageTestSupport.h"
+#include "model/Codeplug.h"
+#include "settings/BandPage.h"
+#include "settings/DtmfPage.h"
+#include "settings/FunctionOptionsPage.h"
+#include "settings/SideKeysPage.h"
+
+#include <memory>
+
+namespace ktr::app {
+namespace {
+
+// The pages share a fixed 798 x 596 window with a menu bar, a tool bar, the page tabs and a status
+// bar, which leave them about 798 x 470 pixels.
+TEST(SettingsPagesFit, EveryPageFitsTheMainWindowsPageArea) {
+    Codeplug codeplug;
+    std::vector<std::unique_ptr<QWidget>> pages;
+    pages.push_back(std::make_unique<FunctionOptionsPage>(codeplug));
+    pages.push_back(std::make_unique<DtmfPage>(codeplug));
+    pages.push_back(std::make_unique<SideKeysPage>(codeplug));
+    pages.push_back(std::make_unique<BandPage>(codeplug));
+    for (const auto& page : pages) {
+        const QSize needed = page->minimumSizeHint();
+        EXPECT_LE(needed.width(), 798) << page->objectName().toStdString();
+        EXPECT_LE(needed.height(), 470) << page->objectName().toStdString();
+    }
+}
+
+} // namespace
+} // namespace ktr::app

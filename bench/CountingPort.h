@@ -1,0 +1,37 @@
+#pragma once
+
+#include "link/LinkPort.h"
+
+#include <cstddef>
+
+namespace ktr::bench {
+
+// Passes everything to the real port and counts the bytes on the wire in each direction.
+class CountingPort : public LinkPort {
+public:
+    explicit CountingPort(LinkPort& inner) : inner_(inner) {
+        inner_.setReceiver([this](std::span<const std::uint8_t> bytes) {
+            received_ += bytes.size();
+            deliver(bytes);
+        });
+    }
+
+    bool setPortOpen(bool open) override { return inner_.setPortOpen(open); }
+    bool isPortOpen() const override { return inner_.isPortOpen(); }
+    void output(std::span<const std::uint8_t> frame) override {
+        sent_ += frame.size();
+        inner_.output(frame);
+    }
+    void sysDelay(int ms) override { inner_.sysDelay(ms); }
+
+    std::size_t sent() const { return sent_; }
+    std::size_t received() const { return received_; }
+    void resetCounts() { sent_ = received_ = 0; }
+
+private:
+    LinkPort& inner_;
+    std::size_t sent_ = 0;
+    std::size_t received_ = 0;
+};
+
+} // namespace ktr::bench

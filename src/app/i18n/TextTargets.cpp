@@ -124,6 +124,8 @@ constexpr TextTarget kTargets[] = {
     {118, Main, "bsSkinStdLabel36"},
     {119, Main, "bsSkinStdLabel37"},
     {121, Main, "bsSkinNotebook5"},
+    {122, Main, "bsSkinStringGrid1", HeaderCell, {}, {}, 0},
+    {123, Main, "bsSkinStringGrid1", HeaderCell, {}, {}, 1},
     {124, Main, "bsSkinNotebook11"},
     {125, Main, "bsSkinStdLabel85"},
     {126, Main, "bsSkinStdLabel86"},
@@ -140,6 +142,8 @@ constexpr TextTarget kTargets[] = {
 
 } // namespace
 
-std::span<const TextTarget> textTargets() { return kTargets; }
+std::span<const TextTarget> textTargets() {
+    return kTargets;
+}
 
 } // namespace ktr::app

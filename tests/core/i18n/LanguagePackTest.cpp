@@ -1,9 +1,8 @@
 #include "i18n/LanguagePack.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace ktr {
 namespace {
@@ -46,11 +45,15 @@ TEST(LanguagePack, FindsPackWithoutRegardToCaseAndReportsMissingOnes) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(LanguagePack, ShippedPacksGiveEveryValueAndMessageText) {
+TEST(LanguagePack, ShippedPacksGiveEveryTextTheCodeplugTakes) {
+    // Value and message texts, option list entries, channel grid headers.
+    const int ids[] = {34,  35, 36, 37,  58,  59,  60,  62,  64,  74,  75,  78,  79,
+                       48,  88, 89, 104, 105, 118, 119, 120, 134, 135, 136, 137, 138,
+                       139, 25, 26, 27,  28,  29,  30,  31,  73,  101, 102};
     for (const char* name : {"Chinese", "english", "Taiwan"}) {
         const auto pack = LanguagePack::load(KTR640_LANG_DIR, name);
         ASSERT_TRUE(pack) << name;
-        for (int id : {34, 35, 36, 37, 58, 59, 60, 62, 64, 74, 75, 78, 79, 136, 137, 138, 139})
+        for (int id : ids)
             EXPECT_TRUE(pack->text(id) && !pack->text(id)->empty()) << name << " id " << id;
     }
 }

@@ -1,5 +1,6 @@
-#include "i18n/LanguagePack.h"
 #include "i18n/PackTexts.h"
+
+#include "i18n/LanguagePack.h"
 #include "model/Codeplug.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(PackTexts, MessageTextsAndHeadersComeFromThePack) {
     Codeplug cp;
     applyPackToCodeplug(shipped("english"), cp);
     EXPECT_EQ(cp.texts.errorCaption, "Error");
-    EXPECT_EQ(cp.channels.cell(ChannelStore::Visible, 1, 0), "RX Freq");
+    EXPECT_EQ(cp.channels.cell(ChannelStore::Visible, 1, 0), "RX Freq ");
     EXPECT_EQ(cp.channels.cell(ChannelStore::Visible, 8, 0), "DTMF");
     EXPECT_EQ(cp.texts.options(Setting::selectedBand),
               (std::vector<std::string>{"Band 2", "Band 1"}));

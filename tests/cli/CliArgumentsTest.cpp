@@ -1,7 +1,6 @@
 #include "CliArguments.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -21,7 +20,10 @@ TEST(CliArguments, CommandLines) {
     const Case cases[] = {
         {{"read", "--port", "COM2", "--out", "a.vkx"}, Kind::Read, "COM2", "a.vkx"},
         {{"read", "--out", "a.vkx", "--single-head", "--port", "/dev/ttyUSB1"},
-         Kind::Read, "/dev/ttyUSB1", "a.vkx", true},
+         Kind::Read,
+         "/dev/ttyUSB1",
+         "a.vkx",
+         true},
         {{"write", "--port", "/dev/ttyUSB0", "b.vkx"}, Kind::Write, "/dev/ttyUSB0", "b.vkx"},
         {{"write", "b.vkx", "--single-head", "--port", "COM1"}, Kind::Write, "COM1", "b.vkx", true},
         {{"show", "c.vkx"}, Kind::Show, "", "c.vkx"},
@@ -30,12 +32,12 @@ TEST(CliArguments, CommandLines) {
         // usage errors
         {{}, std::nullopt},
         {{"erase", "--port", "COM1"}, std::nullopt},
-        {{"read", "--port", "COM1"}, std::nullopt},                         // no --out
-        {{"read", "--out", "a.vkx"}, std::nullopt},                          // no --port
-        {{"read", "--port", "COM1", "--out"}, std::nullopt},                 // value missing
+        {{"read", "--port", "COM1"}, std::nullopt},                            // no --out
+        {{"read", "--out", "a.vkx"}, std::nullopt},                            // no --port
+        {{"read", "--port", "COM1", "--out"}, std::nullopt},                   // value missing
         {{"read", "--port", "COM1", "--out", "a.vkx", "b.vkx"}, std::nullopt}, // stray file
         {{"read", "--port", "COM1", "--port", "COM2", "--out", "a"}, std::nullopt},
-        {{"write", "--port", "COM1"}, std::nullopt},                         // no file
+        {{"write", "--port", "COM1"}, std::nullopt}, // no file
         {{"write", "--port", "COM1", "a.vkx", "b.vkx"}, std::nullopt},
         {{"write", "--port", "COM1", "--out", "a.vkx"}, std::nullopt},
         {{"show"}, std::nullopt},
@@ -65,8 +67,14 @@ TEST(CliArguments, CommandLines) {
 
 TEST(CliArguments, ComPortNames) {
     const std::pair<std::string_view, std::optional<int>> cases[] = {
-        {"COM1", 1}, {"com4", 4}, {"Com3", 3}, {"COM0", std::nullopt}, {"COM5", std::nullopt},
-        {"COM12", std::nullopt}, {"/dev/ttyUSB0", std::nullopt}, {"COM", std::nullopt},
+        {"COM1", 1},
+        {"com4", 4},
+        {"Com3", 3},
+        {"COM0", std::nullopt},
+        {"COM5", std::nullopt},
+        {"COM12", std::nullopt},
+        {"/dev/ttyUSB0", std::nullopt},
+        {"COM", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [name, number] : cases)

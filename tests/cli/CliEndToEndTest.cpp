@@ -1,16 +1,14 @@
 // ktr640-cli against ktr640-sim on a real pseudo-terminal, at the protocol's real timing: a
 // full write and a full read take about twenty seconds each.
-#include "serial/PtyPair.h"
-
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
+#include "serial/PtyPair.h"
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
@@ -63,9 +61,9 @@ struct CliRun {
     std::string out, err;
 };
 
-CliRun runCli(const QStringList& args) {
+CliRun runCli(const QStringList& args, const QString& program = KTR640_CLI) {
     QProcess cli;
-    cli.start(KTR640_CLI, args);
+    cli.start(program, args);
     cli.waitForFinished(120000);
     return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
             cli.readAllStandardOutput().toStdString(), cli.readAllStandardError().toStdString()};
@@ -121,10 +119,16 @@ TEST_F(CliEndToEnd, WrittenCodeplugReadsBackThroughARestartedSingleHeadRadio) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "com1"))); // the simulator cleans up
 }
 
-TEST_F(CliEndToEnd, ARadioThatNeverAnswersFailsTheHandshake) {
+TEST_F(CliEndToEnd, ComPortMappedByTheIniBesideTheProgramReachesASilentLine) {
     ktr::test::PtyPair line; // the far end stays silent
     ASSERT_TRUE(line.ok());
-    const CliRun write = runCli(toArgs({"write", "--port", line.slavePath(), fixture.string()}));
+    const fs::path cli = dir / "ktr640-cli";
+    fs::copy_file(KTR640_CLI, cli);
+    std::ofstream(dir / "myini.ini", std::ios::binary)
+        << "[open]\r\ncom=1\r\n[serial]\r\ncom2=" << line.slavePath() << "\r\n";
+
+    const CliRun write = runCli(toArgs({"write", "--port", "com2", fixture.string()}),
+                                QString::fromStdString(cli.string()));
     EXPECT_EQ(write.exitCode, 1);
     EXPECT_NE(write.err.find("write failed: no KTR640 answered on " + line.slavePath()),
               std::string::npos)
@@ -137,9 +141,9 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         return (dir / name).string();
     };
     const std::string wrongHeader = file("lower.vkx", "ktr640 memory channel\r\n");
-    const std::string badOption =
-        file("bad.vkx", "KTR640 MEMORY CHANNEL\r\n\r\n\r\nBAND_Rx 400-470MHz\r\nBAND_Tx 400-470MHz\r\n"
-                        "BAND_Rx1 400-470MHz\r\nBAND_Tx1 400-470MHz\r\nAPO x5 5H\r\n");
+    const std::string badOption = file(
+        "bad.vkx", "KTR640 MEMORY CHANNEL\r\n\r\n\r\nBAND_Rx 400-470MHz\r\nBAND_Tx 400-470MHz\r\n"
+                   "BAND_Rx1 400-470MHz\r\nBAND_Tx1 400-470MHz\r\nAPO x5 5H\r\n");
     const std::string missingPort = "/dev/ktr640-no-such-port";
     const std::string out = (dir / "out.vkx").string();
 
@@ -157,8 +161,7 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         {toArgs({"read", "--port", missingPort, "--out", "/no-such-dir/x.vkx"}), 1,
          "no such directory"},
         {toArgs({"write", "--port", missingPort, (dir / "none.vkx").string()}), 1, "none.vkx"},
-        {toArgs({"write", "--port", missingPort, wrongHeader}), 1,
-         "is not a KTR640 channel file"},
+        {toArgs({"write", "--port", missingPort, wrongHeader}), 1, "is not a KTR640 channel file"},
         {toArgs({"show", badOption}), 1, "'x5' is not a valid integer value"},
     };
     for (const auto& c : cases) {
@@ -166,8 +169,9 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, c.status);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        if (c.status == 1)
+        if (c.status == 1) { // one line saying which
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
     }
     EXPECT_FALSE(fs::exists(out));
 }

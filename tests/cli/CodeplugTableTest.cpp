@@ -1,10 +1,9 @@
 #include "CodeplugTable.h"
-#include "ProgressReport.h"
 
+#include "ProgressReport.h"
 #include "model/Codeplug.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace {
@@ -57,10 +56,10 @@ TEST(ProgressReport, WithoutATerminalShowsAFewLines) {
     for (int count = 0; count <= 138; ++count)
         progress.update(count);
     progress.finish();
-    EXPECT_EQ(linesOf(out.str()),
-              (std::vector<std::string>{"read: 0% (0/138)", "read: 25% (35/138)",
-                                        "read: 50% (69/138)", "read: 75% (104/138)",
-                                        "read: 100% (138/138)"}));
+    EXPECT_EQ(
+        linesOf(out.str()),
+        (std::vector<std::string>{"read: 0% (0/138)", "read: 25% (35/138)", "read: 50% (69/138)",
+                                  "read: 75% (104/138)", "read: 100% (138/138)"}));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ bool LinkTransfer::run(TransferDirection direction) {
     transferOk_ = false;
     failure_ = {};
     exhausted_ = false;
-    progress.emit(progressCount_);
+    progress.notify(progressCount_);
 
     if (!reopenPort()) {
         // Nothing can be sent on a closed port, not even the end command.
@@ -177,12 +177,12 @@ bool LinkTransfer::writeOnce(int address, std::span<const std::uint8_t> data) {
 
 void LinkTransfer::step() {
     ++progressCount_;
-    progress.emit(progressCount_);
+    progress.notify(progressCount_);
 }
 
 void LinkTransfer::fillGauge() {
     progressCount_ = progressMaximum(direction_);
-    progress.emit(progressCount_);
+    progress.notify(progressCount_);
 }
 
 void LinkTransfer::fail(LinkFailure failure) {

@@ -123,7 +123,7 @@ void ChannelTable::setCell(ChannelStore store, int column, int row, std::string 
     if (current == text)
         return;
     current = std::move(text);
-    cellChanged.emit(store, column, row);
+    cellChanged.notify(store, column, row);
 }
 
 const std::string& ChannelTable::field(int row, ChannelField f) const {

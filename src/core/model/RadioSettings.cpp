@@ -85,10 +85,10 @@ bool RadioSettings::setValue(Setting s, int v) {
     store(s, v);
     applyRules(s);
     if (before[slot(s)] != values_[slot(s)])
-        changed.emit(s);
+        changed.notify(s);
     for (const SettingInfo& other : allSettings())
         if (other.id != s && before[slot(other.id)] != values_[slot(other.id)])
-            changed.emit(other.id);
+            changed.notify(other.id);
     return true;
 }
 
@@ -114,7 +114,7 @@ bool RadioSettings::setText(Setting s, std::string_view text) {
     auto& current = texts_[slot(s)];
     if (current != accepted) {
         current = std::move(accepted);
-        changed.emit(s);
+        changed.notify(s);
     }
     return true;
 }
@@ -174,7 +174,7 @@ void RadioSettings::setBandList(BandField f, BandList list) {
     if (current == list)
         return;
     current = std::move(list);
-    bandChanged.emit(f);
+    bandChanged.notify(f);
 }
 
 void RadioSettings::selectBand(BandField f, int index) {
@@ -183,7 +183,7 @@ void RadioSettings::selectBand(BandField f, int index) {
     if (current.selected == index)
         return;
     current.selected = index;
-    bandChanged.emit(f);
+    bandChanged.notify(f);
 }
 
 void RadioSettings::selectOrAddBand(BandField f, std::string_view text) {
@@ -195,7 +195,7 @@ void RadioSettings::selectOrAddBand(BandField f, std::string_view text) {
     }
     items.emplace_back(text);
     bands_[slot(f)].selected = static_cast<int>(items.size()) - 1;
-    bandChanged.emit(f);
+    bandChanged.notify(f);
 }
 
 std::optional<BandRange> RadioSettings::activeRxRange() const {

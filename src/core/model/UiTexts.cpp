@@ -91,7 +91,7 @@ void UiTexts::setValue(ValueText v, std::string text) {
     if (slot == text)
         return;
     slot = std::move(text);
-    changed.emit();
+    changed.notify();
 }
 
 const std::vector<std::string>& UiTexts::options(Setting s) const {
@@ -103,7 +103,7 @@ void UiTexts::setOptions(Setting s, std::vector<std::string> texts) {
     if (slot == texts)
         return;
     slot = std::move(texts);
-    changed.emit();
+    changed.notify();
 }
 
 const std::array<std::string_view, kValueTextCount>& UiTexts::builtInValues() {

@@ -7,7 +7,8 @@
 namespace ktr {
 
 // A minimal change notification: the core has no Qt, so views subscribe with callbacks.
-// Listeners run synchronously, in subscription order, on the emitting thread.
+// Listeners run synchronously, in subscription order, on the notifying thread.
+// (Named notify, not emit: Qt defines emit as a macro.)
 template <typename... Args> class Signal {
 public:
     using Slot = std::function<void(Args...)>;
@@ -19,7 +20,7 @@ public:
     }
     void disconnect(int id) { slots_.erase(id); }
 
-    void emit(Args... args) const {
+    void notify(Args... args) const {
         // A listener may disconnect itself or others while we iterate.
         const auto snapshot = slots_;
         for (const auto& [id, slot] : snapshot)

@@ -42,7 +42,7 @@ bool LinkTransfer::readProcedure() {
     applyBandLimits(block(*band), codeplug_.settings);
 
     const bool channelsOk = readChannels();
-    channelsRead.emit();
+    channelsRead.notify();
     return channelsOk && readRadioWideBlocks();
 }
 

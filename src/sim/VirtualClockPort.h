@@ -1,0 +1,54 @@
+#pragma once
+
+#include "link/LinkPort.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ktr::sim {
+
+class VirtualRadio;
+
+// A LinkPort on virtual time, wired to an in-process VirtualRadio: output() hands the frame
+// to the radio, sysDelay() advances the clock and delivers what the radio answered. A full
+// read runs in milliseconds of real time, and every frame is recorded for assertions.
+class VirtualClockPort : public LinkPort {
+public:
+    struct SentFrame {
+        std::vector<std::uint8_t> bytes; // checksum included
+        long long atMs;                  // virtual time when it was written
+        std::string hex() const;         // "5203001010 51" as "520300101051"
+    };
+
+    explicit VirtualClockPort(VirtualRadio& radio);
+
+    bool setPortOpen(bool open) override;
+    bool isPortOpen() const override { return open_; }
+    // Frames written while the port is closed never leave it and are not recorded.
+    void output(std::span<const std::uint8_t> frame) override;
+    void sysDelay(int ms) override;
+
+    // Staging: the port cannot be opened; answers arrive in pieces of at most chunk bytes,
+    // one receive event each (0: all at once).
+    void setOpenFails(bool fails) { openFails_ = fails; }
+    void setDeliveryChunk(std::size_t chunk) { chunk_ = chunk; }
+
+    const std::vector<SentFrame>& sentFrames() const { return sent_; }
+    void clearSentFrames() { sent_.clear(); }
+    long long nowMs() const { return nowMs_; }
+    // Counted open and close requests.
+    int openRequests() const { return openRequests_; }
+
+private:
+    VirtualRadio& radio_;
+    bool open_ = false;
+    bool openFails_ = false;
+    std::size_t chunk_ = 0;
+    std::vector<std::uint8_t> pending_;
+    std::vector<SentFrame> sent_;
+    long long nowMs_ = 0;
+    int openRequests_ = 0;
+};
+
+} // namespace ktr::sim

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "FactoryImage.h"
+#include "VirtualClockPort.h"
+#include "VirtualRadio.h"
+#include "link/LinkTransfer.h"
+#include "link/MemoryMap.h"
+#include "model/Codeplug.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ktr::sim {
+
+// A codeplug, a virtual radio and a transfer between them on virtual time.
+class TransferBench : public testing::Test {
+protected:
+    explicit TransferBench(CommMode mode = CommMode::DualHead) : mode_(mode) {}
+
+    // One transfer; the frame log and the progress seen start afresh.
+    bool run(TransferDirection direction) {
+        port.clearSentFrames();
+        progress.clear();
+        channelsReadSignals = 0;
+        LinkTransfer transfer(port, plug, mode_);
+        transfer.setStartChannel(startChannel);
+        const ScopedConnection progressed(transfer.progress,
+                                          [this](int n) { progress.push_back(n); });
+        const ScopedConnection channels(transfer.channelsRead, [this] { ++channelsReadSignals; });
+        const bool ok = transfer.run(direction);
+        EXPECT_EQ(ok, transfer.transferOk());
+        failure = transfer.failure();
+        retriesLeft = transfer.retriesLeft();
+        progressCount = transfer.progressCount();
+        replyText = transfer.replyText();
+        echoLength = transfer.echoLength();
+        return ok;
+    }
+
+    // The frames that went out, as hex digit pairs.
+    std::vector<std::string> sent() const {
+        std::vector<std::string> frames;
+        for (const auto& f : port.sentFrames())
+            frames.push_back(f.hex());
+        return frames;
+    }
+    // Addresses of the read requests (command 52) or write commands (57), in order.
+    std::vector<int> addresses(std::uint8_t command) const {
+        std::vector<int> list;
+        for (const auto& f : port.sentFrames())
+            if (f.bytes.size() > 4 && f.bytes[0] == command)
+                list.push_back(f.bytes[2] << 8 | f.bytes[3]);
+        return list;
+    }
+    std::vector<int> reads() const { return addresses(0x52); }
+    std::vector<int> writes() const { return addresses(0x57); }
+    static int last(const std::vector<int>& list) { return list.empty() ? -1 : list.back(); }
+    int count(const std::vector<int>& list, int address) const {
+        return static_cast<int>(std::count(list.begin(), list.end(), address));
+    }
+    bool lastFrameIsEnd() const {
+        const auto frames = sent();
+        return !frames.empty() && frames.back() == "64016F0A";
+    }
+
+    const std::string& field(int channel, ChannelField f) const {
+        return plug.channels.field(channel, f);
+    }
+
+    VirtualRadio radio;
+    VirtualClockPort port{radio};
+    Codeplug plug;
+    std::optional<int> startChannel;
+
+    std::vector<int> progress;
+    int channelsReadSignals = 0;
+    LinkFailure failure;
+    int retriesLeft = 0;
+    int progressCount = 0;
+    std::string replyText; // of the last exchange, the end command
+    int echoLength = 0;
+
+private:
+    CommMode mode_;
+};
+
+} // namespace ktr::sim

@@ -41,7 +41,7 @@ CallListGroup::CallListGroup(RadioSettings& settings, QWidget* parent)
     createEditor();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 0, Qt::AlignLeft | Qt::AlignTop);
-    initialise();
+    showFixedTexts();
     load();
 }
 
@@ -110,13 +110,18 @@ void CallListGroup::createEditor() {
 }
 
 void CallListGroup::initialise() {
-    grid_->item(0, 0)->setText(QStringLiteral("序号"));
-    grid_->item(0, kEntryColumn)->setText(QStringLiteral("自动拨号号码"));
+    showFixedTexts();
     for (int entry = 0; entry < kEntries; ++entry) {
-        grid_->item(entry + 1, 0)->setText(rowLabel(entry));
         const Setting s = callListEntry(entry);
         settings_.setText(s, settingInfo(s).startupText);
     }
+}
+
+void CallListGroup::showFixedTexts() {
+    grid_->item(0, 0)->setText(QStringLiteral("序号"));
+    grid_->item(0, kEntryColumn)->setText(QStringLiteral("自动拨号号码"));
+    for (int entry = 0; entry < kEntries; ++entry)
+        grid_->item(entry + 1, 0)->setText(rowLabel(entry));
 }
 
 void CallListGroup::load() {
@@ -141,6 +146,8 @@ bool CallListGroup::eventFilter(QObject* watched, QEvent* event) {
 bool CallListGroup::handleGridKey(const QKeyEvent& key) {
     // Navigation, Enter, Escape, Tab and shortcuts stay with the grid; a typed character or
     // Backspace starts editing. A character the DTMF filter drops leaves the entry empty.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     if (key.key() == Qt::Key_Backspace) {
         startEditing({});
         return true;

@@ -35,6 +35,7 @@ protected:
 private:
     void createGrid();
     void createEditor();
+    void showFixedTexts();
     void selectEntry(int row);
     void startEditing(const QString& text);
     bool handleGridKey(const QKeyEvent& key);

@@ -303,5 +303,17 @@ TEST_F(DtmfPageTest, HideCallListEditorAndEnterInCodeFieldsLeaveTheCallListAlone
     EXPECT_EQ(entry(0), "5");
 }
 
+TEST(DtmfPageCreation, ShowsTheCodeplugWithoutChangingIt) {
+    Codeplug codeplug;
+    codeplug.settings.setText(callListEntry(0), "77");
+    codeplug.settings.setText(callListEntry(3), "#3");
+    codeplug.settings.setValue(Setting::pttIdMode, 1);
+    DtmfPage page(codeplug);
+    EXPECT_EQ(codeplug.settings.text(callListEntry(0)), "77");
+    EXPECT_EQ(find<QTableWidget>(page, "bsSkinStringGrid1").item(4, 1)->text(), "#3");
+    EXPECT_FALSE(find<QLineEdit>(page, "bsSkinEdit3").isEnabled());
+    EXPECT_TRUE(find<QLineEdit>(page, "bsSkinEdit4").isEnabled());
+}
+
 } // namespace
 } // namespace ktr::app

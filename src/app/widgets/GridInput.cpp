@@ -230,10 +230,9 @@ void TStringAlignGrid::mouseReleaseEvent(QMouseEvent* event) {
         adjustLastCol();
         return;
     }
-    if (event->button() != Qt::LeftButton || pressedCell_.x() < 0)
-        return;
+    const bool afterDoubleClick = std::exchange(releaseAfterDoubleClick_, false);
     const QPoint pressed = std::exchange(pressedCell_, QPoint(-1, -1));
-    if (std::exchange(releaseAfterDoubleClick_, false))
+    if (event->button() != Qt::LeftButton || pressed.x() < 0 || afterDoubleClick)
         return;
     if (isFixed(pressed.x(), pressed.y())) {
         if (cellAt(event->position().toPoint()) != pressed)
@@ -258,9 +257,7 @@ void TStringAlignGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0)
         return;
-    emit cellPressed(cell.x(), cell.y(), event->button());
-    // The second press of a double click is no further click.
-    pressedCell_ = cell;
+    // The second press of a double click (delivered before this event) makes no second click.
     releaseAfterDoubleClick_ = true;
     emit doubleClicked(col(), row());
     if ((options_ & GridOption::Editing) && !isFixed(cell.x(), cell.y()))

@@ -374,9 +374,11 @@ bool readStoredForm(TStringAlignGrid& grid, const QByteArray& form, QString* err
         grid.setColCount(result.cols);
     if (result.rows > grid.rowCount())
         grid.setRowCount(result.rows);
-    for (const auto& [key, text] : CellMap<QString>(grid.texts()).entries())
+    const CellMap<QString> oldTexts = grid.texts(); // copies: clearing changes the stores
+    const CellMap<QString> oldHints = grid.hints();
+    for (const auto& [key, text] : oldTexts.entries())
         grid.setCells(key.first, key.second, QString());
-    for (const auto& [key, hint] : CellMap<QString>(grid.hints()).entries())
+    for (const auto& [key, hint] : oldHints.entries())
         grid.setCellHint(key.first, key.second, QString());
     for (const auto& [key, text] : result.texts.entries())
         grid.setCells(key.first, key.second, text);

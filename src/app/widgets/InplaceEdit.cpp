@@ -80,10 +80,11 @@ void TNewInplaceEdit::keyPressEvent(QKeyEvent* event) {
 
 void TNewInplaceEdit::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
+    if (!isOpen() || closing_)
+        return;
     // Focus going elsewhere than the grid ends the edit; a move inside the grid is handled there.
     const QWidget* to = QApplication::focusWidget();
-    const bool toGrid = to == grid_ || to == grid_->viewport();
-    if (isOpen() && !closing_ && !toGrid && grid_->editorMode())
+    if (to != grid_ && to != grid_->viewport())
         grid_->editorAccepted(false);
 }
 

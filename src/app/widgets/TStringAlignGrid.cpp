@@ -38,7 +38,12 @@ TStringAlignGrid::TStringAlignGrid(QWidget* parent) : QAbstractScrollArea(parent
     updateScrollBars();
 }
 
-TStringAlignGrid::~TStringAlignGrid() = default;
+TStringAlignGrid::~TStringAlignGrid() {
+    // The editor outlives this part of the grid (it is a child of the viewport); it must not
+    // report a focus change to a grid that is being destroyed.
+    if (editor_)
+        editor_->close();
+}
 
 // --- Shape ---------------------------------------------------------------------------------
 
@@ -220,7 +225,9 @@ bool TStringAlignGrid::moveCurrent(QPoint to, MoveCause cause, bool keepAnchor) 
 }
 
 QRect TStringAlignGrid::selection() const {
-    QRect block = QRect(anchor_, current_).normalized();
+    // Built from the corners: QRect::normalized() leaves a one-wide inverted rect alone.
+    QRect block(QPoint(std::min(anchor_.x(), current_.x()), std::min(anchor_.y(), current_.y())),
+                QPoint(std::max(anchor_.x(), current_.x()), std::max(anchor_.y(), current_.y())));
     if (options_ & GridOption::RowSelect) {
         block.setLeft(fixedCols());
         block.setRight(colCount() - 1);

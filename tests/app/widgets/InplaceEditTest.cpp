@@ -1,0 +1,206 @@
+#include "widgets/InplaceEdit.h"
+#include "widgets/TStringAlignGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ktr::test {
+namespace {
+
+// An editing grid with normal cells (1..3, 1..3), followed in the window by a line edit.
+class InplaceEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        grid = new TStringAlignGrid(&window);
+        after = new QLineEdit(&window);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->setColCount(4);
+        grid->setRowCount(4);
+        grid->setDefaultColWidth(60);
+        grid->setDefaultRowHeight(22);
+        grid->setOption(GridOption::Editing);
+        grid->setSelectEditText(false);
+        window.resize(400, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        grid->setFocus();
+        for (int r = 1; r < 4; ++r)
+            for (int c = 1; c < 4; ++c)
+                grid->setCells(c, r, QString::number(c * 10 + r));
+        QObject::connect(grid, &TStringAlignGrid::beforeEdit, [this](int c, int r) {
+            log.push_back("before " + cell(c, r));
+        });
+        QObject::connect(grid, &TStringAlignGrid::afterEdit, [this](int c, int r) {
+            log.push_back("after " + cell(c, r));
+        });
+        QObject::connect(grid, &TStringAlignGrid::cancelEdit, [this](int c, int r) {
+            log.push_back("cancel " + cell(c, r));
+        });
+        QObject::connect(grid, &TStringAlignGrid::validateEdit, [this](int c, int r, bool& ok) {
+            log.push_back("validate " + cell(c, r));
+            ok = accept;
+        });
+    }
+    std::string cell(int c, int r) const {
+        return std::to_string(c) + "," + std::to_string(r) + "=" +
+               grid->cells(c, r).toStdString();
+    }
+    TNewInplaceEdit* editor() const { return grid->inplaceEditor(); }
+    void editorKey(int k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(editor(), static_cast<Qt::Key>(k), mods);
+    }
+    QPoint current() const { return {grid->col(), grid->row()}; }
+    using Log = std::vector<std::string>;
+    Log take() { return std::exchange(log, {}); }
+
+    Log log; // outlives the window, whose destruction may still report
+    bool accept = true;
+    QWidget window;
+    TStringAlignGrid* grid = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+TEST_F(InplaceEdit, OpensOverTheCellWithItsEffectiveLook) {
+    grid->setAlignmentAt(FormatTarget::column(2), alRight);
+    grid->setBrushAt(FormatTarget::line(1), Qt::yellow);
+    grid->setCurrentCell(2, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(grid->editorMode());
+    EXPECT_EQ(take(), (Log{"before 2,1=21"}));
+    EXPECT_EQ(editor()->geometry(), grid->cellRect(2, 1));
+    EXPECT_EQ(editor()->text(), QStringLiteral("21"));
+    EXPECT_FALSE(editor()->textCursor().hasSelection());
+    EXPECT_EQ(editor()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    EXPECT_EQ(editor()->document()->defaultTextOption().alignment(), Qt::AlignRight);
+}
+
+TEST_F(InplaceEdit, OpensOnlyWithEditingOnEditableCells) {
+    grid->setEditableAt(FormatTarget::cell(1, 1), editNo);
+    EXPECT_FALSE(grid->showEditor());
+    grid->setCurrentCell(2, 1);
+    grid->setOption(GridOption::Editing, false);
+    EXPECT_FALSE(grid->showEditor());
+    grid->setOption(GridOption::Editing);
+    EXPECT_TRUE(grid->showEditor());
+}
+
+TEST_F(InplaceEdit, EnterValidatesThenAccepts) {
+    grid->showEditor();
+    QTest::keyClicks(editor(), QStringLiteral("x"));
+    accept = false;
+    editorKey(Qt::Key_Return);
+    EXPECT_TRUE(grid->editorMode()); // refused: stays for a correction
+    accept = true;
+    editorKey(Qt::Key_Return);
+    EXPECT_FALSE(grid->editorMode());
+    EXPECT_EQ(take(), (Log{"before 1,1=11", "validate 1,1=11x", "validate 1,1=11x",
+                           "after 1,1=11x"}));
+}
+
+TEST_F(InplaceEdit, EscapePutsRememberedTextBack) {
+    grid->showEditor();
+    QTest::keyClicks(editor(), QStringLiteral("zz"));
+    editorKey(Qt::Key_Escape);
+    EXPECT_FALSE(grid->editorMode());
+    EXPECT_EQ(take(), (Log{"before 1,1=11", "cancel 1,1=11"}));
+}
+
+TEST_F(InplaceEdit, TypingInTheGridStartsEditingWithTheCharacter) {
+    QTest::keyClick(grid, Qt::Key_Q);
+    ASSERT_TRUE(grid->editorMode());
+    EXPECT_EQ(editor()->text(), QStringLiteral("q"));
+}
+
+TEST_F(InplaceEdit, LeavingTheCellAccepts) {
+    grid->showEditor();
+    QTest::keyClicks(editor(), QStringLiteral("5"));
+    grid->setCurrentCell(3, 3);
+    EXPECT_FALSE(grid->editorMode());
+    EXPECT_EQ(take(), (Log{"before 1,1=11", "validate 1,1=115", "after 1,1=115"}));
+}
+
+TEST_F(InplaceEdit, MultilineKeepsEnterAndArrowsInTheEditor) {
+    grid->setEditMultiline(true);
+    grid->showEditor();
+    editorKey(Qt::Key_Return);
+    editorKey(Qt::Key_Up);
+    editorKey(Qt::Key_Escape);
+    EXPECT_TRUE(grid->editorMode());
+    EXPECT_EQ(editor()->text(), QStringLiteral("11\n"));
+    EXPECT_EQ(current(), QPoint(1, 1));
+}
+
+struct LastCellCase {
+    T_lastcell last;
+    QPoint expected;   // current cell afterwards
+    bool editing;      // editor open afterwards
+    int rowCount;
+};
+
+class AfterLastCell : public InplaceEdit, public ::testing::WithParamInterface<LastCellCase> {};
+
+TEST_P(AfterLastCell, EnterOnLastCellFollowsAfterLastCellEdit) {
+    const LastCellCase& c = GetParam();
+    grid->setAutoEditNextCell(true);
+    grid->setAfterLastCellEdit(c.last);
+    grid->setCurrentCell(3, 3);
+    grid->showEditor();
+    editorKey(Qt::Key_Return);
+    EXPECT_EQ(current(), c.expected);
+    EXPECT_EQ(grid->editorMode(), c.editing);
+    EXPECT_EQ(grid->rowCount(), c.rowCount);
+    if (c.last == lc_exit) {
+        EXPECT_TRUE(after->hasFocus());
+    }
+    if (c.last == lc_newcolrow) {
+        EXPECT_EQ(grid->cells(1, 4), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCases, AfterLastCell,
+                         ::testing::Values(LastCellCase{lc_newcolrow, {1, 4}, true, 5},
+                                           LastCellCase{lc_stop, {3, 3}, false, 4},
+                                           LastCellCase{lc_first, {1, 1}, true, 4},
+                                           LastCellCase{lc_exit, {3, 3}, false, 4}));
+
+TEST_F(InplaceEdit, AutoEditNextCellSkipsCellsThatAreNotEditable) {
+    grid->setAutoEditNextCell(true);
+    grid->setNextCellEdit(nc_downright);
+    grid->setEditableAt(FormatTarget::cell(1, 2), editNo);
+    grid->showEditor();
+    editorKey(Qt::Key_Return);
+    EXPECT_EQ(current(), QPoint(1, 3));
+    EXPECT_TRUE(grid->editorMode());
+}
+
+TEST_F(InplaceEdit, TabWalksNextCellTabAndShiftTabTheOpposite) {
+    grid->setOption(GridOption::Tabs);
+    grid->setTabStop(2, false);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(current(), QPoint(3, 1)); // column 2 is no tab stop
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(current(), QPoint(1, 2));
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(current(), QPoint(3, 1));
+
+    grid->showEditor();
+    editorKey(Qt::Key_Tab); // never typed into the text
+    EXPECT_EQ(grid->cells(3, 1), QStringLiteral("31"));
+    EXPECT_EQ(current(), QPoint(1, 2));
+    EXPECT_TRUE(grid->editorMode());
+
+    grid->setCurrentCell(3, 3);
+    QTest::keyClick(grid, Qt::Key_Tab); // lc_first by default
+    EXPECT_EQ(current(), QPoint(1, 1));
+}
+
+} // namespace
+} // namespace ktr::test

@@ -1,0 +1,572 @@
+#include "editor/ChannelEditPage.h"
+
+#include "editor/ChannelEditors.h"
+#include "editor/ChannelGridSetup.h"
+#include "model/ChannelInput.h"
+#include "model/ChannelListOps.h"
+#include "model/ChannelPaste.h"
+#include "model/Codeplug.h"
+#include "model/ToneTable.h"
+#include "shell/MessageBoxes.h"
+#include "util/ConversionError.h"
+#include "widgets/TStringAlignGrid.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace ktr::app {
+namespace {
+
+using F = ktr::ChannelField;
+using V = ktr::ValueText;
+using ktr::ChannelStore;
+namespace input = ktr::channel_input;
+
+constexpr int kRxColumn = 1;
+constexpr int kRxToneColumn = 2;
+constexpr int kTxColumn = 3;
+constexpr int kTxToneColumn = 4;
+constexpr int kAliasColumn = 10;
+constexpr int kLastDataColumn = 10;
+constexpr int kLinkColumn = ktr::ChannelTable::kLinkColumn;
+constexpr int kFirstWheelSuppressColumn = 5;
+constexpr QPoint kOverlayOffset(3, 2);
+constexpr int kFirstTickMs = 1000;
+constexpr int kNextTickMs = 200;
+
+// A click on a toggle cell: a text other than `first` becomes `first`, and `first` becomes
+// `second`.
+struct Toggle {
+    int column;
+    V first;
+    V second;
+};
+constexpr std::array<Toggle, 5> kToggles = {{
+    {5, V::highPower, V::lowPower},
+    {6, V::wide, V::narrow},
+    {7, V::off, V::on},
+    {8, V::off, V::on},
+    {9, V::off, V::on},
+}};
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QFont arial(int pixels) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+bool isFrequencyColumn(int column) {
+    return column == kRxColumn || column == kTxColumn;
+}
+
+bool isToneColumn(int column) {
+    return column == kRxToneColumn || column == kTxToneColumn;
+}
+
+bool isToggleColumn(int column) {
+    return std::any_of(kToggles.begin(), kToggles.end(),
+                       [column](const Toggle& t) { return t.column == column; });
+}
+
+// Keys that move the selection; a move by keys never flips a toggle cell.
+bool isNavigationKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Shift+Insert pastes and Shift+Delete cuts in the grid.
+bool changesCellsThroughClipboard(const QKeyEvent* event) {
+    return event->modifiers() == Qt::ShiftModifier &&
+           (event->key() == Qt::Key_Insert || event->key() == Qt::Key_Delete);
+}
+
+} // namespace
+
+ChannelEditPage::ChannelEditPage(ktr::Codeplug& codeplug, QWidget* parent)
+    : QWidget(parent), table_(codeplug.channels), settings_(codeplug.settings),
+      texts_(codeplug.texts) {
+    setObjectName(QStringLiteral("bsSkinTabSheet1"));
+    buildGrid();
+    buildOverlays();
+    buildButtons();
+    connectGrid();
+    connectOverlays();
+
+    cellsChanged_ =
+        ktr::ScopedConnection(table_.cellChanged, [this](ChannelStore store, int column, int row) {
+            if (store == ChannelStore::Visible)
+                showGridCell(column, row);
+        });
+    textsChanged_ = ktr::ScopedConnection(
+        texts_.changed, [this] { refillList(*toneList_, toneListTexts(texts_.offText())); });
+    load();
+}
+
+ChannelEditPage::~ChannelEditPage() = default;
+
+void ChannelEditPage::buildGrid() {
+    grid_ = new ktr::TStringAlignGrid(this);
+    configureChannelGrid(*grid_);
+}
+
+void ChannelEditPage::buildOverlays() {
+    QWidget* viewport = grid_->viewport();
+
+    frequencyEditor_ = new FrequencyEdit(viewport);
+    frequencyEditor_->setObjectName(QStringLiteral("bsSkinEdit1"));
+    frequencyEditor_->setFixedSize(72, 18);
+    frequencyEditor_->setMaxLength(input::kGridFrequencyLength);
+
+    aliasEditor_ = new AliasEdit(viewport);
+    aliasEditor_->setObjectName(QStringLiteral("bsSkinEdit7"));
+    aliasEditor_->setFixedSize(60, 18);
+
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(frequencyEditor_), static_cast<QLineEdit*>(aliasEditor_)}) {
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setFont(arial(14));
+        edit->setFrame(false);
+        edit->hide();
+    }
+
+    toneList_ = new ToneListBox(viewport);
+    toneList_->setObjectName(QStringLiteral("ComboBox1"));
+    toneList_->setFixedWidth(74);
+    toneList_->setMaxVisibleItems(15);
+    toneList_->addItems(toneListTexts(texts_.offText()));
+    toneList_->hide();
+}
+
+void ChannelEditPage::buildButtons() {
+    auto* bar = new QHBoxLayout;
+    const auto addButton = [&](const char* objectName, const QString& text) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(objectName));
+        bar->addWidget(button);
+        return button;
+    };
+    autoAddButton_ = addButton("bsSkinButton6", QStringLiteral("自动添加"));
+    QPushButton* clear = addButton("bsSkinButton9", QStringLiteral("清除信道"));
+    QPushButton* up = addButton("bsSkinButton3", QStringLiteral("信道上移"));
+    QPushButton* down = addButton("bsSkinButton4", QStringLiteral("信道下移"));
+    QPushButton* remove = addButton("bsSkinButton5", QStringLiteral("删除信道"));
+    bar->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(bar);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+
+    // Auto add runs while the button is held, whichever mouse button holds it.
+    connect(autoAddButton_, &QPushButton::pressed, this, &ChannelEditPage::onAutoAddPressed);
+    connect(autoAddButton_, &QPushButton::released, this, &ChannelEditPage::onAutoAddReleased);
+    autoAddButton_->installEventFilter(this);
+    connect(timer1_, &QTimer::timeout, this, &ChannelEditPage::onTimer1Timer);
+    connect(clear, &QPushButton::clicked, this, &ChannelEditPage::clearChannelsRequested);
+    connect(up, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveUp); });
+    connect(down, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveDown); });
+    connect(remove, &QPushButton::clicked, this, &ChannelEditPage::onDelete);
+}
+
+bool ChannelEditPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == autoAddButton_ && autoAddButton_->isEnabled()) {
+        const bool press = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonDblClick;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        // The left button arrives through pressed() and released().
+        if ((press || release) && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            press ? onAutoAddPressed() : onAutoAddReleased();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChannelEditPage::connectGrid() {
+    connect(grid_, &ktr::TStringAlignGrid::cellPressed, this, &ChannelEditPage::onCellPressed);
+    connect(grid_, &ktr::TStringAlignGrid::selectCell, this,
+            [this](int, int, bool& allow) { onSelectCell(allow); });
+    connect(grid_, &ktr::TStringAlignGrid::cellActivated, this, &ChannelEditPage::activateCell);
+    connect(grid_, &ktr::TStringAlignGrid::keyDown, this,
+            [this](QKeyEvent* event, bool&) { onKeyDown(event); });
+    connect(grid_, &ktr::TStringAlignGrid::keyPress, this, &ChannelEditPage::onKeyPress);
+    connect(grid_, &ktr::TStringAlignGrid::mouseWheel, this, &ChannelEditPage::onMouseWheel);
+    connect(grid_, &ktr::TStringAlignGrid::doubleClicked, this, &ChannelEditPage::onDoubleClick);
+    connect(grid_, &ktr::TStringAlignGrid::drawCell, this, &ChannelEditPage::keepOverlaysOnCell);
+}
+
+void ChannelEditPage::connectOverlays() {
+    connect(frequencyEditor_, &ChannelFieldEdit::enterPressed, this,
+            &ChannelEditPage::onFrequencyEnter);
+    connect(frequencyEditor_, &ChannelFieldEdit::keyReleased, this,
+            &ChannelEditPage::storeFrequencyText);
+    connect(toneList_, &QComboBox::currentIndexChanged, this, [this] { storeToneEntry(true); });
+    connect(toneList_, &ToneListBox::focusLost, this, &ChannelEditPage::onToneListFocusLost);
+    connect(aliasEditor_, &ChannelFieldEdit::enterPressed, this, &ChannelEditPage::onAliasEnter);
+    connect(aliasEditor_, &ChannelFieldEdit::keyReleased, this, &ChannelEditPage::storeAliasText);
+}
+
+void ChannelEditPage::load() {
+    for (int row = 0; row < ktr::ChannelTable::kVisibleRows; ++row)
+        for (int column = 0; column < ktr::ChannelTable::kVisibleColumns; ++column)
+            showGridCell(column, row);
+}
+
+void ChannelEditPage::showGridCell(int column, int row) {
+    grid_->setCells(column, row, qs(table_.cell(ChannelStore::Visible, column, row)));
+}
+
+// --- Public commands ---------------------------------------------------------------------
+
+bool ChannelEditPage::frequencyEditorShown() const {
+    return !frequencyEditor_->isHidden();
+}
+
+void ChannelEditPage::completeRowIfEditing() {
+    if (frequencyEditorShown())
+        table_.sendallcell();
+}
+
+void ChannelEditPage::hideFrequencyEditor() {
+    frequencyEditor_->hide();
+}
+
+void ChannelEditPage::hideToneList() {
+    toneList_->hide();
+}
+
+void ChannelEditPage::hideAliasEditor() {
+    aliasEditor_->hide();
+}
+
+void ChannelEditPage::clearFrequencyEditorText() {
+    frequencyEditor_->clear();
+}
+
+void ChannelEditPage::selectCell(int column, int row) {
+    // A move made by the program, not by a click, leaves every toggle cell as it is.
+    suppressToggle_ = true;
+    if (column == grid_->col() && row == grid_->row()) {
+        if (leaveCell())
+            activateCell();
+        return;
+    }
+    grid_->setCurrentCell(column, row);
+}
+
+void ChannelEditPage::onPageShown() {
+    frequencyEditor_->show();
+    frequencyEditor_->setFocus();
+    frequencyEditor_->hide();
+    grid_->setFocus();
+}
+
+void ChannelEditPage::showError(const std::exception& error) {
+    showErrorMessage(this, QString::fromStdString(error.what()));
+}
+
+// --- Grid events -------------------------------------------------------------------------
+
+bool ChannelEditPage::leaveCell() {
+    try {
+        table_.sendallcell();
+        return true;
+    } catch (const ktr::ConversionError& e) {
+        showError(e);
+        return false;
+    }
+}
+
+void ChannelEditPage::onCellPressed() {
+    pressLeaveFailed_ = !leaveCell();
+}
+
+void ChannelEditPage::onSelectCell(bool& allow) {
+    // A failed completion keeps the selection on the cell so the text can be corrected; the
+    // press that led here has already said why.
+    if (pressLeaveFailed_) {
+        allow = false;
+        return;
+    }
+    allow = leaveCell();
+}
+
+void ChannelEditPage::activateCell() {
+    pressLeaveFailed_ = false;
+    hideToneList();
+    hideFrequencyEditor();
+    hideAliasEditor();
+    const int column = grid_->col();
+    const int row = grid_->row();
+    table_.setCurrentColumn(column);
+    table_.setCurrentRow(row);
+    emit channelActivated(row);
+
+    // Column 1 opens on an empty channel too: that is how a channel is created.
+    const bool empty = table_.isEmpty(row);
+    if (column == kRxColumn || (column == kTxColumn && !empty)) {
+        frequencyEditor_->setText(qs(table_.cell(ChannelStore::Visible, column, row)));
+        placeOverlay(frequencyEditor_, column, row);
+    } else if (isToneColumn(column) && !empty) {
+        showToneList(column, row);
+    } else if (isToggleColumn(column) && !empty && !suppressToggle_) {
+        toggleCell(column, row);
+    } else if (column == kAliasColumn && !empty) {
+        aliasEditor_->setText(qs(table_.field(row, F::alias)));
+        placeOverlay(aliasEditor_, column, row);
+    }
+    suppressToggle_ = false;
+}
+
+void ChannelEditPage::placeOverlay(QWidget* overlay, int column, int row) {
+    overlay->move(grid_->cellRect(column, row).topLeft() + kOverlayOffset);
+    overlay->show();
+    overlay->raise();
+}
+
+void ChannelEditPage::showToneList(int column, int row) {
+    toneEditorRow_ = row;
+    // Opening the list changes nothing in the channel: position it without its change rule.
+    const int index = toneList_->findText(qs(table_.cell(ChannelStore::Visible, column, row)),
+                                          Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        const QSignalBlocker blocker(toneList_);
+        toneList_->setCurrentIndex(index);
+    }
+    placeOverlay(toneList_, column, row);
+}
+
+void ChannelEditPage::toggleCell(int column, int row) {
+    for (const Toggle& t : kToggles) {
+        if (t.column != column)
+            continue;
+        const std::string& first = texts_.value(t.first);
+        const bool isFirst = table_.cell(ChannelStore::Visible, column, row) == first;
+        table_.setCell(ChannelStore::Visible, column, row,
+                       isFirst ? texts_.value(t.second) : first);
+    }
+}
+
+void ChannelEditPage::onKeyDown(QKeyEvent* event) {
+    if (changesCellsThroughClipboard(event))
+        takeClipboardEdits();
+    const int row = table_.currentRow();
+    const int column = table_.currentColumn();
+    if (isNavigationKey(event->key())) {
+        suppressToggle_ = true;
+    } else if (event->key() == Qt::Key_Delete) {
+        // The hidden fields go when the row is next completed, as its rxFrequency is empty.
+        for (int c = kRxColumn; c <= kLastDataColumn; ++c)
+            table_.setCell(ChannelStore::Visible, c, row, {});
+    } else if (event->key() == Qt::Key_Backspace && isFrequencyColumn(column)) {
+        // Only a whole normalised frequency is erased at once.
+        if (table_.cell(ChannelStore::Visible, column, row).size() ==
+            static_cast<std::size_t>(input::kGridFrequencyLength))
+            table_.setCell(ChannelStore::Visible, column, row, {});
+    }
+}
+
+void ChannelEditPage::onKeyPress(QString& text) {
+    const char32_t ch = firstCodePoint(text);
+    text.clear();
+    if (ch == 0)
+        return;
+    const int column = table_.currentColumn();
+    const int row = table_.currentRow();
+    if (column == kAliasColumn) {
+        if (ch == input::kEnter)
+            hideAliasEditor();
+        if (aliasEditor_->isHidden())
+            return;
+        // The typed character starts a new alias; its key release reaches the alias editor.
+        const bool keeps = ch != input::kBackspace && input::isAliasChar(ch);
+        aliasEditor_->setText(keeps ? QString::fromUcs4(&ch, 1) : QString());
+        aliasEditor_->setFocus();
+        aliasEditor_->setCursorPosition(keeps ? 1 : 0);
+    } else if (column == kRxColumn || (column == kTxColumn && !table_.isEmpty(row))) {
+        if (frequencyEditor_->isHidden())
+            return;
+        if (ch == input::kEnter) {
+            frequencyEditor_->setFocus();
+        } else if (ch >= U'0' && ch <= U'9') {
+            frequencyEditor_->setText(QString::fromUcs4(&ch, 1));
+            frequencyEditor_->setFocus();
+            frequencyEditor_->setCursorPosition(1);
+        }
+    }
+}
+
+void ChannelEditPage::onMouseWheel() {
+    if (table_.currentColumn() >= kFirstWheelSuppressColumn)
+        suppressToggle_ = true;
+}
+
+void ChannelEditPage::onDoubleClick() {
+    if (grid_->col() == kLinkColumn)
+        emit openChannelPage(grid_->row());
+}
+
+void ChannelEditPage::keepOverlaysOnCell() {
+    const QRect cell = grid_->cellRect(table_.currentColumn(), table_.currentRow());
+    for (QWidget* overlay : {static_cast<QWidget*>(frequencyEditor_),
+                             static_cast<QWidget*>(toneList_), static_cast<QWidget*>(aliasEditor_)})
+        if (!overlay->isHidden() &&
+            (cell.isEmpty() || overlay->y() != cell.top() + kOverlayOffset.y()))
+            overlay->hide(); // the cell already holds what was typed
+}
+
+void ChannelEditPage::takeClipboardEdits() {
+    // The grid pasted or cut into its own cells: keep what the channel rules accept, show the
+    // table's text again everywhere else.
+    grid_->setColCount(ktr::ChannelTable::kVisibleColumns);
+    grid_->setRowCount(ktr::ChannelTable::kVisibleRows);
+    for (int row = 1; row <= ktr::ChannelTable::kChannels; ++row) {
+        const bool wasEmpty = table_.isEmpty(row);
+        bool touched = false;
+        for (int column = kRxColumn; column <= kLinkColumn; ++column) {
+            const std::string shown = grid_->cells(column, row).toStdString();
+            if (shown == table_.cell(ChannelStore::Visible, column, row))
+                continue;
+            touched = true;
+            if (!ktr::channel_paste::pasteCell(table_, texts_, column, row, shown))
+                showGridCell(column, row);
+        }
+        if (touched && wasEmpty)
+            ktr::channel_paste::completeCreatedChannel(table_, row);
+    }
+}
+
+// --- Overlay editors ---------------------------------------------------------------------
+
+void ChannelEditPage::onFrequencyEnter() {
+    hideFrequencyEditor();
+    grid_->setFocus();
+    leaveCell();
+    activateCell();
+}
+
+void ChannelEditPage::storeFrequencyText() {
+    const int column = table_.currentColumn();
+    if (isFrequencyColumn(column))
+        table_.setCell(ChannelStore::Visible, column, table_.currentRow(),
+                       frequencyEditor_->text().toStdString());
+}
+
+void ChannelEditPage::storeToneEntry(bool withIndex) {
+    const int column = table_.currentColumn();
+    const int index = toneList_->currentIndex();
+    if (!isToneColumn(column) || index < 0)
+        return;
+    table_.setCell(ChannelStore::Visible, column, toneEditorRow_,
+                   toneList_->currentText().toStdString());
+    if (withIndex)
+        table_.setField(toneEditorRow_, column == kRxToneColumn ? F::rxToneIndex : F::txToneIndex,
+                        std::to_string(index));
+}
+
+void ChannelEditPage::onToneListFocusLost() {
+    storeToneEntry(false);
+    hideToneList();
+}
+
+void ChannelEditPage::onAliasEnter() {
+    hideAliasEditor();
+    grid_->setFocus();
+}
+
+void ChannelEditPage::storeAliasText() {
+    if (table_.currentColumn() == kAliasColumn)
+        table_.setField(table_.currentRow(), F::alias, aliasEditor_->text().toStdString());
+}
+
+// --- Button bar --------------------------------------------------------------------------
+
+void ChannelEditPage::followCursorInFrequencyEditor() {
+    const int column = table_.currentColumn();
+    if (isFrequencyColumn(column))
+        frequencyEditor_->setText(
+            qs(table_.cell(ChannelStore::Visible, column, table_.currentRow())));
+}
+
+void ChannelEditPage::moveChannel(bool (*move)(ktr::ChannelTable&)) {
+    try {
+        move(table_);
+    } catch (const ktr::ConversionError& e) {
+        showError(e);
+        return;
+    }
+    // currentRow followed the channel; an editor still open on the old row goes at the next
+    // painting of the grid.
+    followCursorInFrequencyEditor();
+    if (!aliasEditor_->isHidden())
+        aliasEditor_->setText(qs(table_.field(table_.currentRow(), F::alias)));
+}
+
+void ChannelEditPage::onDelete() {
+    ktr::channel_ops::deleteChannel(table_);
+    clearFrequencyEditorText();
+    hideFrequencyEditor();
+    hideToneList();
+}
+
+void ChannelEditPage::onAutoAddPressed() {
+    suppressToggle_ = true;
+    timer1_->start(kFirstTickMs);
+    using ktr::channel_ops::AutoAddResult;
+    try {
+        const AutoAddResult result = ktr::channel_ops::autoAddPress(table_, settings_);
+        if (result == AutoAddResult::Filled || result == AutoAddResult::Added)
+            selectCell(table_.currentColumn(), table_.currentRow());
+    } catch (const ktr::ConversionError& e) {
+        timer1_->stop();
+        showError(e);
+        return;
+    }
+    followCursorInFrequencyEditor();
+}
+
+void ChannelEditPage::onAutoAddReleased() {
+    timer1_->stop();
+}
+
+void ChannelEditPage::onTimer1Timer() {
+    suppressToggle_ = true;
+    timer1_->setInterval(kNextTickMs);
+    if (table_.currentRow() >= ktr::ChannelTable::kChannels)
+        return; // the timer runs on until the button is released
+    try {
+        if (ktr::channel_ops::addNextChannel(table_, settings_))
+            selectCell(table_.currentColumn(), table_.currentRow());
+    } catch (const ktr::ConversionError& e) {
+        timer1_->stop();
+        showError(e);
+        return;
+    }
+    followCursorInFrequencyEditor();
+}
+
+} // namespace ktr::app

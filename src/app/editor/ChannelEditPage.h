@@ -1,0 +1,121 @@
+#pragma once
+
+#include "util/Signal.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+class QPushButton;
+class QTimer;
+class QWheelEvent;
+
+namespace ktr {
+class ChannelTable;
+struct Codeplug;
+class RadioSettings;
+class TStringAlignGrid;
+class UiTexts;
+} // namespace ktr
+
+namespace ktr::app {
+
+class AliasEdit;
+class FrequencyEdit;
+class ToneListBox;
+
+// Page 0: the channel grid with its three overlay editors and the button bar of whole-channel
+// operations. The grid never edits text itself: it mirrors the channel table, and editing
+// happens in the editor laid over the selected cell or by clicking a toggle cell.
+class ChannelEditPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChannelEditPage(ktr::Codeplug& codeplug, QWidget* parent = nullptr);
+    ~ChannelEditPage() override;
+
+    // Shows every cell of the channel table again.
+    void load();
+
+    ktr::TStringAlignGrid* grid() const { return grid_; }
+    bool frequencyEditorShown() const;
+    // Completes the current row while the frequency editor is shown (read, write, open and save
+    // do this first). Throws ConversionError; the command shows it.
+    void completeRowIfEditing();
+    void hideFrequencyEditor();
+    void hideToneList();
+    void hideAliasEditor();
+    void clearFrequencyEditorText();
+    // Moves the selection as the program: the row being left is completed and the new cell is
+    // activated, also when the selection is already there. Never flips a toggle cell.
+    void selectCell(int column, int row);
+    // The page came to the front: no cell edit stays open.
+    void onPageShown();
+
+signals:
+    void channelActivated(int row); // the single-channel page follows this row
+    void openChannelPage(int row);  // double click on ">>"
+    void clearChannelsRequested();  // the clear button; the window asks first
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildGrid();
+    void buildOverlays();
+    void buildButtons();
+    void connectGrid();
+    void connectOverlays();
+    void showGridCell(int column, int row);
+
+    // Grid events.
+    bool leaveCell();
+    void activateCell();
+    void onCellPressed();
+    void onSelectCell(bool& allow);
+    void onKeyDown(QKeyEvent* event);
+    void onKeyPress(QString& text);
+    void onMouseWheel();
+    void onDoubleClick();
+    void keepOverlaysOnCell();
+    void takeClipboardEdits();
+
+    // Overlay editors.
+    void placeOverlay(QWidget* overlay, int column, int row);
+    void showToneList(int column, int row);
+    void toggleCell(int column, int row);
+    void onFrequencyEnter();
+    void storeFrequencyText();
+    void storeToneEntry(bool withIndex);
+    void onToneListFocusLost();
+    void onAliasEnter();
+    void storeAliasText();
+
+    // Button bar.
+    void moveChannel(bool (*move)(ktr::ChannelTable&));
+    void onDelete();
+    void onAutoAddPressed();
+    void onAutoAddReleased();
+    void onTimer1Timer();
+    void followCursorInFrequencyEditor();
+    void showError(const std::exception& error);
+
+    ktr::ChannelTable& table_;
+    const ktr::RadioSettings& settings_;
+    ktr::UiTexts& texts_;
+
+    ktr::TStringAlignGrid* grid_ = nullptr;
+    FrequencyEdit* frequencyEditor_ = nullptr;
+    ToneListBox* toneList_ = nullptr;
+    AliasEdit* aliasEditor_ = nullptr;
+    QPushButton* autoAddButton_ = nullptr;
+    QTimer* timer1_ = nullptr;
+
+    int toneEditorRow_ = 1;
+    bool suppressToggle_ = false;
+    bool pressLeaveFailed_ = false;
+
+    ktr::ScopedConnection cellsChanged_;
+    ktr::ScopedConnection textsChanged_;
+};
+
+} // namespace ktr::app

@@ -1,0 +1,129 @@
+#include "editor/ChannelEditors.h"
+
+#include "model/ChannelInput.h"
+#include "model/ToneTable.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace ktr::app {
+namespace {
+
+namespace input = ktr::channel_input;
+
+bool isEnterKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The user moved the focus, as opposed to another window or a popup taking it for a moment.
+bool isUserMove(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+char32_t firstCodePoint(const QString& text) {
+    const std::u32string chars = text.toStdU32String();
+    return chars.empty() ? 0 : chars.front();
+}
+
+QString upperCaseAlias(const QString& text) {
+    return QString::fromStdString(input::upperCaseAlias(text.toStdString()));
+}
+
+void refillList(QComboBox& list, const QStringList& items) {
+    const QSignalBlocker blocker(&list);
+    const int index = list.currentIndex();
+    list.clear();
+    list.addItems(items);
+    list.setCurrentIndex(index < list.count() ? index : -1);
+}
+
+QStringList toneListTexts(const std::string& offText) {
+    QStringList texts;
+    texts.reserve(tones::kListSize);
+    for (int i = 0; i < tones::kListSize; ++i)
+        texts.append(QString::fromStdString(tones::entryText(i, offText)));
+    return texts;
+}
+
+ChannelFieldEdit::ChannelFieldEdit(QWidget* parent) : QLineEdit(parent) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
+void ChannelFieldEdit::keyPressEvent(QKeyEvent* event) {
+    if (isEnterKey(event)) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    // Text may arrive only by typing, through the character filter.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
+    const char32_t ch = firstCodePoint(event->text());
+    // Backspace and Delete keep their editing meaning whatever text the platform gives them.
+    const bool typed =
+        ch != 0 && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete;
+    if (typed && !acceptsChar(ch)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ChannelFieldEdit::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    emit keyReleased();
+}
+
+void ChannelFieldEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (isUserMove(event))
+        emit focusEntered();
+}
+
+void ChannelFieldEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isUserMove(event))
+        emit focusLeft();
+}
+
+FrequencyEdit::FrequencyEdit(QWidget* parent) : ChannelFieldEdit(parent) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool FrequencyEdit::acceptsChar(char32_t ch) const {
+    return input::acceptsFrequencyChar(text().toStdU32String(), ch);
+}
+
+AliasEdit::AliasEdit(QWidget* parent) : ChannelFieldEdit(parent) {
+    setMaxLength(input::kAliasLength);
+}
+
+bool AliasEdit::acceptsChar(char32_t ch) const {
+    return input::isAliasChar(ch);
+}
+
+void AliasEdit::keyReleaseEvent(QKeyEvent* event) {
+    const QString upper = upperCaseAlias(text());
+    if (upper != text())
+        setText(upper);
+    setCursorPosition(static_cast<int>(upper.size()));
+    ChannelFieldEdit::keyReleaseEvent(event);
+}
+
+ToneListBox::ToneListBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+}
+
+void ToneListBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (isUserMove(event))
+        emit focusLost();
+}
+
+} // namespace ktr::app

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <string>
+
+namespace ktr::app {
+
+// A line edit for a channel field that filters typed characters and reports the events the
+// channel rules hang on: Enter, every key release, and the focus arriving or leaving because
+// the user moved it (not because another window or a popup took it for a moment).
+class ChannelFieldEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit ChannelFieldEdit(QWidget* parent = nullptr);
+
+signals:
+    void enterPressed();
+    void keyReleased();
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    // Whether a typed character may reach the text (Backspace and Enter never get here).
+    virtual bool acceptsChar(char32_t ch) const = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// Frequency in MHz: digits, Backspace, and one point once three characters are typed.
+class FrequencyEdit : public ChannelFieldEdit {
+    Q_OBJECT
+
+public:
+    explicit FrequencyEdit(QWidget* parent = nullptr);
+
+protected:
+    bool acceptsChar(char32_t ch) const override;
+};
+
+// Channel alias: at most six characters of the alias set. Every key release upper-cases the
+// letters and puts the caret at the end, before keyReleased() is raised.
+class AliasEdit : public ChannelFieldEdit {
+    Q_OBJECT
+
+public:
+    explicit AliasEdit(QWidget* parent = nullptr);
+
+protected:
+    bool acceptsChar(char32_t ch) const override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+// The alias as the editors store it: letters a to z upper-cased, nothing else changed.
+QString upperCaseAlias(const QString& text);
+// The first character of a typed text, as a code point (0 for an empty text).
+char32_t firstCodePoint(const QString& text);
+
+// Refills a list with new texts, keeping the selected position and raising no change.
+void refillList(QComboBox& list, const QStringList& items);
+// The 266 entries of the tone list, entry 0 being offText.
+QStringList toneListTexts(const std::string& offText);
+
+// The grid's tone chooser: a list without typing that reports losing the focus.
+class ToneListBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit ToneListBox(QWidget* parent = nullptr);
+
+signals:
+    void focusLost();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace ktr::app

@@ -1,0 +1,60 @@
+#include "editor/ChannelGridSetup.h"
+
+#include "model/ChannelTable.h"
+#include "widgets/TStringAlignGrid.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <array>
+
+namespace ktr::app {
+namespace {
+
+constexpr std::array<int, ktr::ChannelTable::kVisibleColumns> kColumnWidths = {
+    30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+constexpr int kRowHeight = 20;
+constexpr int kPowerColumn = 5;
+
+constexpr QRgb kSilver = qRgb(192, 192, 192);
+constexpr QRgb kTintedRow = qRgb(241, 235, 241);
+
+QFont pixelFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+void configureChannelGrid(ktr::TStringAlignGrid& grid) {
+    using ktr::FormatTarget;
+    using ktr::GridOption;
+
+    grid.setObjectName(QStringLiteral("StringAlignGrid1"));
+    grid.setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    grid.setColCount(ktr::ChannelTable::kVisibleColumns);
+    grid.setRowCount(ktr::ChannelTable::kVisibleRows);
+    grid.setFixedCols(1);
+    grid.setFixedRows(1);
+    grid.setDefaultRowHeight(kRowHeight);
+    for (int c = 0; c < static_cast<int>(kColumnWidths.size()); ++c)
+        grid.setColWidth(c, kColumnWidths[static_cast<std::size_t>(c)]);
+
+    grid.setOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
+                    GridOption::HorzLine | GridOption::RangeSelect);
+    grid.setAlignment(ktr::alCenter);
+    grid.setShowCellHints(false);
+    grid.setSelectEditText(false);
+    grid.setDrawSelection(false);
+
+    grid.setFontAt(FormatTarget::column(kPowerColumn), pixelFont(QStringLiteral("Arial"), 12),
+                   QApplication::palette().color(QPalette::ButtonText));
+    grid.setFontAt(FormatTarget::column(ktr::ChannelTable::kLinkColumn),
+                   pixelFont(QStringLiteral("Arial"), 11), Qt::red);
+    for (int row = 1; row <= ktr::ChannelTable::kChannels; row += 3)
+        grid.setBrushAt(FormatTarget::line(row), QColor(kTintedRow));
+    grid.setBrushAt(FormatTarget::fixedColumn(0), QColor(kSilver));
+    grid.setBrushAt(FormatTarget::fixedLine(0), QColor(kSilver));
+}
+
+} // namespace ktr::app

@@ -1,0 +1,358 @@
+// The channel grid page: its configuration, cell activation, toggles, keys, the three overlay
+// editors and the clipboard keys, driven through the real grid.
+#include "EditorFixture.h"
+#include "editor/ChannelEditors.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+
+namespace ktr::app::testing {
+namespace {
+
+using F = ChannelField;
+
+class ChannelGridTest : public EditorFixture {
+protected:
+    QLineEdit* frequencyEditor() const { return find<QLineEdit>("bsSkinEdit1"); }
+    QComboBox* toneList() const { return find<QComboBox>("ComboBox1"); }
+    QLineEdit* aliasEditor() const { return find<QLineEdit>("bsSkinEdit7"); }
+    QPoint overlayPlace(int column, int row) const {
+        return grid().cellRect(column, row).topLeft() + QPoint(3, 2);
+    }
+};
+
+TEST_F(ChannelGridTest, GridIsConfiguredAndMirrorsTheTable) {
+    EXPECT_EQ(grid().objectName(), "StringAlignGrid1");
+    EXPECT_EQ(grid().colCount(), 12);
+    EXPECT_EQ(grid().rowCount(), 129);
+    EXPECT_EQ(grid().fixedCols(), 1);
+    EXPECT_EQ(grid().fixedRows(), 1);
+    const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+    for (int c = 0; c < 12; ++c)
+        EXPECT_EQ(grid().colWidth(c), widths[c]) << c;
+    EXPECT_EQ(grid().rowHeight(0), 20);
+    EXPECT_EQ(grid().rowHeight(128), 20);
+    EXPECT_EQ(grid().effectiveAlignment(3, 7), alCenter);
+    EXPECT_FALSE(grid().showCellHints());
+    EXPECT_FALSE(grid().drawSelection());
+    EXPECT_FALSE(grid().options() & GridOption::Editing);
+
+    const QColor silver(192, 192, 192), tint(241, 235, 241);
+    EXPECT_EQ(grid().effectiveBrushColor(0, 5), silver);
+    EXPECT_EQ(grid().effectiveBrushColor(5, 0), silver);
+    for (int row : {1, 4, 7, 127})
+        EXPECT_EQ(grid().effectiveBrushColor(2, row), tint) << row;
+    for (int row : {2, 3, 5, 6, 128})
+        EXPECT_NE(grid().effectiveBrushColor(2, row), tint) << row;
+    for (int row : {1, 2}) {
+        EXPECT_EQ(grid().effectiveFont(5, row).font.family(), "Arial");
+        EXPECT_EQ(grid().effectiveFont(5, row).font.pixelSize(), 12);
+        EXPECT_EQ(grid().effectiveFont(11, row).font.pixelSize(), 11);
+        EXPECT_EQ(grid().effectiveFontColor(11, row), QColor(Qt::red));
+    }
+
+    EXPECT_EQ(grid().cells(1, 0), "接收频率");
+    EXPECT_EQ(grid().cells(0, 128), "128");
+    EXPECT_EQ(grid().cells(11, 9), ">>");
+    plug.channels.setField(9, F::alias, "HOME");
+    EXPECT_EQ(grid().cells(10, 9), "HOME");
+}
+
+TEST_F(ChannelGridTest, OverlayEditorsHaveTheirForm) {
+    QLineEdit* frequency = frequencyEditor();
+    EXPECT_EQ(frequency->size(), QSize(72, 18));
+    EXPECT_EQ(frequency->maxLength(), 9);
+    EXPECT_EQ(frequency->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(frequency->font().pixelSize(), 14);
+    EXPECT_EQ(frequency->contextMenuPolicy(), Qt::NoContextMenu);
+    QLineEdit* alias = aliasEditor();
+    EXPECT_EQ(alias->size(), QSize(60, 18));
+    EXPECT_EQ(alias->maxLength(), 6);
+    EXPECT_EQ(alias->contextMenuPolicy(), Qt::NoContextMenu);
+    QComboBox* tones = toneList();
+    EXPECT_EQ(tones->width(), 74);
+    EXPECT_EQ(tones->maxVisibleItems(), 15);
+    EXPECT_FALSE(tones->isEditable());
+    ASSERT_EQ(tones->count(), 266);
+    EXPECT_EQ(tones->itemText(0), "禁用");
+    EXPECT_EQ(tones->itemText(265), "D754I");
+    for (QWidget* overlay : {static_cast<QWidget*>(frequency), static_cast<QWidget*>(alias),
+                             static_cast<QWidget*>(tones)})
+        EXPECT_TRUE(overlay->isHidden());
+}
+
+TEST_F(ChannelGridTest, TypingAFrequencyIntoAnEmptyChannelCreatesIt) {
+    click(1, 3);
+    ASSERT_FALSE(frequencyEditor()->isHidden());
+    EXPECT_EQ(frequencyEditor()->pos(), overlayPlace(1, 3));
+    EXPECT_EQ(frequencyEditor()->text(), "");
+
+    type("4"); // the digit starts the editor's text and moves the focus there
+    EXPECT_EQ(QApplication::focusWidget(), frequencyEditor());
+    EXPECT_EQ(cell(1, 3), "4");
+    type("40.5");
+    EXPECT_EQ(cell(1, 3), "440.5"); // every key release stores the text unchanged
+    QTest::keyClick(frequencyEditor(), Qt::Key_Return);
+
+    const ChannelRecord r = plug.channels.record(3);
+    EXPECT_EQ(r[F::rxFrequency], "440.50000");
+    EXPECT_EQ(r[F::txFrequency], "440.50000");
+    EXPECT_EQ(r[F::rxTone], "禁用");
+    EXPECT_EQ(r[F::txTone], "禁用");
+    EXPECT_EQ(r[F::txPower], "高功率");
+    EXPECT_EQ(r[F::bandwidth], "宽带");
+    EXPECT_EQ(r[F::scanAdd], "启用");
+    EXPECT_EQ(r[F::dtmf], "禁用");
+    EXPECT_EQ(r[F::tailElimination], "启用");
+    EXPECT_EQ(r[F::rxToneIndex], "0");
+    EXPECT_EQ(r[F::voiceMode], "禁用");
+    // Enter shows the editor again with the normalised text, the grid keeping the focus.
+    EXPECT_FALSE(frequencyEditor()->isHidden());
+    EXPECT_EQ(frequencyEditor()->text(), "440.50000");
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
+}
+
+TEST_F(ChannelGridTest, FrequencyEditorFiltersKeys) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"40.", "40"},
+        {"400.", "400."},
+        {"400.5.", "400.5"},
+        {"4a0b0", "400"},
+        {"400.123456", "400.12345"},
+        {"4-0,0 ", "400"},
+        {"446.00625", "446.00625"},
+    };
+    click(1, 1);
+    for (const Case& c : cases) {
+        frequencyEditor()->clear();
+        QTest::keyClicks(frequencyEditor(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(frequencyEditor()->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    QTest::keyClick(frequencyEditor(), Qt::Key_Backspace);
+    EXPECT_EQ(frequencyEditor()->text(), "446.0062");
+    EXPECT_EQ(cell(1, 1), "446.0062");
+}
+
+TEST_F(ChannelGridTest, EditingTheReceiveFrequencyOfACompleteChannelKeepsTransmit) {
+    makeChannel(2, "440.00000");
+    plug.channels.setField(2, F::txFrequency, "445.00000");
+    click(1, 2);
+    frequencyEditor()->clear();
+    QTest::keyClicks(frequencyEditor(), "450.0125");
+    QTest::keyClick(frequencyEditor(), Qt::Key_Return);
+    EXPECT_EQ(field(2, F::rxFrequency), "450.01250");
+    EXPECT_EQ(field(2, F::txFrequency), "445.00000");
+}
+
+TEST_F(ChannelGridTest, ClicksFlipTogglesButArrowsWheelAndProgramMovesDoNot) {
+    struct Case {
+        int column;
+        F field;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {5, F::txPower, "低功率", "高功率"}, {6, F::bandwidth, "窄带", "宽带"},
+        {7, F::scanAdd, "禁用", "启用"},     {8, F::dtmf, "启用", "禁用"},
+        {9, F::pttId, "启用", "禁用"},
+    };
+    makeChannel(4, "440.00000");
+    makeChannel(5, "441.00000");
+    for (const Case& c : cases) {
+        click(c.column, 4);
+        EXPECT_EQ(field(4, c.field), c.first) << c.column;
+        click(c.column, 4);
+        EXPECT_EQ(field(4, c.field), c.second) << c.column;
+    }
+
+    click(4, 5);
+    keyInGrid(Qt::Key_Right);
+    EXPECT_EQ(grid().col(), 5);
+    EXPECT_EQ(field(5, F::txPower), "高功率");
+    click(5, 5);
+    EXPECT_EQ(field(5, F::txPower), "低功率");
+
+    click(7, 4);
+    const std::string scan4 = field(4, F::scanAdd);
+    wheel(1);
+    EXPECT_EQ(grid().row(), 5);
+    EXPECT_EQ(plug.channels.currentRow(), 5);
+    EXPECT_EQ(field(5, F::scanAdd), "启用");
+    wheel(-1);
+    EXPECT_EQ(grid().row(), 4);
+    EXPECT_EQ(field(4, F::scanAdd), scan4);
+
+    editPage->selectCell(6, 5);
+    EXPECT_EQ(field(5, F::bandwidth), "宽带");
+}
+
+TEST_F(ChannelGridTest, EmptyChannelShowsOnlyTheReceiveEditor) {
+    const ChannelRecord before = plug.channels.record(6);
+    for (int column = 2; column <= 10; ++column) {
+        click(column, 6);
+        EXPECT_TRUE(frequencyEditor()->isHidden()) << column;
+        EXPECT_TRUE(toneList()->isHidden()) << column;
+        EXPECT_TRUE(aliasEditor()->isHidden()) << column;
+    }
+    EXPECT_EQ(plug.channels.record(6), before);
+    click(1, 6);
+    EXPECT_FALSE(frequencyEditor()->isHidden());
+}
+
+TEST_F(ChannelGridTest, BackspaceErasesOnlyAWholeFrequencyAndLeavingEmptiesTheChannel) {
+    makeChannel(2, "440.00000");
+    click(3, 2);
+    plug.channels.setField(2, F::txFrequency, "440.0");
+    keyInGrid(Qt::Key_Backspace);
+    EXPECT_EQ(field(2, F::txFrequency), "440.0"); // shorter texts stay
+    click(1, 2);
+    keyInGrid(Qt::Key_Backspace);
+    EXPECT_EQ(field(2, F::rxFrequency), "");
+    EXPECT_EQ(field(2, F::tailElimination), "启用");
+    click(1, 3);
+    EXPECT_EQ(plug.channels.record(2), ChannelRecord{});
+}
+
+TEST_F(ChannelGridTest, DeleteEmptiesVisibleFieldsAtOnceAndHiddenOnLeaving) {
+    makeChannel(2, "440.00000");
+    plug.channels.setField(2, F::alias, "A");
+    click(5, 2); // flips the power; any cell of the row will do
+    keyInGrid(Qt::Key_Delete);
+    for (int column = 1; column <= 10; ++column)
+        EXPECT_EQ(cell(column, 2), "") << column;
+    EXPECT_EQ(cell(11, 2), ">>");
+    EXPECT_EQ(field(2, F::tailElimination), "启用");
+    click(1, 4);
+    EXPECT_EQ(plug.channels.record(2), ChannelRecord{});
+}
+
+TEST_F(ChannelGridTest, AliasEditorFiltersAndUpperCases) {
+    makeChannel(2, "440.00000");
+    click(10, 2);
+    ASSERT_FALSE(aliasEditor()->isHidden());
+    aliasEditor()->setFocus();
+    QTest::keyClicks(aliasEditor(), "ab!@-1");
+    EXPECT_EQ(aliasEditor()->text(), "AB-1");
+    EXPECT_EQ(field(2, F::alias), "AB-1");
+    QTest::keyClicks(aliasEditor(), "xyz");
+    EXPECT_EQ(field(2, F::alias), "AB-1XY"); // a seventh character is refused
+    QTest::keyClick(aliasEditor(), Qt::Key_Return);
+    EXPECT_TRUE(aliasEditor()->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
+}
+
+TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {
+    makeChannel(2, "440.00000");
+    plug.channels.setField(2, F::alias, "OLD");
+    click(10, 2);
+    type("x");
+    EXPECT_EQ(aliasEditor()->text(), "X");
+    EXPECT_EQ(field(2, F::alias), "X");
+    EXPECT_EQ(QApplication::focusWidget(), aliasEditor());
+
+    grid().setFocus();
+    type("!"); // a rejected character empties the alias
+    EXPECT_EQ(field(2, F::alias), "");
+}
+
+TEST_F(ChannelGridTest, ScrollingHidesTheOverlayAndTheCellKeepsTheText) {
+    click(1, 2);
+    type("43");
+    grid().setTopRow(10);
+    paint();
+    EXPECT_TRUE(frequencyEditor()->isHidden());
+    EXPECT_EQ(cell(1, 2), "43");
+}
+
+TEST_F(ChannelGridTest, ToneListStoresTextAndIndexInTheRowItWasOpenedFor) {
+    makeChannel(2, "440.00000");
+    makeChannel(3, "441.00000");
+    plug.channels.setField(3, F::rxTone, "67.0");
+    plug.channels.setField(3, F::rxToneIndex, "2");
+
+    click(2, 2);
+    ASSERT_FALSE(toneList()->isHidden());
+    toneList()->setCurrentIndex(53); // "D023N"
+    EXPECT_EQ(field(2, F::rxTone), "D023N");
+    EXPECT_EQ(field(2, F::rxToneIndex), "53");
+
+    click(2, 3); // opening the list on another channel writes nothing anywhere
+    EXPECT_EQ(toneList()->currentText(), "67.0");
+    EXPECT_EQ(field(2, F::rxTone), "D023N");
+    EXPECT_EQ(field(3, F::rxTone), "67.0");
+
+    click(4, 2);
+    toneList()->setFocus();
+    toneList()->setCurrentIndex(160);
+    click(1, 2); // the list loses the focus and goes
+    EXPECT_TRUE(toneList()->isHidden());
+    EXPECT_EQ(field(2, F::txTone), "D023I");
+    EXPECT_EQ(field(2, F::txToneIndex), "160");
+}
+
+TEST_F(ChannelGridTest, DoubleClickOnTheLinkColumnOpensTheChannelPage) {
+    makeChannel(7, "440.00000");
+    doubleClick(6, 7);
+    EXPECT_EQ(tabs->currentIndex(), kEditTab);
+    doubleClick(11, 7);
+    EXPECT_EQ(tabs->currentIndex(), kSingleTab);
+    EXPECT_EQ(find<QSpinBox>("bsSkinSpinEdit20")->value(), 7);
+    EXPECT_EQ(find<QLineEdit>("bsSkinEdit11")->text(), "440.00000");
+}
+
+TEST_F(ChannelGridTest, PastedCellsPassTheChannelRules) {
+    makeChannel(2, "440.00000");
+    click(1, 2);
+    grid().setSelection(QRect(QPoint(1, 2), QPoint(5, 3)));
+    QApplication::clipboard()->setText(QStringLiteral("450.5\t67.0\tabc\t70.0\t低功率\r\n"
+                                                      "460\t\t\t\t\r\n"));
+    keyInGrid(Qt::Key_Insert, Qt::ShiftModifier);
+
+    EXPECT_EQ(field(2, F::rxFrequency), "450.50000");
+    EXPECT_EQ(field(2, F::rxTone), "67.0");
+    EXPECT_EQ(field(2, F::rxToneIndex), "2");
+    EXPECT_EQ(field(2, F::txFrequency), "440.00000"); // not a number: refused
+    EXPECT_EQ(field(2, F::txTone), "禁用");           // not in the tone list: refused
+    EXPECT_EQ(field(2, F::txPower), "低功率");
+    EXPECT_EQ(grid().cells(3, 2), "440.00000");
+    // A channel that the paste brought into being is complete.
+    EXPECT_EQ(field(3, F::rxFrequency), "460.00000");
+    EXPECT_EQ(field(3, F::txFrequency), "460.00000");
+    EXPECT_EQ(field(3, F::tailElimination), "启用");
+    EXPECT_EQ(grid().rowCount(), 129);
+}
+
+TEST_F(ChannelGridTest, ALeavingErrorIsShownAndTheSelectionStays) {
+    plug.channels.setField(2, F::rxFrequency, "4x"); // only a file can bring this
+    click(1, 2);
+    MessageBoxCatcher box;
+    click(1, 5);
+    EXPECT_EQ(box.text(), "'4x' is not a valid floating point value");
+    EXPECT_EQ(grid().row(), 2);
+    EXPECT_EQ(field(2, F::rxFrequency), "4x");
+}
+
+TEST_F(ChannelGridTest, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown) {
+    click(1, 2);
+    type("440");
+    ASSERT_TRUE(editPage->frequencyEditorShown());
+    editPage->completeRowIfEditing();
+    EXPECT_EQ(field(2, F::rxFrequency), "440.00000");
+
+    editPage->onPageShown();
+    EXPECT_FALSE(editPage->frequencyEditorShown());
+    plug.channels.setField(2, F::rxFrequency, "45");
+    editPage->completeRowIfEditing();
+    EXPECT_EQ(field(2, F::rxFrequency), "45");
+}
+
+} // namespace
+} // namespace ktr::app::testing

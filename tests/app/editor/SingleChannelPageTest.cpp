@@ -1,0 +1,239 @@
+// The single-channel page: loading empty and complete channels, its edits, lists and check
+// boxes, the change of channel, and the single-head VOX rule.
+#include "EditorFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace ktr::app::testing {
+namespace {
+
+using F = ChannelField;
+
+class SingleChannelPageTest : public EditorFixture {
+protected:
+    QSpinBox* channelNumber() const { return find<QSpinBox>("bsSkinSpinEdit20"); }
+    QLineEdit* rxEdit() const { return find<QLineEdit>("bsSkinEdit11"); }
+    QLineEdit* txEdit() const { return find<QLineEdit>("bsSkinEdit13"); }
+    QLineEdit* aliasEdit() const { return find<QLineEdit>("bsSkinEdit8"); }
+    QComboBox* list(const char* name) const { return find<QComboBox>(name); }
+    QCheckBox* box(const char* name) const { return find<QCheckBox>(name); }
+
+    // Opens the page on a channel as the double click on ">>" does.
+    void openOn(int row) {
+        editPage->selectCell(1, row);
+        showTab(kSingleTab);
+    }
+    void focusAndType(QLineEdit* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, text);
+    }
+
+    static constexpr const char* kBoxes[] = {"bsSkinCheckRadioBox7",  "bsSkinCheckRadioBox2",
+                                             "bsSkinCheckRadioBox3",  "bsSkinCheckRadioBox5",
+                                             "bsSkinCheckRadioBox23", "bsSkinCheckRadioBox15",
+                                             "bsSkinCheckRadioBox4"};
+    static constexpr const char* kLists[] = {"bsSkinComboBox19", "bsSkinComboBox23",
+                                             "bsSkinComboBox24", "bsSkinComboBox31",
+                                             "bsSkinComboBox32"};
+};
+
+TEST_F(SingleChannelPageTest, ControlsAndLabelsCarryTheirNames) {
+    EXPECT_EQ(singlePage->objectName(), "bsSkinTabSheet10");
+    EXPECT_EQ(find<QGroupBox>("bsSkinNotebook3")->title(), "单信道");
+    const std::pair<const char*, const char*> labels[] = {
+        {"bsSkinStdLabel49", "信道"},          {"bsSkinStdLabel50", "接收频率[MHz]"},
+        {"bsSkinStdLabel51", "发射频率[MHz]"}, {"bsSkinStdLabel52", "CTC/DCS解码"},
+        {"bsSkinStdLabel53", "CTC/DCS编码"},   {"bsSkinStdLabel54", "发射功率"},
+        {"bsSkinStdLabel55", "宽/窄带"},       {"bsSkinStdLabel56", "语音模式"},
+        {"bsSkinStdLabel13", "信道别名"},
+    };
+    for (const auto& [name, text] : labels)
+        EXPECT_EQ(find<QLabel>(name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(channelNumber()->minimum(), 1);
+    EXPECT_EQ(channelNumber()->maximum(), 128);
+    EXPECT_EQ(aliasEdit()->maxLength(), 6);
+    EXPECT_EQ(list("bsSkinComboBox19")->count(), 266);
+    EXPECT_EQ(list("bsSkinComboBox24")->itemText(0), "低功率");
+    EXPECT_EQ(list("bsSkinComboBox31")->itemText(1), "宽带");
+    EXPECT_EQ(list("bsSkinComboBox32")->itemText(2), "扰频");
+    for (const char* name : kBoxes)
+        box(name);
+}
+
+TEST_F(SingleChannelPageTest, EmptyChannelShowsTheNewChannelValuesDisabled) {
+    openOn(5);
+    EXPECT_EQ(channelNumber()->value(), 5);
+    EXPECT_TRUE(rxEdit()->isEnabled());
+    EXPECT_EQ(rxEdit()->text(), "");
+    EXPECT_FALSE(txEdit()->isEnabled());
+    EXPECT_FALSE(aliasEdit()->isEnabled());
+    for (const char* name : kLists)
+        EXPECT_FALSE(list(name)->isEnabled()) << name;
+    for (const char* name : kBoxes)
+        EXPECT_FALSE(box(name)->isEnabled()) << name;
+    EXPECT_TRUE(box("bsSkinCheckRadioBox2")->isChecked());
+    EXPECT_TRUE(box("bsSkinCheckRadioBox3")->isChecked());
+    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isChecked());
+    EXPECT_EQ(list("bsSkinComboBox24")->currentText(), "高功率");
+    EXPECT_EQ(list("bsSkinComboBox31")->currentText(), "宽带");
+    EXPECT_EQ(list("bsSkinComboBox19")->currentIndex(), 0);
+    EXPECT_EQ(plug.channels.record(5), ChannelRecord{});
+}
+
+TEST_F(SingleChannelPageTest, TypingAReceiveFrequencyCreatesTheChannel) {
+    openOn(5);
+    focusAndType(rxEdit(), "446.00625x");
+    EXPECT_EQ(field(5, F::rxFrequency), "446.00625");
+    QTest::keyClick(rxEdit(), Qt::Key_Return);
+    const ChannelRecord r = plug.channels.record(5);
+    EXPECT_EQ(r[F::txFrequency], "446.00625");
+    EXPECT_EQ(r[F::scanAdd], "启用");
+    EXPECT_EQ(r[F::tailElimination], "启用");
+    EXPECT_EQ(r[F::rxToneIndex], "0");
+    EXPECT_TRUE(txEdit()->isEnabled());
+    EXPECT_EQ(txEdit()->text(), "446.00625");
+    for (const char* name : kBoxes)
+        EXPECT_TRUE(box(name)->isEnabled()) << name;
+    EXPECT_TRUE(box("bsSkinCheckRadioBox2")->isChecked());
+    EXPECT_TRUE(box("bsSkinCheckRadioBox3")->isChecked());
+    EXPECT_FALSE(box("bsSkinCheckRadioBox7")->isChecked());
+    EXPECT_EQ(grid().row(), 5); // entering the edit moved the grid's selection
+}
+
+TEST_F(SingleChannelPageTest, ListsStoreTextsAndToneIndexes) {
+    makeChannel(2, "440.00000");
+    openOn(2);
+    list("bsSkinComboBox19")->setCurrentIndex(2);
+    EXPECT_EQ(field(2, F::rxTone), "67.0");
+    EXPECT_EQ(field(2, F::rxToneIndex), "2");
+    list("bsSkinComboBox23")->setCurrentIndex(160);
+    EXPECT_EQ(field(2, F::txTone), "D023I");
+    EXPECT_EQ(field(2, F::txToneIndex), "160");
+    list("bsSkinComboBox24")->setCurrentIndex(0);
+    list("bsSkinComboBox31")->setCurrentIndex(0);
+    list("bsSkinComboBox32")->setCurrentIndex(2);
+    EXPECT_EQ(field(2, F::txPower), "低功率");
+    EXPECT_EQ(field(2, F::bandwidth), "窄带");
+    EXPECT_EQ(field(2, F::voiceMode), "扰频");
+    EXPECT_EQ(grid().cells(2, 2), "67.0");
+}
+
+TEST_F(SingleChannelPageTest, LoadingSelectsByIndexAndNormalisesSwitches) {
+    makeChannel(2, "440.00000");
+    plug.channels.setField(2, F::rxToneIndex, "53");
+    plug.channels.setField(2, F::rxTone, "D023N");
+    plug.channels.setField(2, F::txPower, "低功率");
+    plug.channels.setField(2, F::voiceMode, "压扩");
+    plug.channels.setField(2, F::busyLock, "yes"); // anything but off reads as on
+    openOn(2);
+    EXPECT_EQ(list("bsSkinComboBox19")->currentText(), "D023N");
+    EXPECT_EQ(list("bsSkinComboBox24")->currentIndex(), 0);
+    EXPECT_EQ(list("bsSkinComboBox32")->currentIndex(), 1);
+    EXPECT_TRUE(box("bsSkinCheckRadioBox7")->isChecked());
+    EXPECT_EQ(field(2, F::busyLock), "启用");
+}
+
+TEST_F(SingleChannelPageTest, CheckBoxesStoreOnAndOffAndSingleHeadKeepsVoxOff) {
+    makeChannel(2, "440.00000");
+    makeChannel(9, "450.00000");
+    plug.channels.setField(9, F::vox, "启用");
+    openOn(2);
+    QTest::mouseClick(box("bsSkinCheckRadioBox4"), Qt::LeftButton);
+    EXPECT_EQ(field(2, F::vox), "启用");
+    QTest::mouseClick(box("bsSkinCheckRadioBox7"), Qt::LeftButton);
+    EXPECT_EQ(field(2, F::busyLock), "启用");
+    QTest::mouseClick(box("bsSkinCheckRadioBox2"), Qt::LeftButton);
+    EXPECT_EQ(field(2, F::scanAdd), "禁用");
+
+    singlePage->setCommMode(CommMode::SingleHead);
+    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isChecked());
+    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isEnabled());
+    EXPECT_EQ(field(2, F::vox), "禁用");
+    EXPECT_EQ(field(9, F::vox), "禁用");
+    singlePage->load();
+    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isEnabled());
+
+    singlePage->setCommMode(CommMode::DualHead);
+    EXPECT_TRUE(box("bsSkinCheckRadioBox4")->isEnabled());
+}
+
+TEST_F(SingleChannelPageTest, ErasingTheReceiveFrequencyEmptiesTheChannel) {
+    makeChannel(2, "440.00000");
+    openOn(2);
+    QTest::mouseClick(rxEdit(), Qt::LeftButton);
+    rxEdit()->end(false);
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(rxEdit(), Qt::Key_Backspace);
+    QTest::keyClick(rxEdit(), Qt::Key_Return);
+    EXPECT_EQ(plug.channels.record(2), ChannelRecord{});
+    EXPECT_FALSE(txEdit()->isEnabled());
+    EXPECT_FALSE(box("bsSkinCheckRadioBox2")->isEnabled());
+}
+
+TEST_F(SingleChannelPageTest, ChangingTheChannelNormalisesTheOneLeft) {
+    makeChannel(2, "440.00000");
+    makeChannel(3, "450.00000");
+    openOn(2);
+    QTest::mouseClick(txEdit(), Qt::LeftButton);
+    txEdit()->selectAll();
+    QTest::keyClicks(txEdit(), "445.5");
+    EXPECT_EQ(field(2, F::txFrequency), "445.5");
+    channelNumber()->setValue(3);
+    EXPECT_EQ(field(2, F::txFrequency), "445.50000");
+    EXPECT_EQ(plug.channels.currentRow(), 3);
+    EXPECT_EQ(rxEdit()->text(), "450.00000");
+
+    plug.channels.setField(3, F::txFrequency, ""); // an erased transmit frequency stays empty
+    channelNumber()->setValue(4);
+    EXPECT_EQ(field(3, F::txFrequency), "");
+}
+
+TEST_F(SingleChannelPageTest, AliasIsUpperCasedAndShownInTheGrid) {
+    makeChannel(2, "440.00000");
+    openOn(2);
+    focusAndType(aliasEdit(), "ch-1!");
+    EXPECT_EQ(aliasEdit()->text(), "CH-1");
+    EXPECT_EQ(field(2, F::alias), "CH-1");
+    EXPECT_EQ(grid().cells(10, 2), "CH-1");
+    EXPECT_EQ(plug.channels.currentColumn(), 10);
+}
+
+TEST_F(SingleChannelPageTest, EnteringAnEditFlipsNoToggleOfTheGrid) {
+    makeChannel(2, "440.00000");
+    click(5, 2); // grid on the power column: high -> low
+    ASSERT_EQ(field(2, F::txPower), "低功率");
+    showTab(kSingleTab);
+    QTest::mouseClick(rxEdit(), Qt::LeftButton);
+    EXPECT_EQ(field(2, F::txPower), "低功率");
+    EXPECT_EQ(plug.channels.currentColumn(), 1);
+}
+
+TEST_F(SingleChannelPageTest, AnUncompletedRowIsCompletedWhenThePageOpens) {
+    click(1, 4);
+    type("4305");
+    ASSERT_EQ(field(4, F::rxTone), "");
+    showTab(kSingleTab);
+    EXPECT_EQ(field(4, F::rxFrequency), "470.00000");
+    EXPECT_EQ(field(4, F::rxToneIndex), "0");
+    EXPECT_TRUE(box("bsSkinCheckRadioBox2")->isEnabled());
+}
+
+TEST_F(SingleChannelPageTest, LanguageChangeKeepsListPositions) {
+    makeChannel(2, "440.00000");
+    openOn(2);
+    list("bsSkinComboBox24")->setCurrentIndex(0);
+    plug.texts.setValue(ValueText::lowPower, "Low");
+    plug.texts.setValue(ValueText::off, "OFF");
+    EXPECT_EQ(list("bsSkinComboBox24")->currentIndex(), 0);
+    EXPECT_EQ(list("bsSkinComboBox24")->currentText(), "Low");
+    EXPECT_EQ(list("bsSkinComboBox19")->itemText(0), "OFF");
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->itemText(0), "OFF");
+}
+
+} // namespace
+} // namespace ktr::app::testing

@@ -59,9 +59,8 @@ public:
     }
     // Drops every entry outside cols x rows.
     void truncate(int cols, int rows) {
-        std::erase_if(store_, [&](const auto& e) {
-            return e.first.first >= cols || e.first.second >= rows;
-        });
+        std::erase_if(
+            store_, [&](const auto& e) { return e.first.first >= cols || e.first.second >= rows; });
     }
 
     bool operator==(const CellMap&) const = default;

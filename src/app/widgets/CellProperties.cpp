@@ -87,7 +87,9 @@ void CellFormats::set(const FormatTarget& t, const TCellProperties& props) {
     prune(t);
 }
 
-void CellFormats::clear() { *this = CellFormats(); }
+void CellFormats::clear() {
+    *this = CellFormats();
+}
 
 bool CellFormats::isEmpty() const {
     return cells_.empty() && cols_.empty() && rows_.empty() && fixedCols_.empty() &&

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFont>
-
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -29,11 +29,15 @@ const Direction& direction(T_nextcell d) {
 }
 
 // Where a walk along one axis starts: the first line for a forward step, the last otherwise.
-int startOf(int step, int first, int last) { return step > 0 ? first : last; }
+int startOf(int step, int first, int last) {
+    return step > 0 ? first : last;
+}
 
 } // namespace
 
-T_nextcell oppositeDirection(T_nextcell d) { return static_cast<T_nextcell>((d + 4) % 8); }
+T_nextcell oppositeDirection(T_nextcell d) {
+    return static_cast<T_nextcell>((d + 4) % 8);
+}
 
 std::optional<QPoint> nextCell(const WalkArea& area, QPoint from, T_nextcell d) {
     if (area.isEmpty())

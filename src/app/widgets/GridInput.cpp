@@ -6,16 +6,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
-
 #include <algorithm>
 
 namespace ktr {
 
 namespace {
 
-constexpr int kWheelNotch = 120;  // angle delta of one wheel notch
-constexpr int kSizingGrip = 3;    // pixels either side of a line edge that start a resize
-constexpr int kHintDistance = 6;  // the hint sits this far below its cell
+constexpr int kWheelNotch = 120; // angle delta of one wheel notch
+constexpr int kSizingGrip = 3;   // pixels either side of a line edge that start a resize
+constexpr int kHintDistance = 6; // the hint sits this far below its cell
 
 } // namespace
 
@@ -32,8 +31,7 @@ void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
         return;
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (tab && (options_ & GridOption::Tabs)) {
-        handleTabKey(event->key() == Qt::Key_Backtab ||
-                     (event->modifiers() & Qt::ShiftModifier));
+        handleTabKey(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
         return;
     }
     const bool editing = options_ & GridOption::Editing;
@@ -171,9 +169,13 @@ void TStringAlignGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     pressedCell_ = {-1, -1};
     pressedOnCurrent_ = false;
-    if (event->button() != Qt::LeftButton)
-        return;
     const QPoint pos = event->position().toPoint();
+    if (event->button() != Qt::LeftButton) {
+        // Other buttons are reported but select nothing.
+        if (const QPoint cell = cellAt(pos); cell.x() >= 0)
+            emit cellPressed(cell.x(), cell.y(), event->button());
+        return;
+    }
     bool isRow = false;
     int index = -1;
     const int origin = lineSizeAt(pos, isRow, index);

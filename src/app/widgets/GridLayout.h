@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-
 #include <vector>
 
 namespace ktr {
@@ -25,8 +24,8 @@ public:
     void setDefaultSize(int size); // resets every line
     int lineWidth() const { return lineWidth_; }
     void setLineWidth(int w) { lineWidth_ = w < 0 ? 0 : w; }
-    int first() const { return first_; } // first scrolled line shown
-    bool setFirst(int i, int extent);    // clamps; true when it changed
+    int first() const { return first_; }  // first scrolled line shown
+    bool setFirst(int i, int extent);     // clamps; true when it changed
     bool scrollToShow(int i, int extent); // least scroll that shows line i fully
     void remap(const IndexMap& map, int newCount);
 

@@ -41,31 +41,33 @@ void TStringAlignGrid::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     p.fillRect(dirty, defaults_.brushColor);
     const QSize size = viewport()->size();
+    const FormatDefaults defaults = effectiveDefaults();
+    const QRect selected = selection();
     forVisibleLines(layout_.rows(), size.height(), [&](int r, int y) {
         forVisibleLines(layout_.cols(), size.width(), [&](int c, int x) {
             const QRect rect(x, y, colWidth(c), rowHeight(r));
-            const QRect withLines = rect.adjusted(0, 0, layout_.cols().lineWidth(),
-                                                  layout_.rows().lineWidth());
+            const QRect withLines =
+                rect.adjusted(0, 0, layout_.cols().lineWidth(), layout_.rows().lineWidth());
             if (!withLines.intersects(dirty))
                 return;
-            drawOneCell(p, c, r, rect);
+            drawOneCell(p, c, r, rect, defaults, selected);
             drawGridLines(p, c, r, rect);
         });
     });
 }
 
-void TStringAlignGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect) {
+void TStringAlignGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
+                                   const FormatDefaults& defaults, const QRect& selected) {
     const bool fixed = isFixed(c, r);
     const bool focused = QPoint(c, r) == current_ && hasFocus();
     CellStates state;
     if (fixed)
         state |= CellState::Fixed;
-    if (!fixed && selection().contains(c, r))
+    if (!fixed && selected.contains(c, r))
         state |= CellState::Selected;
     if (focused)
         state |= CellState::Focused;
 
-    const FormatDefaults defaults = effectiveDefaults();
     TMyFont font = formats_.font(c, r, fixed, defaults);
     TMyBrush brush = formats_.brush(c, r, fixed, defaults);
     const bool showSelected =

@@ -41,7 +41,9 @@ int follow(const IndexMap& map, int i, int oldCount, int newCount, int fixed) {
     return std::clamp(i, fixed, std::max(fixed, newCount - 1));
 }
 
-int toInt(t_relation r) { return r == rel_less ? -1 : (r == rel_equal ? 0 : 1); }
+int toInt(t_relation r) {
+    return r == rel_less ? -1 : (r == rel_equal ? 0 : 1);
+}
 
 } // namespace
 
@@ -127,9 +129,13 @@ void TStringAlignGrid::moveCol(int from, int to) {
         applyColMap(moveMap(from, to), colCount());
 }
 
-void TStringAlignGrid::exchangeRows(int a, int b) { exchangeLines(true, a, b); }
+void TStringAlignGrid::exchangeRows(int a, int b) {
+    exchangeLines(true, a, b);
+}
 
-void TStringAlignGrid::exchangeCols(int a, int b) { exchangeLines(false, a, b); }
+void TStringAlignGrid::exchangeCols(int a, int b) {
+    exchangeLines(false, a, b);
+}
 
 void TStringAlignGrid::exchangeLines(bool rows, int a, int b) {
     const int fixed = rows ? fixedRows() : fixedCols();

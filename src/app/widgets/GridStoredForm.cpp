@@ -4,7 +4,6 @@
 
 #include <QDataStream>
 #include <QIODevice>
-
 #include <array>
 #include <stdexcept>
 
@@ -82,7 +81,9 @@ constexpr std::array<OlderList, 26> kOlderLists{{
 enum FontStyleBit : qint32 { styleBold = 1, styleItalic = 2, styleUnderline = 4, styleStrike = 8 };
 enum FontPitch : qint32 { pitchDefault = 0, pitchVariable = 1, pitchFixed = 2 };
 
-bool isCellLevel(FormatLevel level) { return level == FormatLevel::Cell; }
+bool isCellLevel(FormatLevel level) {
+    return level == FormatLevel::Cell;
+}
 
 // --- Writing -------------------------------------------------------------------------------
 

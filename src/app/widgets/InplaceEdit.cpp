@@ -90,13 +90,15 @@ void TNewInplaceEdit::focusOutEvent(QFocusEvent* event) {
 
 // --- The grid's side -----------------------------------------------------------------------
 
-bool TStringAlignGrid::editorMode() const { return editor_ && editor_->isOpen(); }
+bool TStringAlignGrid::editorMode() const {
+    return editor_ && editor_->isOpen();
+}
 
 bool TStringAlignGrid::showEditor() {
     const int c = col();
     const int r = row();
-    if (!(options_ & GridOption::Editing) || isFixed(c, r) || c >= colCount() ||
-        r >= rowCount() || !effectiveEditable(c, r))
+    if (!(options_ & GridOption::Editing) || isFixed(c, r) || c >= colCount() || r >= rowCount() ||
+        !effectiveEditable(c, r))
         return false;
     if (editorMode()) {
         if (editor_->col() == c && editor_->row() == r)

@@ -24,7 +24,7 @@ public:
     void openOn(int c, int r, const QString& text, bool selectAll);
     bool isOpen() const { return col_ >= 0; }
     void relocate(int c, int r) { col_ = c, row_ = r; } // its cell's data moved
-    void close(); // hides without accepting
+    void close();                                       // hides without accepting
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,9 +2,8 @@
 
 #include "widgets/InplaceEdit.h"
 
-#include <QLabel>
+#include <QEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 
 namespace ktr {
@@ -20,12 +19,8 @@ IndexMap resizeMap(int newCount) {
 TStringAlignGrid::TStringAlignGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     options_ = GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
                GridOption::HorzLine | GridOption::RangeSelect;
-    defaults_.font.color = palette().color(QPalette::Text);
-    defaults_.fixedFont.color = palette().color(QPalette::ButtonText);
-    defaults_.brushColor = palette().color(QPalette::Base);
-    defaults_.fixedBrushColor = palette().color(QPalette::Button);
-    defaults_.selectedCellColor = palette().color(QPalette::Active, QPalette::Highlight);
     defaults_.selectedFontColor = QColor(255, 255, 255);
+    refreshPaletteColors();
 
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -316,8 +311,8 @@ void TStringAlignGrid::updateScrollBars() {
     horizontalScrollBar()->setPageStep(std::max(1, cols.fullyVisible(size.width())));
     syncingScrollBars_ = false;
     // The ranges may have shrunk below the shown position.
-    const bool moved = rows.setFirst(rows.first(), size.height()) |
-                       cols.setFirst(cols.first(), size.width());
+    const bool moved =
+        rows.setFirst(rows.first(), size.height()) | cols.setFirst(cols.first(), size.width());
     syncScrollBars();
     if (moved) {
         viewport()->update();
@@ -364,30 +359,37 @@ void TStringAlignGrid::setWordwrap(T_Wordwrap w) {
     repaintFormats();
 }
 
-void TStringAlignGrid::setEditable(bool on) { defaults_.editable = on; }
+void TStringAlignGrid::setEditable(bool on) {
+    defaults_.editable = on;
+}
 
 void TStringAlignGrid::setColor(const QColor& c) {
     defaults_.brushColor = c;
+    explicitColors_ |= ColorSet;
     repaintFormats();
 }
 
 void TStringAlignGrid::setFontColor(const QColor& c) {
     defaults_.font.color = c;
+    explicitColors_ |= FontColorSet;
     repaintFormats();
 }
 
 void TStringAlignGrid::setFixedColor(const QColor& c) {
     defaults_.fixedBrushColor = c;
+    explicitColors_ |= FixedColorSet;
     repaintFormats();
 }
 
 void TStringAlignGrid::setFixedFont(const QFont& font, const QColor& color) {
     defaults_.fixedFont = TMyFont{font, color, true};
+    explicitColors_ |= FixedFontColorSet;
     repaintFormats();
 }
 
 void TStringAlignGrid::setSelectedCellColor(const QColor& c) {
     defaults_.selectedCellColor = c;
+    explicitColors_ |= SelectedCellColorSet;
     repaintFormats();
 }
 
@@ -431,6 +433,31 @@ void TStringAlignGrid::adjustLastCol() {
         setColWidth(colCount() - 1, client - others - lines);
 }
 
-void TStringAlignGrid::repaintFormats() { viewport()->update(); }
+void TStringAlignGrid::repaintFormats() {
+    viewport()->update();
+}
+
+// Colours not set by the program follow the palette (a skin may change it at any time).
+void TStringAlignGrid::refreshPaletteColors() {
+    const QPalette& pal = palette();
+    if (!(explicitColors_ & ColorSet))
+        defaults_.brushColor = pal.color(QPalette::Base);
+    if (!(explicitColors_ & FontColorSet))
+        defaults_.font.color = pal.color(QPalette::Text);
+    if (!(explicitColors_ & FixedColorSet))
+        defaults_.fixedBrushColor = pal.color(QPalette::Button);
+    if (!(explicitColors_ & FixedFontColorSet))
+        defaults_.fixedFont.color = pal.color(QPalette::ButtonText);
+    if (!(explicitColors_ & SelectedCellColorSet))
+        defaults_.selectedCellColor = pal.color(QPalette::Active, QPalette::Highlight);
+}
+
+void TStringAlignGrid::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        refreshPaletteColors();
+        repaintFormats();
+    }
+}
 
 } // namespace ktr

@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 
 class QLabel;
@@ -199,7 +198,7 @@ public:
     void setSelectedFontColorAt(const FormatTarget& t, const QColor& color);
 
     // --- Effective values of a cell --------------------------------------------------------
-    TMyAlign effectiveAlignment(int c, int r) const; // never alDefault
+    TMyAlign effectiveAlignment(int c, int r) const;  // never alDefault
     T_Wordwrap effectiveWordwrap(int c, int r) const; // never ww_default
     bool effectiveEditable(int c, int r) const;
     TMyFont effectiveFont(int c, int r) const;
@@ -246,7 +245,7 @@ public:
     // --- In-place editor -------------------------------------------------------------------
     // Opens only with GridOption::Editing on a cell whose effective editability is true.
     bool showEditor();
-    void hideEditor(); // accepts the text (afterEdit / validateEdit)
+    void hideEditor();   // accepts the text (afterEdit / validateEdit)
     void cancelEditor(); // puts the remembered text back (cancelEdit)
     bool editorMode() const;
     TNewInplaceEdit* inplaceEditor() const { return editor_; }
@@ -257,7 +256,7 @@ signals:
     void cellActivated(int c, int r);
     void doubleClicked(int c, int r);
     void keyDown(QKeyEvent* event, bool& handled); // handled: the grid does nothing more
-    void keyPress(QString& text); // the handler may change or clear the typed text
+    void keyPress(QString& text);                  // the handler may change or clear the typed text
     void mouseWheel(QWheelEvent* event, bool& handled); // handled: no row move
     void drawCell(int c, int r, QPainter* painter, const QRect& rect, ktr::CellStates state);
     void topLeftChanged();
@@ -285,6 +284,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class TNewInplaceEdit;
@@ -296,7 +296,8 @@ private:
     void updateScrollBars();
     void syncScrollBars();
     void adjustLastCol();
-    void drawOneCell(QPainter& p, int c, int r, const QRect& rect);
+    void drawOneCell(QPainter& p, int c, int r, const QRect& rect, const FormatDefaults& defaults,
+                     const QRect& selection);
     void drawGridLines(QPainter& p, int c, int r, const QRect& rect);
     bool handleClipboardKey(QKeyEvent* event);
     bool handleNavigationKey(QKeyEvent* event);
@@ -317,6 +318,7 @@ private:
     void editorTab(bool backwards);
     void placeEditor();
     void repaintFormats();
+    void refreshPaletteColors();
     FormatDefaults effectiveDefaults() const;
     template <typename Edit> void editRecord(const FormatTarget& t, Edit edit);
     int lineSizeAt(const QPoint& viewportPos, bool& isRow, int& index) const;
@@ -328,6 +330,14 @@ private:
     CellMap<QString> hints_;
     CellFormats formats_;
     FormatDefaults defaults_;
+    enum ExplicitColor : unsigned {
+        ColorSet = 1,
+        FontColorSet = 2,
+        FixedColorSet = 4,
+        FixedFontColorSet = 8,
+        SelectedCellColorSet = 16,
+    };
+    unsigned explicitColors_ = 0; // grid colours set by the program rather than the palette
     std::map<int, bool> tabStops_;
 
     QPoint current_{1, 1};

@@ -23,37 +23,26 @@ TEST_P(WalkStep, MovesOnPrimaryAxisThenWrapsOnSecondary) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllDirections, WalkStep,
-    ::testing::Values(StepCase{nc_rightdown, {1, 1}, QPoint(2, 1)},
-                      StepCase{nc_rightdown, {3, 1}, QPoint(1, 2)},
-                      StepCase{nc_rightdown, {3, 3}, std::nullopt},
-                      StepCase{nc_downright, {1, 1}, QPoint(1, 2)},
-                      StepCase{nc_downright, {1, 3}, QPoint(2, 1)},
-                      StepCase{nc_downright, {3, 3}, std::nullopt},
-                      StepCase{nc_leftdown, {2, 1}, QPoint(1, 1)},
-                      StepCase{nc_leftdown, {1, 1}, QPoint(3, 2)},
-                      StepCase{nc_leftdown, {1, 3}, std::nullopt},
-                      StepCase{nc_downleft, {3, 1}, QPoint(3, 2)},
-                      StepCase{nc_downleft, {3, 3}, QPoint(2, 1)},
-                      StepCase{nc_downleft, {1, 3}, std::nullopt},
-                      StepCase{nc_leftup, {2, 2}, QPoint(1, 2)},
-                      StepCase{nc_leftup, {1, 2}, QPoint(3, 1)},
-                      StepCase{nc_leftup, {1, 1}, std::nullopt},
-                      StepCase{nc_upleft, {2, 2}, QPoint(2, 1)},
-                      StepCase{nc_upleft, {2, 1}, QPoint(1, 3)},
-                      StepCase{nc_upleft, {1, 1}, std::nullopt},
-                      StepCase{nc_rightup, {1, 2}, QPoint(2, 2)},
-                      StepCase{nc_rightup, {3, 2}, QPoint(1, 1)},
-                      StepCase{nc_rightup, {3, 1}, std::nullopt},
-                      StepCase{nc_upright, {1, 2}, QPoint(1, 1)},
-                      StepCase{nc_upright, {1, 1}, QPoint(2, 3)},
-                      StepCase{nc_upright, {3, 1}, std::nullopt}));
+    ::testing::Values(
+        StepCase{nc_rightdown, {1, 1}, QPoint(2, 1)}, StepCase{nc_rightdown, {3, 1}, QPoint(1, 2)},
+        StepCase{nc_rightdown, {3, 3}, std::nullopt}, StepCase{nc_downright, {1, 1}, QPoint(1, 2)},
+        StepCase{nc_downright, {1, 3}, QPoint(2, 1)}, StepCase{nc_downright, {3, 3}, std::nullopt},
+        StepCase{nc_leftdown, {2, 1}, QPoint(1, 1)}, StepCase{nc_leftdown, {1, 1}, QPoint(3, 2)},
+        StepCase{nc_leftdown, {1, 3}, std::nullopt}, StepCase{nc_downleft, {3, 1}, QPoint(3, 2)},
+        StepCase{nc_downleft, {3, 3}, QPoint(2, 1)}, StepCase{nc_downleft, {1, 3}, std::nullopt},
+        StepCase{nc_leftup, {2, 2}, QPoint(1, 2)}, StepCase{nc_leftup, {1, 2}, QPoint(3, 1)},
+        StepCase{nc_leftup, {1, 1}, std::nullopt}, StepCase{nc_upleft, {2, 2}, QPoint(2, 1)},
+        StepCase{nc_upleft, {2, 1}, QPoint(1, 3)}, StepCase{nc_upleft, {1, 1}, std::nullopt},
+        StepCase{nc_rightup, {1, 2}, QPoint(2, 2)}, StepCase{nc_rightup, {3, 2}, QPoint(1, 1)},
+        StepCase{nc_rightup, {3, 1}, std::nullopt}, StepCase{nc_upright, {1, 2}, QPoint(1, 1)},
+        StepCase{nc_upright, {1, 1}, QPoint(2, 3)}, StepCase{nc_upright, {3, 1}, std::nullopt}));
 
 struct EndCase {
     T_nextcell dir;
-    QPoint first;         // where lc_first restarts
-    bool insertRow;       // what lc_newcolrow inserts
-    int index;            // and where
-    QPoint continueAt;    // the cell the walk continues in
+    QPoint first;      // where lc_first restarts
+    bool insertRow;    // what lc_newcolrow inserts
+    int index;         // and where
+    QPoint continueAt; // the cell the walk continues in
 };
 
 class WalkEnd : public ::testing::TestWithParam<EndCase> {};

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-
 #include <vector>
 
 namespace ktr::test {
@@ -55,19 +54,34 @@ TEST_F(Clipboard, PasteFillsBlockFieldByFieldAndLineByLine) {
         return std::pair{QPoint(c, r), QString::fromUtf8(text)};
     };
     const std::vector<PasteCase> cases{
-        {"three fields into two columns", block(1, 1, 2, 3), "x\ty\tz",
+        {"three fields into two columns",
+         block(1, 1, 2, 3),
+         "x\ty\tz",
          {cell(1, 1, "x"), cell(2, 1, "y"), cell(3, 1, "k")}},
-        {"more lines than rows", block(1, 1, 2, 2), "a\r\nb\r\nc\r\n",
+        {"more lines than rows",
+         block(1, 1, 2, 2),
+         "a\r\nb\r\nc\r\n",
          {cell(1, 1, "a"), cell(1, 2, "b"), cell(1, 3, "k"), cell(2, 1, "k")}},
-        {"one-cell block", block(2, 2, 2, 2), "p\tq\r\nr\ts",
+        {"one-cell block",
+         block(2, 2, 2, 2),
+         "p\tq\r\nr\ts",
          {cell(2, 2, "p"), cell(3, 2, "k"), cell(2, 3, "k")}},
-        {"empty field empties its cell", block(1, 1, 3, 1), "\tz",
+        {"empty field empties its cell",
+         block(1, 1, 3, 1),
+         "\tz",
          {cell(1, 1, ""), cell(2, 1, "z"), cell(3, 1, "k")}},
-        {"copied form: trailing tab adds no field", block(1, 1, 3, 2), "a\tb\t\r\n",
+        {"copied form: trailing tab adds no field",
+         block(1, 1, 3, 2),
+         "a\tb\t\r\n",
          {cell(1, 1, "a"), cell(2, 1, "b"), cell(3, 1, "k"), cell(1, 2, "k")}},
-        {"rows added inside the block", block(1, 9, 1, 11), "a\nb\nc\nd",
-         {cell(1, 9, "a"), cell(1, 10, "b"), cell(1, 11, "c")}, 12},
-        {"open-ended from the current cell", QRect(), "a\tb\tc",
+        {"rows added inside the block",
+         block(1, 9, 1, 11),
+         "a\nb\nc\nd",
+         {cell(1, 9, "a"), cell(1, 10, "b"), cell(1, 11, "c")},
+         12},
+        {"open-ended from the current cell",
+         QRect(),
+         "a\tb\tc",
          {cell(1, 1, "a"), cell(2, 1, "b"), cell(3, 1, "c")}},
     };
     for (const PasteCase& c : cases) {

@@ -106,6 +106,19 @@ TEST_F(Formatting, RecordsAreCreatedOnSetAndDroppedWhenEmpty) {
     EXPECT_TRUE(unchangedCopy.isEmpty());
 }
 
+TEST_F(Formatting, GridColoursFollowThePaletteUntilSet) {
+    QPalette pal = grid.palette();
+    pal.setColor(QPalette::Base, QColor(10, 20, 30));
+    pal.setColor(QPalette::Button, QColor(40, 50, 60));
+    grid.setPalette(pal);
+    EXPECT_EQ(grid.effectiveBrushColor(2, 2), QColor(10, 20, 30));
+    EXPECT_EQ(grid.effectiveBrushColor(0, 2), QColor(40, 50, 60));
+    grid.setFixedColor(Qt::gray);
+    pal.setColor(QPalette::Button, Qt::black);
+    grid.setPalette(pal);
+    EXPECT_EQ(grid.fixedColor(), QColor(Qt::gray));
+}
+
 // Bounding box of the dark pixels inside a rectangle of an image.
 QRect inkBox(const QImage& image, const QRect& rect) {
     QRect box;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
-
 #include <string>
 #include <vector>
 
@@ -17,17 +16,16 @@ protected:
     void SetUp() override {
         GridFixture::SetUp();
         const auto at = [this](const char* what, int c, int r) {
-            return std::string(what) + " " + std::to_string(c) + "," + std::to_string(r) +
-                   " cur " + std::to_string(grid.col()) + "," + std::to_string(grid.row());
+            return std::string(what) + " " + std::to_string(c) + "," + std::to_string(r) + " cur " +
+                   std::to_string(grid.col()) + "," + std::to_string(grid.row());
         };
         QObject::connect(&grid, &TStringAlignGrid::selectCell, [=, this](int c, int r, bool& a) {
             log.push_back(at("select", c, r));
             a = allow;
         });
-        QObject::connect(&grid, &TStringAlignGrid::cellPressed,
-                         [=, this](int c, int r, Qt::MouseButton) {
-                             log.push_back(at("press", c, r));
-                         });
+        QObject::connect(
+            &grid, &TStringAlignGrid::cellPressed,
+            [=, this](int c, int r, Qt::MouseButton) { log.push_back(at("press", c, r)); });
         QObject::connect(&grid, &TStringAlignGrid::cellActivated,
                          [=, this](int c, int r) { log.push_back(at("activate", c, r)); });
         QObject::connect(&grid, &TStringAlignGrid::doubleClicked,
@@ -94,14 +92,12 @@ TEST_F(Events, ProgramMoveTakesTheSamePathAndIgnoresFixedCells) {
 
 TEST_F(Events, EveryClickOnACellActivatesItAtRelease) {
     click(2, 3);
-    EXPECT_EQ(take(),
-              (Log{"press 2,3 cur 1,1", "select 2,3 cur 1,1", "activate 2,3 cur 2,3"}));
+    EXPECT_EQ(take(), (Log{"press 2,3 cur 1,1", "select 2,3 cur 1,1", "activate 2,3 cur 2,3"}));
     click(2, 3);
     EXPECT_EQ(take(), (Log{"press 2,3 cur 2,3", "activate 2,3 cur 2,3"}));
     allow = false;
     click(4, 4);
-    EXPECT_EQ(take(),
-              (Log{"press 4,4 cur 2,3", "select 4,4 cur 2,3", "activate 2,3 cur 2,3"}));
+    EXPECT_EQ(take(), (Log{"press 4,4 cur 2,3", "select 4,4 cur 2,3", "activate 2,3 cur 2,3"}));
 }
 
 TEST_F(Events, ClickOnFixedCellRaisesFixedEventsOnly) {
@@ -154,13 +150,11 @@ TEST_F(Events, NavigationKeys) {
     };
     const int page = grid.visibleRowCount();
     ASSERT_GT(page, 1);
-    for (const Case& c : {Case{Qt::Key_End, {}, {5, 1}}, Case{Qt::Key_Home, {}, {1, 1}},
-                          Case{Qt::Key_PageDown, {}, {1, 1 + page}},
-                          Case{Qt::Key_PageUp, {}, {1, 1}},
-                          Case{Qt::Key_End, Qt::ControlModifier, {5, 39}},
-                          Case{Qt::Key_Left, {}, {4, 39}},
-                          Case{Qt::Key_Home, Qt::ControlModifier, {1, 1}},
-                          Case{Qt::Key_Up, {}, {1, 1}}}) {
+    for (const Case& c :
+         {Case{Qt::Key_End, {}, {5, 1}}, Case{Qt::Key_Home, {}, {1, 1}},
+          Case{Qt::Key_PageDown, {}, {1, 1 + page}}, Case{Qt::Key_PageUp, {}, {1, 1}},
+          Case{Qt::Key_End, Qt::ControlModifier, {5, 39}}, Case{Qt::Key_Left, {}, {4, 39}},
+          Case{Qt::Key_Home, Qt::ControlModifier, {1, 1}}, Case{Qt::Key_Up, {}, {1, 1}}}) {
         key(c.key, c.mods);
         EXPECT_EQ(QPoint(grid.col(), grid.row()), c.expected) << c.key;
     }

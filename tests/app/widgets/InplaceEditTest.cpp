@@ -1,4 +1,5 @@
 #include "widgets/InplaceEdit.h"
+
 #include "widgets/TStringAlignGrid.h"
 
 #include <QApplication>
@@ -6,7 +7,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -35,23 +35,19 @@ protected:
         for (int r = 1; r < 4; ++r)
             for (int c = 1; c < 4; ++c)
                 grid->setCells(c, r, QString::number(c * 10 + r));
-        QObject::connect(grid, &TStringAlignGrid::beforeEdit, [this](int c, int r) {
-            log.push_back("before " + cell(c, r));
-        });
-        QObject::connect(grid, &TStringAlignGrid::afterEdit, [this](int c, int r) {
-            log.push_back("after " + cell(c, r));
-        });
-        QObject::connect(grid, &TStringAlignGrid::cancelEdit, [this](int c, int r) {
-            log.push_back("cancel " + cell(c, r));
-        });
+        QObject::connect(grid, &TStringAlignGrid::beforeEdit,
+                         [this](int c, int r) { log.push_back("before " + cell(c, r)); });
+        QObject::connect(grid, &TStringAlignGrid::afterEdit,
+                         [this](int c, int r) { log.push_back("after " + cell(c, r)); });
+        QObject::connect(grid, &TStringAlignGrid::cancelEdit,
+                         [this](int c, int r) { log.push_back("cancel " + cell(c, r)); });
         QObject::connect(grid, &TStringAlignGrid::validateEdit, [this](int c, int r, bool& ok) {
             log.push_back("validate " + cell(c, r));
             ok = accept;
         });
     }
     std::string cell(int c, int r) const {
-        return std::to_string(c) + "," + std::to_string(r) + "=" +
-               grid->cells(c, r).toStdString();
+        return std::to_string(c) + "," + std::to_string(r) + "=" + grid->cells(c, r).toStdString();
     }
     TNewInplaceEdit* editor() const { return grid->inplaceEditor(); }
     void editorKey(int k, Qt::KeyboardModifiers mods = {}) {
@@ -101,8 +97,8 @@ TEST_F(InplaceEdit, EnterValidatesThenAccepts) {
     accept = true;
     editorKey(Qt::Key_Return);
     EXPECT_FALSE(grid->editorMode());
-    EXPECT_EQ(take(), (Log{"before 1,1=11", "validate 1,1=11x", "validate 1,1=11x",
-                           "after 1,1=11x"}));
+    EXPECT_EQ(take(),
+              (Log{"before 1,1=11", "validate 1,1=11x", "validate 1,1=11x", "after 1,1=11x"}));
 }
 
 TEST_F(InplaceEdit, EscapePutsRememberedTextBack) {
@@ -140,8 +136,8 @@ TEST_F(InplaceEdit, MultilineKeepsEnterAndArrowsInTheEditor) {
 
 struct LastCellCase {
     T_lastcell last;
-    QPoint expected;   // current cell afterwards
-    bool editing;      // editor open afterwards
+    QPoint expected; // current cell afterwards
+    bool editing;    // editor open afterwards
     int rowCount;
 };
 

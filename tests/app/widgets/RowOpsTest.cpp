@@ -109,7 +109,7 @@ TEST_F(RowOps, SortRowsCarriesFormattingBothDirections) {
     for (int r = 1; r <= 9; ++r)
         mark(r, names[r - 1]);
     grid.setBrushAt(FormatTarget::line(2), Qt::blue); // row "a"
-    grid.setCurrentCell(1, 1);                       // row "d"
+    grid.setCurrentCell(1, 1);                        // row "d"
     grid.sortRows(1, 1, 9);
     EXPECT_EQ(column1(), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
     for (int r = 1; r <= 9; ++r)

@@ -1,5 +1,4 @@
 #include "GridFixture.h"
-
 #include "widgets/GridStoredForm.h"
 
 #include <QDataStream>

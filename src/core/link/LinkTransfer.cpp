@@ -110,11 +110,14 @@ void LinkTransfer::sendEnd() {
 }
 
 LinkTransfer::Outcome LinkTransfer::readBlock(int address, int count,
-                                              std::vector<std::uint8_t>& data) {
+                                              std::vector<std::uint8_t>& data,
+                                              const std::function<void()>& beforeRequest) {
     const std::string request = link::readRequest(address, count);
     const std::size_t minimumDigits =
         kReplyHeaderDigits + 2 * static_cast<std::size_t>(count) + kChecksumDigits;
     for (int repeat = 0; repeat <= kMaxRepeats; ++repeat) {
+        if (beforeRequest)
+            beforeRequest();
         const std::string_view reply = exchange(request, link::kBlockWaitMs);
         if (reply == link::kBusy)
             continue;
@@ -153,12 +156,10 @@ std::optional<std::vector<std::uint8_t>> LinkTransfer::readOnce(int address, int
 }
 
 std::optional<std::vector<std::uint8_t>>
-LinkTransfer::readRetrying(int address, int count, const std::function<void()>& beforeAttempt) {
+LinkTransfer::readRetrying(int address, int count, const std::function<void()>& beforeRequest) {
     std::vector<std::uint8_t> data;
     for (;;) {
-        if (beforeAttempt)
-            beforeAttempt();
-        const Outcome outcome = readBlock(address, count, data);
+        const Outcome outcome = readBlock(address, count, data, beforeRequest);
         if (outcome == Outcome::Done)
             return data;
         if (outcome == Outcome::Exhausted || --retriesLeft_ <= 0) {

@@ -103,13 +103,15 @@ private:
     bool confirmMode();
     void sendEnd();
 
-    Outcome readBlock(int address, int count, std::vector<std::uint8_t>& data);
+    // beforeRequest runs before every request, repeats included.
+    Outcome readBlock(int address, int count, std::vector<std::uint8_t>& data,
+                      const std::function<void()>& beforeRequest = {});
     Outcome writeBlock(int address, std::span<const std::uint8_t> data);
     // A block read once: any failure fails the transfer.
     std::optional<std::vector<std::uint8_t>> readOnce(int address, int count);
-    // A block read with retriesLeft attempts; beforeAttempt runs before every request.
+    // A block read with retriesLeft attempts; beforeRequest runs before every request.
     std::optional<std::vector<std::uint8_t>>
-    readRetrying(int address, int count, const std::function<void()>& beforeAttempt);
+    readRetrying(int address, int count, const std::function<void()>& beforeRequest);
     // A block written once: a refusal fails the transfer. True when accepted.
     bool writeOnce(int address, std::span<const std::uint8_t> data);
 

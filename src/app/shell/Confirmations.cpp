@@ -1,0 +1,59 @@
+#include "shell/Confirmations.h"
+
+#include "model/Codeplug.h"
+#include "shell/MainPages.h"
+#include "shell/Tmessage1.h"
+
+namespace ktr::app {
+
+Confirmations::Confirmations(Tmessage1& dialog, Codeplug& codeplug, const MainPages& pages)
+    : dialog_(dialog), codeplug_(codeplug), pages_(pages) {}
+
+void Confirmations::notify(const std::string& caption, const std::string& text) {
+    pendingAction_ = PendingAction::Nothing;
+    run(caption, text);
+}
+
+void Confirmations::ask(PendingAction action) {
+    pendingAction_ = action;
+    run(codeplug_.texts.confirmCaption, codeplug_.texts.confirmText);
+}
+
+void Confirmations::run(const std::string& caption, const std::string& text) {
+    dialog_.setMessage(QString::fromStdString(caption), QString::fromStdString(text));
+    if (dialog_.exec() != QDialog::Accepted)
+        return; // Cancel: nothing happens, the pending action stays as it was
+    perform(pendingAction_);
+    pendingAction_ = PendingAction::Nothing;
+}
+
+void Confirmations::perform(PendingAction action) {
+    switch (action) {
+    case PendingAction::Nothing:
+        break;
+    case PendingAction::New:
+        resetCodeplug();
+        break;
+    case PendingAction::ClearChannels:
+        clearChannels();
+        break;
+    }
+}
+
+void Confirmations::resetCodeplug() {
+    pages_.channelEdit->clearFrequencyEditorText();
+    codeplug_.settings.resetToNew();
+    codeplug_.channels.clearAllChannels();
+    pages_.channelEdit->selectCell(1, 1);
+    pages_.singleChannel->setChannelNumber(1);
+    pages_.loadAll();
+}
+
+void Confirmations::clearChannels() {
+    codeplug_.channels.clearAllChannels();
+    pages_.channelEdit->hideToneList();
+    pages_.channelEdit->hideFrequencyEditor();
+    pages_.channelEdit->selectCell(1, 1);
+}
+
+} // namespace ktr::app

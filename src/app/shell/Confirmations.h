@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace ktr {
+struct Codeplug;
+}
+
+namespace ktr::app {
+
+class Tmessage1;
+struct MainPages;
+
+// What OK of the confirmation dialog performs.
+enum class PendingAction { Nothing = 1, New = 2, ClearChannels = 3 };
+
+// Runs Tmessage1 for a notice or a question and performs the pending action on OK. The
+// pending action is the main window's; the dialog only reports which button closed it.
+class Confirmations {
+public:
+    Confirmations(Tmessage1& dialog, Codeplug& codeplug, const MainPages& pages);
+
+    // A plain notice (port or link failure): OK only closes.
+    void notify(const std::string& caption, const std::string& text);
+    // New or Clear channels, asked with confirmCaption / confirmText.
+    void ask(PendingAction action);
+
+    PendingAction pendingAction() const { return pendingAction_; }
+
+private:
+    void run(const std::string& caption, const std::string& text);
+    void perform(PendingAction action);
+    void resetCodeplug();
+    void clearChannels();
+
+    Tmessage1& dialog_;
+    Codeplug& codeplug_;
+    const MainPages& pages_;
+    PendingAction pendingAction_ = PendingAction::Nothing;
+};
+
+} // namespace ktr::app

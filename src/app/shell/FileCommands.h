@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+class QTabWidget;
+class QWidget;
+
+namespace ktr {
+struct Codeplug;
+}
+
+namespace ktr::app {
+
+class Confirmations;
+class FileDialogs;
+class WindowCaption;
+struct MainPages;
+
+// New, Open and Save of the File menu and the first three tool-bar buttons.
+class FileCommands {
+public:
+    FileCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages, QTabWidget& tabs,
+                 Confirmations& confirmations, WindowCaption& caption);
+    ~FileCommands();
+
+    void newFile();
+    void open();
+    void save();
+
+    // Replaces the desktop's file dialogs (tests answer them directly).
+    void setDialogs(std::unique_ptr<FileDialogs> dialogs);
+
+private:
+    // Page 0 shown, a row being edited completed, the frequency editor closed. False when the
+    // row could not be completed (the error has been shown).
+    bool prepare();
+
+    QWidget& window_;
+    Codeplug& codeplug_;
+    const MainPages& pages_;
+    QTabWidget& tabs_;
+    Confirmations& confirmations_;
+    WindowCaption& caption_;
+    std::unique_ptr<FileDialogs> dialogs_;
+};
+
+} // namespace ktr::app

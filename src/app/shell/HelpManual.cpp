@@ -1,0 +1,36 @@
+#include "shell/HelpManual.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace ktr::app {
+namespace {
+
+constexpr int kEnglish = 2;
+
+} // namespace
+
+QString manualPath(const QString& appDir, int language) {
+    const QDir dir(appDir);
+    QStringList candidates;
+    if (language == kEnglish)
+        candidates << QStringLiteral("KTR640_en.html");
+    candidates << QStringLiteral("KTR640.html");
+    for (const QString& name : candidates) {
+        const QFileInfo file(dir.filePath(name));
+        if (file.isFile())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+bool openManual(const QString& appDir, int language) {
+    const QString path = manualPath(appDir, language);
+    if (path.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace ktr::app

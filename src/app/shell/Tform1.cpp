@@ -1,0 +1,230 @@
+#include "shell/Tform1.h"
+
+#include "MSComm.h"
+#include "i18n/LanguageApplier.h"
+#include "shell/Confirmations.h"
+#include "shell/FileCommands.h"
+#include "shell/HelpManual.h"
+#include "shell/MessageBoxes.h"
+#include "shell/ProductInfo.h"
+#include "shell/ProgramIcon.h"
+#include "shell/ShellOptions.h"
+#include "shell/Skins.h"
+#include "shell/TaboutForm.h"
+#include "shell/Tmessage1.h"
+#include "shell/TransferCommands.h"
+#include "shell/TrayIcon.h"
+#include "shell/WindowCaption.h"
+#include "shell/WindowPlacement.h"
+#include "transfer/TR_and_W.h"
+#include "widgets/TStringAlignGrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <stdexcept>
+
+namespace ktr::app {
+namespace {
+
+constexpr std::array<BandField, kBandFieldCount> kBandFields{
+    BandField::band1Rx, BandField::band1Tx, BandField::band2Rx, BandField::band2Tx};
+
+std::filesystem::path nativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+Tform1::Tform1(const QString& appDir, QWidget* parent) : QMainWindow(parent), appDir_(appDir) {
+    setObjectName(QStringLiteral("form1"));
+    buildWindow();
+    formCreate();
+
+    aboutForm_ = new TaboutForm(this);
+    transferDialog_ = new TR_and_W(codeplug_, *MSComm1_, this);
+    transferDialog_->setCommMode(options_->commMode());
+    messageDialog_ = new Tmessage1(this);
+    confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, pages_);
+    fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, pages_, *tabs_,
+                                                   *confirmations_, *caption_);
+    transferCommands_ = std::make_unique<TransferCommands>(
+        *this, codeplug_, pages_, *tabs_, *transferDialog_, *confirmations_,
+        TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write});
+    transferCommands_->setPort(*MSComm1_, [this] { return MSComm1_->probe(); });
+    wireCommands();
+}
+
+Tform1::~Tform1() {
+    formDestroy();
+    // The pages subscribe to the codeplug; they go before it does.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+QString Tform1::configPath() const {
+    return QDir(appDir_).filePath(QStringLiteral("myini.ini"));
+}
+
+PendingAction Tform1::pendingAction() const {
+    return confirmations_->pendingAction();
+}
+
+void Tform1::useLinkPort(LinkPort& port, std::function<bool()> probe) {
+    transferCommands_->setPort(port, std::move(probe));
+}
+
+void Tform1::buildWindow() {
+    setWindowIcon(programIcon());
+    menus_ = MainMenus::build(*menuBar());
+
+    auto* bar = new QToolBar(this);
+    addToolBar(Qt::TopToolBarArea, bar);
+    toolBar_ = MainToolBar::build(*bar, menus_);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("bsSkinPageControl1"));
+    setCentralWidget(tabs_);
+    pages_ = MainPages::create(codeplug_, *tabs_);
+
+    statusPanel_ = new QLabel(product::statusLine(), this);
+    statusPanel_->setObjectName(QStringLiteral("bsSkinStatusPanel1"));
+    statusBar()->setObjectName(QStringLiteral("bsSkinStatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusPanel_, 1);
+
+    MSComm1_ = new MSComm(this);
+    MSComm1_->setObjectName(QStringLiteral("MSComm1"));
+    options_ = new ShellOptions(menus_, this);
+    tray_ = new TrayIcon(*this);
+    toolBar_.toTray->setVisible(TrayIcon::available());
+    caption_ = std::make_unique<WindowCaption>(*this, codeplug_);
+
+    // The client area (below the menu bar) is fixed.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    wirePages();
+}
+
+void Tform1::wirePages() {
+    connect(tabs_, &QTabWidget::currentChanged, this, &Tform1::onPageShown);
+
+    ChannelEditPage* grid = pages_.channelEdit;
+    SingleChannelPage* single = pages_.singleChannel;
+    connect(grid, &ChannelEditPage::channelActivated, single, &SingleChannelPage::setChannelNumber);
+    connect(grid, &ChannelEditPage::openChannelPage, this, [this, single](int row) {
+        tabs_->setCurrentIndex(kSingleChannelPage);
+        single->setChannelNumber(row);
+    });
+    connect(grid, &ChannelEditPage::clearChannelsRequested, this,
+            [this] { confirmations_->ask(PendingAction::ClearChannels); });
+    connect(single, &SingleChannelPage::editEntered, grid,
+            [grid](int row, int) { grid->selectCell(grid->grid()->col(), row); });
+
+    connect(options_, &ShellOptions::portSelected, MSComm1_, &MSComm::setCommPort);
+    connect(options_, &ShellOptions::commModeSelected, this, &Tform1::onCommModeSelected);
+    connect(options_, &ShellOptions::skinSelected, this, [](int skin) { applySkin(*qApp, skin); });
+    connect(options_, &ShellOptions::languageSelected, this, &Tform1::onLanguageSelected);
+}
+
+void Tform1::wireCommands() {
+    connect(menus_.newFile, &QAction::triggered, this, [this] { fileCommands_->newFile(); });
+    connect(menus_.open, &QAction::triggered, this, [this] { fileCommands_->open(); });
+    connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->save(); });
+    connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.read, &QAction::triggered, this, [this] { transferCommands_->read(); });
+    connect(menus_.write, &QAction::triggered, this, [this] { transferCommands_->write(); });
+    for (int i = 0; i < kPageCount; ++i)
+        connect(menus_.pages[i], &QAction::triggered, this,
+                [this, i] { tabs_->setCurrentIndex(i); });
+    connect(menus_.helpContents, &QAction::triggered, this,
+            [this] { openManual(appDir_, options_->language()); });
+    connect(menus_.about, &QAction::triggered, aboutForm_, &QDialog::exec);
+    connect(toolBar_.toTray, &QToolButton::clicked, tray_, &TrayIcon::minimiseToTray);
+
+    connect(transferDialog_, &TR_and_W::shown, pages_.dtmf, &DtmfPage::hideCallListEditor);
+    connect(transferDialog_, &TR_and_W::channelsRead, pages_.singleChannel,
+            &SingleChannelPage::load);
+    connect(transferDialog_, &TR_and_W::transferFinished, this, [this](bool ok) {
+        if (transferDialog_->direction() == TransferDirection::Read)
+            pages_.loadAll();
+        if (!ok)
+            confirmations_->notify(codeplug_.texts.errorCaption, codeplug_.texts.linkErrorText);
+    });
+}
+
+void Tform1::formCreate() {
+    codeplug_.channels.setCurrentRow(1);
+    codeplug_.channels.setCurrentColumn(1);
+
+    config_ = loadConfig(nativePath(configPath()));
+    MSComm1_->setPortDevices(config_.portDevices);
+    options_->selectPort(ShellOptions::validPort(config_.com));
+    options_->selectCommMode(ShellOptions::validMode(config_.commode));
+    options_->selectSkin(ShellOptions::validSkin(config_.skin));
+    options_->setLanguage(config_.lang);
+    for (std::size_t i = 0; i < kBandFields.size(); ++i)
+        codeplug_.settings.setBandList(kBandFields[i], config_.bands[i]);
+}
+
+void Tform1::showEvent(QShowEvent* event) {
+    if (!shown_) {
+        shown_ = true;
+        centreOnScreen(*this);
+        formShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Tform1::formShow() {
+    pages_.dtmf->initialiseOnShow();
+    codeplug_.channels.fillLinkColumn();
+    tabs_->setCurrentIndex(kChannelEditPage);
+    // Each transfer starts with a cleared echo counter of its own.
+    const int language = options_->language();
+    if (language != ShellOptions::kNoLanguage) {
+        applyLanguage(*this, ShellOptions::startupPackName(language));
+        pages_.loadAll();
+    }
+}
+
+void Tform1::formDestroy() {
+    config_.com = options_->comPort();
+    config_.commode = static_cast<int>(options_->commMode());
+    config_.skin = options_->skin();
+    config_.lang = options_->language();
+    for (std::size_t i = 0; i < kBandFields.size(); ++i)
+        config_.bands[i] = codeplug_.settings.bandList(kBandFields[i]);
+    try {
+        storeConfig(nativePath(configPath()), config_);
+    } catch (const std::exception& e) {
+        showErrorMessage(nullptr, QString::fromStdString(e.what()));
+    }
+}
+
+void Tform1::onPageShown(int index) {
+    pages_.singleChannel->setActive(index == kSingleChannelPage);
+    if (index == kChannelEditPage)
+        pages_.channelEdit->onPageShown();
+    else if (index == kFunctionOptionsPage)
+        pages_.functionOptions->setCommMode(options_->commMode());
+}
+
+void Tform1::onCommModeSelected(CommMode mode) {
+    pages_.setCommMode(mode);
+    if (mode == CommMode::SingleHead)
+        codeplug_.channels.switchOffAllVox();
+    if (transferDialog_)
+        transferDialog_->setCommMode(mode);
+}
+
+void Tform1::onLanguageSelected(int language) {
+    applyLanguage(*this, ShellOptions::menuPackName(language));
+    pages_.loadAll();
+}
+
+} // namespace ktr::app

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "files/ConfigFile.h"
+#include "link/CommMode.h"
+#include "model/Codeplug.h"
+#include "shell/MainMenus.h"
+#include "shell/MainPages.h"
+#include "shell/MainToolBar.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+
+namespace ktr {
+class LinkPort;
+class MSComm;
+} // namespace ktr
+
+namespace ktr::app {
+
+class Confirmations;
+class FileCommands;
+class ShellOptions;
+class TaboutForm;
+class Tmessage1;
+class TR_and_W;
+class TransferCommands;
+class TrayIcon;
+class WindowCaption;
+enum class PendingAction;
+
+// The main window. It owns the codeplug, the serial control and the dialogs, composes the six
+// pages and wires the menus and tool bar to the commands; the commands themselves live in
+// their own classes.
+//
+// Construction runs the creation step (myini.ini from appDir: port, mode, skin, language,
+// band lists) and then creates the about box, the transfer dialog and the confirmation
+// dialog. The first show runs the show step (call list, ">>" column, page 0, language pack).
+// Destruction writes myini.ini back.
+class Tform1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 798;
+    static constexpr int kClientHeight = 596;
+
+    // appDir: where myini.ini, the language packs and the manual are (the executable's
+    // directory in the program; a scratch directory in tests).
+    explicit Tform1(const QString& appDir, QWidget* parent = nullptr);
+    ~Tform1() override;
+
+    QString appDir() const { return appDir_; }
+    QString configPath() const;
+
+    // The codeplug every page shows.
+    Codeplug& codeplug() { return codeplug_; }
+
+    // Controls of the main window, for the language pack and tests.
+    const MainMenus& menus() const { return menus_; }
+    const MainToolBar& toolBar() const { return toolBar_; }
+    const MainPages& pages() const { return pages_; }
+    QTabWidget* pageControl() const { return tabs_; }    // bsSkinPageControl1
+    QLabel* statusPanel() const { return statusPanel_; } // bsSkinStatusPanel1
+
+    // The other three windows.
+    TaboutForm& aboutForm() const { return *aboutForm_; }
+    TR_and_W& transferDialog() const { return *transferDialog_; }
+    Tmessage1& messageDialog() const { return *messageDialog_; }
+
+    MSComm& MSComm1() const { return *MSComm1_; }
+    ShellOptions& options() const { return *options_; }
+    PendingAction pendingAction() const;
+    FileCommands& fileCommands() const { return *fileCommands_; }
+    TransferCommands& transferCommands() const { return *transferCommands_; }
+    TrayIcon& trayIcon() const { return *tray_; }
+
+    // Transfers go through another port (tests: a virtual radio on virtual time).
+    void useLinkPort(LinkPort& port, std::function<bool()> probe);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    void wireCommands();
+    void wirePages();
+    void formCreate();
+    void formShow();
+    void formDestroy();
+    void onPageShown(int index);
+    void onCommModeSelected(CommMode mode);
+    void onLanguageSelected(int language);
+
+    const QString appDir_;
+    // Declared first: every page and view subscribes to it, so it must outlive them.
+    Codeplug codeplug_;
+    AppConfig config_;
+
+    MainMenus menus_;
+    MainToolBar toolBar_;
+    MainPages pages_;
+    QTabWidget* tabs_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+
+    MSComm* MSComm1_ = nullptr;
+    ShellOptions* options_ = nullptr;
+    TrayIcon* tray_ = nullptr;
+    std::unique_ptr<WindowCaption> caption_;
+
+    TaboutForm* aboutForm_ = nullptr;
+    TR_and_W* transferDialog_ = nullptr;
+    Tmessage1* messageDialog_ = nullptr;
+    std::unique_ptr<Confirmations> confirmations_;
+    std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<TransferCommands> transferCommands_;
+
+    bool shown_ = false;
+};
+
+} // namespace ktr::app

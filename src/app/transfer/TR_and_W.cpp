@@ -1,0 +1,118 @@
+#include "transfer/TR_and_W.h"
+
+#include "link/LinkPort.h"
+#include "link/StartChannel.h"
+#include "model/Codeplug.h"
+#include "shell/ProductInfo.h"
+#include "shell/WindowPlacement.h"
+#include "util/Signal.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ktr::app {
+namespace {
+
+constexpr int kWidth = 380;
+constexpr int kHeight = 220;
+
+} // namespace
+
+TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      codeplug_(codeplug), port_(&port), gauge_(new QProgressBar(this)),
+      status_(new QLabel(product::statusLine(), this)), transferButton_(new QPushButton(this)),
+      closeButton_(new QPushButton(tr("关闭"), this)) {
+    setObjectName(QStringLiteral("TR_and_W"));
+    setModal(true);
+
+    gauge_->setObjectName(QStringLiteral("bsSkinGauge1"));
+    gauge_->setRange(0, LinkTransfer::progressMaximum(direction_));
+    gauge_->setValue(0);
+    status_->setObjectName(QStringLiteral("bsSkinStatusPanel1"));
+    status_->setFrameShape(QFrame::StyledPanel);
+    transferButton_->setObjectName(QStringLiteral("bsSkinButton1"));
+    transferButton_->setMinimumWidth(100);
+    closeButton_->setObjectName(QStringLiteral("bsSkinButton2"));
+    closeButton_->setMinimumWidth(100);
+    connect(transferButton_, &QPushButton::clicked, this, &TR_and_W::runTransfer);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(transferButton_);
+    buttons->addSpacing(24);
+    buttons->addWidget(closeButton_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(gauge_);
+    layout->addSpacing(16);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    layout->addWidget(status_);
+    setFixedSize(kWidth, kHeight);
+}
+
+void TR_and_W::prepare(TransferDirection direction, const QString& caption,
+                       const QString& buttonCaption) {
+    direction_ = direction;
+    setWindowTitle(caption);
+    transferButton_->setText(buttonCaption);
+    transferButton_->setEnabled(true);
+    closeButton_->setEnabled(true);
+    gauge_->setRange(0, LinkTransfer::progressMaximum(direction));
+    gauge_->setValue(0);
+}
+
+void TR_and_W::showEvent(QShowEvent* event) {
+    centreOnScreen(*this);
+    QDialog::showEvent(event);
+    // Byte 0 of the settings block; with no channel in the band the radio starts in VFO.
+    startChannel_ = link::prepareStartChannel(codeplug_);
+    transferButton_->setFocus();
+    emit shown();
+}
+
+void TR_and_W::runTransfer() {
+    if (running_)
+        return;
+    running_ = true;
+    transferButton_->setEnabled(false);
+    closeButton_->setEnabled(false);
+    gauge_->setValue(0);
+
+    LinkTransfer transfer(*port_, codeplug_, mode_);
+    transfer.setStartChannel(startChannel_);
+    const ScopedConnection progress(transfer.progress,
+                                    [this](int count) { gauge_->setValue(count); });
+    const ScopedConnection channels(transfer.channelsRead, [this] { emit channelsRead(); });
+    const bool ok = transfer.run(direction_);
+
+    running_ = false;
+    transferButton_->setEnabled(true);
+    closeButton_->setEnabled(true);
+    emit transferFinished(ok);
+}
+
+void TR_and_W::done(int result) {
+    if (running_)
+        return; // a transfer cannot be abandoned halfway
+    port_->setPortOpen(false);
+    QDialog::done(result);
+}
+
+void TR_and_W::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace ktr::app

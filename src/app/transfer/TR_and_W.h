@@ -1,0 +1,75 @@
+#pragma once
+
+#include "link/CommMode.h"
+#include "link/LinkTransfer.h"
+
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace ktr {
+class LinkPort;
+struct Codeplug;
+} // namespace ktr
+
+namespace ktr::app {
+
+// The transfer dialog: runs one read or write of the radio at a time and shows its progress.
+// The port is open while the dialog is; closing is refused while a transfer runs.
+class TR_and_W : public QDialog {
+    Q_OBJECT
+public:
+    TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent = nullptr);
+
+    void setPort(LinkPort& port) { port_ = &port; }
+    LinkPort& port() const { return *port_; }
+    void setCommMode(CommMode mode) { mode_ = mode; }
+
+    // Entry action: caption, transfer button caption, direction (the dialog's tag) and gauge.
+    void prepare(TransferDirection direction, const QString& caption, const QString& buttonCaption);
+
+    TransferDirection direction() const { return direction_; }
+    int tag() const { return static_cast<int>(direction_); }
+    bool isRunning() const { return running_; }
+    std::optional<int> startChannel() const { return startChannel_; }
+
+    QProgressBar* gauge() const { return gauge_; }
+    QPushButton* transferButton() const { return transferButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    QLabel* statusLine() const { return status_; }
+
+    // Runs the transfer (the transfer button's action).
+    void runTransfer();
+
+    void done(int result) override;
+
+signals:
+    // The dialog has been shown (the main window closes editors that must not stay open).
+    void shown();
+    // The channel loop of a read has ended: the single-channel page shows the channels again.
+    void channelsRead();
+    // A transfer has ended, successfully or not.
+    void transferFinished(bool ok);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Codeplug& codeplug_;
+    LinkPort* port_;
+    CommMode mode_ = CommMode::DualHead;
+    TransferDirection direction_ = TransferDirection::Read;
+    std::optional<int> startChannel_;
+    bool running_ = false;
+
+    QProgressBar* gauge_;
+    QLabel* status_;
+    QPushButton* transferButton_;
+    QPushButton* closeButton_;
+};
+
+} // namespace ktr::app

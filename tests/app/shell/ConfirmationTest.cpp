@@ -1,0 +1,110 @@
+#include "ShellFixture.h"
+#include "shell/Confirmations.h"
+#include "shell/Tmessage1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace ktr::app::testing {
+namespace {
+
+// A codeplug that differs from a new one in channels and in settings New resets or keeps.
+class Confirmation : public ShellFixture {
+protected:
+    void SetUp() override {
+        start();
+        Codeplug& plug = codeplug();
+        for (int row : {1, 2, 128}) {
+            plug.channels.setField(row, ChannelField::rxFrequency, "435.12500");
+            plug.channels.applyNewChannelValues(row);
+        }
+        plug.settings.setValue(Setting::squelchLevel, 5);
+        plug.settings.setValue(Setting::sideKeyP1, 3);
+        plug.settings.setText(Setting::stunCode, "1234");
+        plug.settings.setValue(Setting::decodeActivation, 0);
+        plug.settings.selectOrAddBand(BandField::band1Rx, "136-174MHz");
+        before = plug.channels.record(2);
+    }
+
+    // Answers the next Tmessage1 with OK or Cancel and keeps what it showed.
+    void answer(bool ok) {
+        onNextModal<Tmessage1>([this, ok](Tmessage1& box) {
+            caption = box.windowTitle();
+            text = box.findChild<QLabel*>(QStringLiteral("cap1"))->text();
+            const char* button = ok ? "bsSkinButton1" : "bsSkinButton2";
+            box.findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    }
+
+    void expectUnchanged() const {
+        const Codeplug& plug = form->codeplug();
+        EXPECT_EQ(plug.channels.record(2), before);
+        EXPECT_EQ(plug.settings.value(Setting::squelchLevel), 5);
+        EXPECT_EQ(plug.settings.text(Setting::stunCode), "1234");
+    }
+
+    ChannelRecord before;
+    QString caption, text;
+};
+
+TEST_F(Confirmation, NewAsksAndOkResetsTheCodeplug) {
+    answer(true);
+    control<QToolButton>("bsSkinSpeedButton1")->click();
+
+    EXPECT_EQ(caption.toStdString(), codeplug().texts.confirmCaption);
+    EXPECT_EQ(text.toStdString(), codeplug().texts.confirmText);
+    EXPECT_FALSE(form->messageDialog().isVisible());
+    const Codeplug& plug = codeplug();
+    for (int row : {1, 2, 128})
+        EXPECT_TRUE(plug.channels.isEmpty(row)) << row;
+    EXPECT_EQ(plug.channels.field(2, ChannelField::rxToneIndex), "") << "hidden fields too";
+    EXPECT_EQ(plug.settings.value(Setting::squelchLevel), 2);
+    EXPECT_EQ(plug.settings.value(Setting::sideKeyP2), 1);
+    EXPECT_EQ(plug.settings.text(Setting::stunCode), "");
+    EXPECT_EQ(plug.settings.value(Setting::sideKeyP1), 3) << "kept";
+    EXPECT_EQ(plug.settings.value(Setting::decodeActivation), 0) << "kept";
+    EXPECT_EQ(plug.settings.bandRange(BandField::band1Rx), "136-174MHz") << "kept";
+    EXPECT_EQ(control<QSpinBox>("bsSkinSpinEdit20")->value(), 1);
+    EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
+}
+
+TEST_F(Confirmation, CancelAfterNewChangesNothing) {
+    answer(false);
+    form->menus().newFile->trigger();
+    expectUnchanged();
+    EXPECT_EQ(codeplug().channels.field(1, ChannelField::rxFrequency), "435.12500");
+    EXPECT_EQ(form->pendingAction(), PendingAction::New) << "Cancel keeps the pending action";
+}
+
+TEST_F(Confirmation, ClearChannelsEmptiesEveryChannelAndKeepsTheSettings) {
+    answer(true);
+    control<QPushButton>("bsSkinButton9")->click();
+    for (int row : {1, 2, 128})
+        EXPECT_TRUE(codeplug().channels.isEmpty(row)) << row;
+    EXPECT_EQ(codeplug().channels.field(1, ChannelField::txToneIndex), "");
+    EXPECT_EQ(codeplug().settings.value(Setting::squelchLevel), 5);
+    EXPECT_EQ(codeplug().settings.text(Setting::stunCode), "1234");
+    EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
+}
+
+TEST_F(Confirmation, CancelAfterClearChannelsChangesNothing) {
+    answer(false);
+    control<QPushButton>("bsSkinButton9")->click();
+    expectUnchanged();
+}
+
+TEST_F(Confirmation, TheDialogHasTheLookOfAQuestion) {
+    Tmessage1& box = form->messageDialog();
+    EXPECT_EQ(box.size(), QSize(334, 161));
+    EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(box.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("bsSkinButton1"))->text(),
+              QString::fromUtf8("确定"));
+    EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("bsSkinButton2"))->text(),
+              QString::fromUtf8("取消"));
+}
+
+} // namespace
+} // namespace ktr::app::testing

@@ -1,0 +1,152 @@
+#include "shell/FileCommands.h"
+
+#include "ShellFixture.h"
+#include "shell/FileDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTabWidget>
+
+namespace ktr::app::testing {
+namespace {
+
+// Answers the open and save dialogs with a fixed path (empty: the user cancels).
+class AnsweredDialogs : public FileDialogs {
+public:
+    explicit AnsweredDialogs(QString answer) : answer_(std::move(answer)) {}
+    QString openFileName(QWidget*) override { return answer_; }
+    QString saveFileName(QWidget*) override { return answer_; }
+
+private:
+    QString answer_;
+};
+
+class FileCommandsTest : public ShellFixture {
+protected:
+    void SetUp() override { start(); }
+
+    void answerDialogs(const QString& answer) {
+        form->fileCommands().setDialogs(std::make_unique<AnsweredDialogs>(answer));
+    }
+
+    void fill() {
+        Codeplug& plug = codeplug();
+        plug.settings.selectOrAddBand(BandField::band1Rx, "136-174MHz");
+        plug.settings.selectOrAddBand(BandField::band1Tx, "136-174MHz");
+        plug.settings.setValue(Setting::squelchLevel, 7);
+        plug.settings.setValue(Setting::autoPowerOff, 12);
+        plug.settings.setText(callListEntry(4), "12*#");
+        plug.channels.setField(1, ChannelField::rxFrequency, "145.50000");
+        plug.channels.applyNewChannelValues(1);
+        plug.channels.setField(1, ChannelField::alias, "BASE");
+        plug.channels.setField(5, ChannelField::rxFrequency, "146.02500");
+        plug.channels.applyNewChannelValues(5);
+    }
+
+    // What Open and Save carry: every channel, the settings of the file, the band-1 range.
+    static std::vector<std::string> snapshot(const Codeplug& plug) {
+        std::vector<std::string> values;
+        for (int row = 1; row <= ChannelTable::kChannels; ++row)
+            for (const std::string& f : plug.channels.record(row).fields)
+                values.push_back(f);
+        for (const Setting s : {Setting::squelchLevel, Setting::autoPowerOff})
+            values.push_back(std::to_string(plug.settings.value(s)));
+        values.push_back(plug.settings.text(callListEntry(4)));
+        values.push_back(plug.settings.bandRange(BandField::band1Rx));
+        return values;
+    }
+
+    // Runs a command that must end with an error message box; returns its text.
+    QString errorShownBy(void (FileCommands::*command)()) {
+        QString shown;
+        onNextModal<QMessageBox>([&shown](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        (form->fileCommands().*command)();
+        return shown;
+    }
+};
+
+TEST_F(FileCommandsTest, SaveThenOpenRestoresTheCodeplugAndTheTitle) {
+    fill();
+    const auto saved = snapshot(codeplug());
+    answerDialogs(path(QStringLiteral("radio"))); // no extension: ".vkx" is added
+    form->pageControl()->setCurrentIndex(kDtmfPage);
+    form->menus().save->trigger();
+    EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("radio.vkx"))));
+    exitProgram();
+
+    start(); // a fresh program knows none of it
+    ASSERT_NE(snapshot(codeplug()), saved);
+    EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]") << "the band list was kept";
+    codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    answerDialogs(path(QStringLiteral("radio.vkx")));
+    form->menus().open->trigger();
+    EXPECT_EQ(snapshot(codeplug()), saved);
+    EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
+    fill();
+    const auto before = snapshot(codeplug());
+    answerDialogs(QString());
+    form->menus().open->trigger();
+    form->menus().save->trigger();
+    EXPECT_EQ(snapshot(codeplug()), before);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.vkx")}).isEmpty());
+}
+
+TEST_F(FileCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
+    fill();
+    answerDialogs(path(QStringLiteral("good.vkx")));
+    form->fileCommands().save();
+    QFile good(path(QStringLiteral("good.vkx")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = good.readAll().split('\n');
+    lines[12] = "Squelch x\r"; // line 13 holds the squelch level
+    QFile bad(path(QStringLiteral("bad.vkx")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(lines.join('\n'));
+    bad.close();
+
+    codeplug().channels.clearAllChannels();
+    const auto before = snapshot(codeplug());
+    answerDialogs(bad.fileName());
+    const QString shown = errorShownBy(&FileCommands::open);
+    EXPECT_TRUE(shown.contains(QStringLiteral("is not a valid integer value")))
+        << shown.toStdString();
+    EXPECT_EQ(snapshot(codeplug()), before);
+}
+
+TEST_F(FileCommandsTest, AWrongHeaderIsIgnoredSilently) {
+    QFile other(path(QStringLiteral("other.vkx")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("KTR640 MEMORY CHANNEL \r\n\r\n");
+    other.close();
+    fill();
+    const auto before = snapshot(codeplug());
+    answerDialogs(other.fileName());
+    form->fileCommands().open(); // a message box would hang here
+    EXPECT_EQ(snapshot(codeplug()), before);
+}
+
+TEST_F(FileCommandsTest, FileSystemErrorsAreReported) {
+    answerDialogs(path(QStringLiteral("missing.vkx")));
+    EXPECT_FALSE(errorShownBy(&FileCommands::open).isEmpty());
+    answerDialogs(path(QStringLiteral("no-such-dir/radio.vkx")));
+    EXPECT_FALSE(errorShownBy(&FileCommands::save).isEmpty());
+}
+
+TEST(ChannelFileSuffix, OnlyANameWithoutExtensionGetsVkx) {
+    EXPECT_EQ(withChannelFileSuffix(QStringLiteral("/tmp/a")), "/tmp/a.vkx");
+    EXPECT_EQ(withChannelFileSuffix(QStringLiteral("/tmp/a.vkx")), "/tmp/a.vkx");
+    EXPECT_EQ(withChannelFileSuffix(QStringLiteral("/tmp/a.txt")), "/tmp/a.txt");
+    EXPECT_EQ(withChannelFileSuffix(QStringLiteral("/tmp.d/a")), "/tmp.d/a.vkx");
+    EXPECT_EQ(withChannelFileSuffix(QString()), QString());
+}
+
+} // namespace
+} // namespace ktr::app::testing

@@ -1,0 +1,168 @@
+#include "ShellFixture.h"
+#include "shell/HelpManual.h"
+#include "shell/ShellOptions.h"
+#include "shell/Skins.h"
+#include "shell/TaboutForm.h"
+#include "shell/WindowCaption.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace ktr::app::testing {
+namespace {
+
+using MainWindow = ShellFixture;
+
+TEST_F(MainWindow, EveryMenuItemCarriesItsNameCaptionAndShortcut) {
+    start();
+    struct Item {
+        const char* name;
+        const char* caption;
+    };
+    const Item items[] = {
+        {"fsef1", "新建(&N)"},
+        {"rsgg1", "打开(&O)"},
+        {"segs1", "保存(&S)"},
+        {"E1", "退出(&E)"},
+        {"gs1", "频率读出(&R)"},
+        {"N2", "频率写入(&W)"},
+        {"N4", "信道编辑(&E)"},
+        {"N5", "功能选项(&Y)"},
+        {"DTMF1", "DTMF"},
+        {"N8", "信道"},
+        {"N9", "侧键设定"},
+        {"T1", "其它功能(&T)"},
+        {"COM11", "COM(&1)"},
+        {"COM41", "COM(&4)"},
+        {"N12", "单头通信"},
+        {"N13", "双头通信"},
+        {"Chinese1", "中文"},
+        {"English1", "English"},
+        {"Chinese2", "中文(繁體)"},
+        {"sk1", "蓝色一族"},
+        {"sk2", "钢板"},
+        {"sk3", "咖啡"},
+        {"H2", "帮助(&H)..."},
+        {"A1", "关于(&A)..."},
+    };
+    for (const Item& item : items) {
+        const auto* action = control<QAction>(item.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+    }
+    const Item menus[] = {{"fefs1", "文件(&F)"}, {"sgse1", "编辑(&P)"},
+                          {"N7", "选项"},        {"gsegs1", "通信端口(&C)"},
+                          {"N11", "通信方式"},   {"Language1", "Language"},
+                          {"S1", "皮肤(&S)"},    {"H1", "帮助(&H)"}};
+    for (const Item& item : menus) {
+        const auto* menu = control<QMenu>(item.name);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromUtf8(item.caption)) << item.name;
+    }
+    for (const char* separator : {"N1", "N3", "N6", "N10"})
+        EXPECT_TRUE(control<QAction>(separator)->isSeparator()) << separator;
+    EXPECT_EQ(control<QAction>("gs1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_EQ(control<QAction>("N2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+    EXPECT_FALSE(control<QMenu>("N11")->menuAction()->isVisible());
+}
+
+TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
+    start();
+    EXPECT_EQ(form->size().width(), Tform1::kClientWidth);
+    EXPECT_GE(form->size().height(), Tform1::kClientHeight);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "not resizable";
+
+    const char* pages[] = {"bsSkinTabSheet1",  "bsSkinTabSheet2",  "bsSkinTabSheet5",
+                           "bsSkinTabSheet10", "bsSkinTabSheet11", "bsSkinTabSheet3"};
+    const char* captions[] = {"信道编辑", "功能选项", "DTMF", "信道", "侧键设定", "其它功能"};
+    QTabWidget* tabs = control<QTabWidget>("bsSkinPageControl1");
+    ASSERT_EQ(tabs->count(), kPageCount);
+    for (int i = 0; i < kPageCount; ++i) {
+        EXPECT_EQ(tabs->widget(i)->objectName(), pages[i]);
+        EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(captions[i]));
+    }
+
+    for (const char* button : {"bsSkinSpeedButton1", "bsSkinSpeedButton2", "bsSkinSpeedButton3"})
+        EXPECT_FALSE(control<QToolButton>(button)->icon().isNull()) << button;
+    EXPECT_EQ(control<QToolButton>("bsSkinSpeedButton4")->text(), QString::fromUtf8("读频"));
+    EXPECT_EQ(control<QToolButton>("bsSkinSpeedButton5")->text(), QString::fromUtf8("写频"));
+
+    const QString status = form->statusPanel()->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("     ")) && status.at(5) != ' ')
+        << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("VELDAN")));
+    EXPECT_TRUE(status.contains(QString::fromUtf8("对讲机编程软件")));
+}
+
+TEST_F(MainWindow, PageItemsShowTheirPages) {
+    start();
+    for (int i = kPageCount - 1; i >= 0; --i) {
+        form->menus().pages[i]->trigger();
+        EXPECT_EQ(form->pageControl()->currentIndex(), i);
+    }
+}
+
+TEST_F(MainWindow, TheTitleFollowsTheBandOneReceiveRange) {
+    start();
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Tx, "400-470MHz");
+    EXPECT_EQ(form->windowTitle(), "WL3452") << "the band-1 transmit list is not watched";
+    plug.settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
+    EXPECT_EQ(form->windowTitle(), "KTR640    []");
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    EXPECT_EQ(form->windowTitle(), "KTR640    [400-470MHz]");
+    EXPECT_EQ(WindowCaption::compose("136-174MHz"), "KTR640    [136-174MHz]");
+}
+
+TEST_F(MainWindow, AboutBoxShowsItsLinesAndCloses) {
+    start();
+    QStringList lines;
+    QString caption;
+    onNextModal<TaboutForm>([&](TaboutForm& about) {
+        caption = about.windowTitle();
+        for (const char* name :
+             {"bsSkinStdLabel3", "bsSkinStdLabel4", "bsSkinStdLabel2", "bsSkinStdLabel1"})
+            lines << about.findChild<QLabel*>(QLatin1String(name))->text();
+        auto* ok = about.findChild<QPushButton*>(QStringLiteral("bsSkinButton2"));
+        EXPECT_EQ(ok->text(), "Ok");
+        ok->click();
+    });
+    form->menus().about->trigger();
+    EXPECT_FALSE(form->aboutForm().isVisible());
+    EXPECT_EQ(caption, QString::fromUtf8("关于..."));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("1.0"))) << lines[1].toStdString();
+    EXPECT_TRUE(form->aboutForm().windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
+    EXPECT_TRUE(manualPath(dir.path(), 1).isEmpty());
+    EXPECT_FALSE(openManual(dir.path(), 1)) << "a missing manual is ignored";
+
+    for (const char* name : {"KTR640.html", "KTR640_en.html"}) {
+        QFile file(path(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(manualPath(dir.path(), 1), path(QStringLiteral("KTR640.html")));
+    EXPECT_EQ(manualPath(dir.path(), 2), path(QStringLiteral("KTR640_en.html")));
+    QFile::remove(path(QStringLiteral("KTR640_en.html")));
+    EXPECT_EQ(manualPath(dir.path(), 2), path(QStringLiteral("KTR640.html")));
+}
+
+TEST(Skins, ThreeDistinctNamedSchemes) {
+    EXPECT_EQ(skinName(1), QString::fromUtf8("蓝色一族"));
+    EXPECT_EQ(skinName(2), QString::fromUtf8("钢板"));
+    EXPECT_EQ(skinName(3), QString::fromUtf8("咖啡"));
+    EXPECT_NE(skinStyleSheet(1), skinStyleSheet(2));
+    EXPECT_NE(skinStyleSheet(2), skinStyleSheet(3));
+    EXPECT_TRUE(skinStyleSheet(4).isEmpty());
+    EXPECT_FALSE(skinStyleSheet(1).contains(QStringLiteral("%")));
+}
+
+} // namespace
+} // namespace ktr::app::testing

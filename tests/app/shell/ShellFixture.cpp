@@ -1,0 +1,33 @@
+#include "ShellFixture.h"
+
+#include <QFile>
+
+namespace ktr::app::testing {
+
+ShellFixture::ShellFixture() {
+    EXPECT_TRUE(dir.isValid());
+}
+
+ShellFixture::~ShellFixture() {
+    form.reset();
+    qApp->setStyleSheet(QString()); // skins are application-wide
+}
+
+void ShellFixture::writeConfig(const QStringList& lines) const {
+    QFile file(path(QStringLiteral("myini.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const QString& line : lines)
+        file.write(line.toLatin1() + "\r\n");
+}
+
+AppConfig ShellFixture::storedConfig() const {
+    return loadConfig(QFile::encodeName(path(QStringLiteral("myini.ini"))).toStdString());
+}
+
+Tform1& ShellFixture::start() {
+    form = std::make_unique<Tform1>(dir.path());
+    form->show();
+    return *form;
+}
+
+} // namespace ktr::app::testing

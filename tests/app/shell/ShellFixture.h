@@ -1,0 +1,68 @@
+#pragma once
+
+#include "files/ConfigFile.h"
+#include "model/Codeplug.h"
+#include "shell/Tform1.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ktr::app::testing {
+
+// Runs action on the next modal window of type T once it is shown. The modal loop that shows
+// it is still running meanwhile, so the action can drive and close it. A window that never
+// shows up within a few seconds is a test failure, and whatever modal window is open then is
+// closed so the test does not hang.
+template <typename T> void onNextModal(std::function<void(T&)> action) {
+    auto* timer = new QTimer(qApp);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, action = std::move(action)] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            window && window->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(*window);
+            return;
+        }
+        if (++*ticks > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal " << T::staticMetaObject.className() << " appeared";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+        }
+    });
+    timer->start(10);
+}
+
+// A main window started in a scratch program directory, as main() starts it: created, shown.
+class ShellFixture : public ::testing::Test {
+protected:
+    ShellFixture();
+    ~ShellFixture() override;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // myini.ini with these lines (CR LF added).
+    void writeConfig(const QStringList& lines) const;
+    AppConfig storedConfig() const;
+
+    Tform1& start();
+    // Exit: the window is destroyed and writes myini.ini.
+    void exitProgram() { form.reset(); }
+
+    template <typename T> T* control(const char* objectName) const {
+        T* found = form->findChild<T*>(QLatin1String(objectName));
+        EXPECT_NE(found, nullptr) << objectName;
+        return found;
+    }
+    Codeplug& codeplug() const { return form->codeplug(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Tform1> form;
+};
+
+} // namespace ktr::app::testing

@@ -1,0 +1,230 @@
+#include "FactoryImage.h"
+#include "ShellFixture.h"
+#include "VirtualClockPort.h"
+#include "VirtualRadio.h"
+#include "link/MemoryMap.h"
+#include "shell/Confirmations.h"
+#include "shell/Tmessage1.h"
+#include "transfer/TR_and_W.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+
+namespace ktr::app::testing {
+namespace {
+
+// The virtual radio on virtual time; a hook can step in while the transfer waits.
+class HookedPort : public sim::VirtualClockPort {
+public:
+    using sim::VirtualClockPort::VirtualClockPort;
+    void sysDelay(int ms) override {
+        if (duringWait)
+            duringWait();
+        sim::VirtualClockPort::sysDelay(ms);
+    }
+    std::function<void()> duringWait;
+};
+
+// What the transfer dialog showed while it was open.
+struct DialogView {
+    QString caption, buttonText, status;
+    int tag = 0;
+    int gaugeMaximum = 0;
+    int gaugeAfterTransfer = -1;
+    bool portOpenWhenShown = false;
+    bool buttonHadFocus = false;
+};
+
+class Transfer : public ShellFixture {
+protected:
+    void SetUp() override {
+        start();
+        form->useLinkPort(port, [] { return true; });
+    }
+
+    // Opens the dialog with the command, presses the transfer button once and closes it.
+    DialogView transfer(QAction* command) {
+        DialogView view;
+        onNextModal<TR_and_W>([this, &view](TR_and_W& dialog) {
+            view.caption = dialog.windowTitle();
+            view.buttonText = dialog.transferButton()->text();
+            view.status = dialog.statusLine()->text();
+            view.tag = dialog.tag();
+            view.gaugeMaximum = dialog.gauge()->maximum();
+            view.portOpenWhenShown = port.isPortOpen();
+            view.buttonHadFocus = dialog.focusWidget() == dialog.transferButton();
+            dialog.transferButton()->click();
+            view.gaugeAfterTransfer = dialog.gauge()->value();
+            dialog.closeButton()->click();
+        });
+        command->trigger();
+        return view;
+    }
+
+    // Answers the next notice with OK and returns its caption and text.
+    std::pair<std::string, std::string>* expectNotice() {
+        notice = {};
+        onNextModal<Tmessage1>([this](Tmessage1& box) {
+            notice = {box.windowTitle().toStdString(),
+                      box.findChild<QLabel*>(QStringLiteral("cap1"))->text().toStdString()};
+            box.okButton()->click();
+        });
+        return &notice;
+    }
+
+    sim::VirtualRadio radio{sim::factoryImage()};
+    HookedPort port{radio};
+    std::pair<std::string, std::string> notice;
+};
+
+TEST_F(Transfer, ReadFillsTheCodeplugFromTheRadio) {
+    form->pageControl()->setCurrentIndex(kSideKeysPage);
+    const DialogView view = transfer(form->menus().read);
+
+    EXPECT_EQ(view.caption, QString::fromUtf8("频率读出(R)"));
+    EXPECT_EQ(view.buttonText, QString::fromUtf8("读频"));
+    EXPECT_EQ(view.tag, 1);
+    EXPECT_EQ(view.gaugeMaximum, 138);
+    EXPECT_EQ(view.gaugeAfterTransfer, 138);
+    EXPECT_TRUE(view.portOpenWhenShown);
+    EXPECT_TRUE(view.status.startsWith(QStringLiteral("     VELDAN")));
+    EXPECT_FALSE(port.isPortOpen()) << "closing the dialog closes the port";
+    EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);
+
+    const Codeplug& plug = codeplug();
+    EXPECT_EQ(plug.channels.field(1, ChannelField::rxFrequency), "400.12500");
+    EXPECT_EQ(plug.channels.field(1, ChannelField::alias), "CALL");
+    EXPECT_EQ(plug.channels.field(2, ChannelField::rxTone), "67.0");
+    EXPECT_EQ(plug.channels.field(7, ChannelField::alias), "SPARE");
+    EXPECT_EQ(plug.settings.value(Setting::squelchLevel), 3);
+    EXPECT_EQ(plug.settings.text(callListEntry(2)), "12345");
+    EXPECT_EQ(plug.settings.bandRange(BandField::band1Rx), "400-470MHz");
+    EXPECT_EQ(form->windowTitle(), "KTR640    [400-470MHz]");
+    EXPECT_EQ(radio.endCommands(), 1);
+}
+
+TEST_F(Transfer, WriteSendsTheCodeplugAndReadBringsItBack) {
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
+    plug.channels.applyNewChannelValues(3);
+    plug.channels.setField(3, ChannelField::alias, "HOME");
+    plug.settings.setValue(Setting::squelchLevel, 8);
+
+    const DialogView view = transfer(form->menus().write);
+    EXPECT_EQ(view.caption, QString::fromUtf8("频率写入(W)"));
+    EXPECT_EQ(view.buttonText, QString::fromUtf8("写频"));
+    EXPECT_EQ(view.tag, 2);
+    EXPECT_EQ(view.gaugeMaximum, 148);
+    EXPECT_EQ(view.gaugeAfterTransfer, 148);
+    EXPECT_EQ(form->transferDialog().startChannel(), 3) << "the first channel inside the band";
+    const auto& writes = radio.acceptedWrites();
+    EXPECT_NE(std::find(writes.begin(), writes.end(), link::channelRecordAddress(3)), writes.end());
+
+    plug.channels.clearAllChannels();
+    plug.settings.setValue(Setting::squelchLevel, 1);
+    transfer(form->menus().read);
+    EXPECT_EQ(plug.channels.field(3, ChannelField::rxFrequency), "433.50000");
+    EXPECT_EQ(plug.channels.field(3, ChannelField::alias), "HOME");
+    EXPECT_TRUE(plug.channels.isEmpty(1)) << "the factory channel 1 was overwritten";
+    EXPECT_EQ(plug.settings.value(Setting::squelchLevel), 8);
+}
+
+TEST_F(Transfer, NoChannelInTheBandStartsTheRadioInVfo) {
+    codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    codeplug().settings.setValue(Setting::vfoMrMode, 0);
+    codeplug().settings.setValue(Setting::mrDisplayMode, 0);
+    transfer(form->menus().write);
+    EXPECT_EQ(form->transferDialog().startChannel(), std::nullopt);
+    EXPECT_EQ(codeplug().settings.value(Setting::vfoMrMode), 1);
+    EXPECT_EQ(codeplug().settings.value(Setting::mrDisplayMode), 1);
+}
+
+TEST_F(Transfer, AFailedTransferShowsTheLinkNoticeAndTheDialogStaysOpen) {
+    radio.setSilent(true);
+    bool openAfterNotice = false;
+    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+        expectNotice();
+        dialog.transferButton()->click();
+        openAfterNotice = dialog.isVisible() && dialog.transferButton()->isEnabled();
+        EXPECT_LT(dialog.gauge()->value(), dialog.gauge()->maximum());
+        dialog.closeButton()->click();
+    });
+    control<QToolButton>("bsSkinSpeedButton4")->click();
+    EXPECT_EQ(notice.first, codeplug().texts.errorCaption);
+    EXPECT_EQ(notice.second, codeplug().texts.linkErrorText);
+    EXPECT_TRUE(openAfterNotice);
+    EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
+    EXPECT_FALSE(port.sentFrames().empty());
+    EXPECT_EQ(port.sentFrames().back().hex(), "64016F0A");
+}
+
+TEST_F(Transfer, TheDialogRefusesToCloseWhileATransferRuns) {
+    bool closedWhileRunning = false;
+    int intrusions = 0;
+    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+        port.duringWait = [&] {
+            if (intrusions++ > 0)
+                return;
+            dialog.closeButton()->click();
+            dialog.close();
+            dialog.reject();
+            closedWhileRunning = !dialog.isVisible();
+        };
+        dialog.transferButton()->click();
+        port.duringWait = nullptr;
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.close();
+    });
+    form->menus().read->trigger();
+    EXPECT_GT(intrusions, 0);
+    EXPECT_FALSE(closedWhileRunning);
+    EXPECT_FALSE(form->transferDialog().isVisible());
+    EXPECT_EQ(codeplug().channels.field(1, ChannelField::alias), "CALL") << "the read completed";
+}
+
+TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
+    ChannelEditPage* page = form->pages().channelEdit;
+    page->selectCell(1, 1);
+    auto* editor = control<QLineEdit>("bsSkinEdit1");
+    ASSERT_TRUE(page->frequencyEditorShown());
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("."));
+    codeplug().channels.setField(1, ChannelField::rxFrequency, ".");
+    QString shown;
+    onNextModal<QMessageBox>([&shown](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    form->menus().read->trigger();
+    EXPECT_EQ(shown, "'.' is not a valid floating point value");
+    EXPECT_TRUE(port.sentFrames().empty()) << "no dialog, no transfer";
+}
+
+using PortProbe = ShellFixture;
+
+TEST_F(PortProbe, APortThatCannotBeOpenedIsReportedBeforeAnyDialog) {
+    writeConfig({"[serial]", "com1=" + path(QStringLiteral("no-such-tty"))});
+    start();
+    QString caption, text;
+    onNextModal<Tmessage1>([&](Tmessage1& box) {
+        caption = box.windowTitle();
+        text = box.findChild<QLabel*>(QStringLiteral("cap1"))->text();
+        box.okButton()->click();
+    });
+    form->menus().write->trigger();
+    EXPECT_EQ(caption.toStdString(), codeplug().texts.errorCaption);
+    EXPECT_EQ(text.toStdString(), codeplug().texts.portErrorText);
+    EXPECT_FALSE(form->transferDialog().isVisible());
+    EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
+}
+
+} // namespace
+} // namespace ktr::app::testing

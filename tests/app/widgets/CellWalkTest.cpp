@@ -1,9 +1,13 @@
 #include "widgets/CellWalk.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ktr {
 namespace {
+
+constexpr const char* kDirectionNames[] = {"rightdown", "downright", "leftdown", "downleft",
+                                           "leftup",    "upleft",    "rightup",  "upright"};
 
 // Non-fixed cells are columns 1..3 and rows 1..3.
 const WalkArea kArea{4, 4, 1, 1};
@@ -64,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(AllDirections, WalkEnd,
                                            EndCase{nc_leftup, {3, 3}, true, 1, {3, 1}},
                                            EndCase{nc_upleft, {3, 3}, false, 1, {1, 3}},
                                            EndCase{nc_rightup, {1, 3}, true, 1, {1, 1}},
-                                           EndCase{nc_upright, {1, 3}, false, 4, {4, 3}}));
+                                           EndCase{nc_upright, {1, 3}, false, 4, {4, 3}}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) {
+                             return std::string(kDirectionNames[info.param.dir]);
+                         });
 
 TEST(WalkDirection, OppositesPairZeroFourOneFiveTwoSixThreeSeven) {
     EXPECT_EQ(oppositeDirection(nc_rightdown), nc_leftup);

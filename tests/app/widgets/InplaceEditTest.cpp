@@ -134,6 +134,8 @@ TEST_F(InplaceEdit, MultilineKeepsEnterAndArrowsInTheEditor) {
     EXPECT_EQ(current(), QPoint(1, 1));
 }
 
+constexpr const char* kLastCellNames[] = {"newcolrow", "stop", "first", "exit"};
+
 struct LastCellCase {
     T_lastcell last;
     QPoint expected; // current cell afterwards
@@ -165,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(AllCases, AfterLastCell,
                          ::testing::Values(LastCellCase{lc_newcolrow, {1, 4}, true, 5},
                                            LastCellCase{lc_stop, {3, 3}, false, 4},
                                            LastCellCase{lc_first, {1, 1}, true, 4},
-                                           LastCellCase{lc_exit, {3, 3}, false, 4}));
+                                           LastCellCase{lc_exit, {3, 3}, false, 4}),
+                         [](const ::testing::TestParamInfo<LastCellCase>& info) {
+                             return std::string(kLastCellNames[info.param.last]);
+                         });
 
 TEST_F(InplaceEdit, AutoEditNextCellSkipsCellsThatAreNotEditable) {
     grid->setAutoEditNextCell(true);

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
 namespace ktr {
@@ -12,7 +12,8 @@ namespace {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -31,20 +32,28 @@ std::string cutToCharacters(std::string_view text, std::size_t maxChars) {
 
 std::optional<LanguagePack> LanguagePack::load(const std::filesystem::path& dir,
                                                std::string_view name) {
+    // Where several files match, the one named exactly so wins, else the first by name.
+    std::optional<std::filesystem::path> chosen;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const auto& path = entry.path();
-        if (!equalsIgnoringCase(path.extension().string(), ".lang") ||
+        if (!entry.is_regular_file(ec) || !equalsIgnoringCase(path.extension().string(), ".lang") ||
             !equalsIgnoringCase(path.stem().string(), name))
             continue;
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return parse(contents.str());
+        if (path.stem() == name) {
+            chosen = path;
+            break;
+        }
+        if (!chosen || path < *chosen)
+            chosen = path;
     }
-    return std::nullopt;
+    if (!chosen)
+        return std::nullopt;
+    std::ifstream in(*chosen, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(in), {}};
+    if (!in.is_open() || in.bad())
+        return std::nullopt;
+    return parse(contents);
 }
 
 LanguagePack LanguagePack::parse(std::string_view contents) {

@@ -15,8 +15,9 @@ public:
     static constexpr int kMaxId = 146;
     static constexpr std::size_t kMaxTextLength = 253; // characters, not bytes
 
-    // Finds "<name>.lang" in dir, the name matched without regard to letter case.
-    // nullopt when there is no such pack or it cannot be read.
+    // Finds the file "<name>.lang" in dir, the name matched without regard to letter case (a
+    // file named exactly so wins over others that match). nullopt when there is no such pack or
+    // it cannot be read.
     static std::optional<LanguagePack> load(const std::filesystem::path& dir, std::string_view name);
     // Parses the contents of a pack. Lines that are not "ID=text" with an ID of 1..146 are ignored.
     static LanguagePack parse(std::string_view contents);

@@ -3,6 +3,8 @@
 #include "i18n/LanguagePack.h"
 #include "model/Codeplug.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +17,9 @@ struct ValueTextId {
     int id;
 };
 constexpr ValueTextId kValueTextIds[] = {
-    {ValueText::off, 34},    {ValueText::on, 35},     {ValueText::highPower, 36},
-    {ValueText::lowPower, 37}, {ValueText::wide, 74}, {ValueText::narrow, 75},
-    {ValueText::compand, 78}, {ValueText::scramble, 79},
+    {ValueText::off, 34},      {ValueText::on, 35},       {ValueText::highPower, 36},
+    {ValueText::lowPower, 37}, {ValueText::wide, 74},     {ValueText::narrow, 75},
+    {ValueText::compand, 78},  {ValueText::scramble, 79},
 };
 
 struct HeaderId {
@@ -25,7 +27,7 @@ struct HeaderId {
     int id;
 };
 // Columns 8 ("DTMF") and 9 ("PTT ID") keep their texts in every language.
-constexpr HeaderId kChannelHeaderIds[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28}, {4, 29},
+constexpr HeaderId kChannelHeaderIds[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28},   {4, 29},
                                           {5, 30}, {6, 73}, {7, 31}, {10, 101}, {11, 102}};
 
 // An entry of a rebuilt option list: a fixed text, a pack text, or a pack text with a prefix.
@@ -68,7 +70,7 @@ void setIfGiven(const LanguagePack& pack, int id, std::string& target) {
 void applyOptionLists(const LanguagePack& pack, UiTexts& texts) {
     const ListBuilder lists(pack, texts);
 
-    std::vector<Entry> tot{{"", 34}};
+    std::vector<Entry> tot{{texts.offText(), 0}};
     for (char digit = '1'; digit <= '7'; ++digit)
         tot.push_back({std::string(1, digit), 48});
     texts.setOptions(Setting::txTimeout, lists.build(Setting::txTimeout, tot));
@@ -78,33 +80,71 @@ void applyOptionLists(const LanguagePack& pack, UiTexts& texts) {
         apo.front() = texts.offText();
     texts.setOptions(Setting::autoPowerOff, std::move(apo));
 
-    texts.setOptions(Setting::selectedBand, lists.build(Setting::selectedBand, {{"", 89}, {"", 88}}));
-    texts.setOptions(Setting::squelchMode,
-                     lists.build(Setting::squelchMode,
-                                 {{"CTC/DCS", 0}, {"DTMF", 0}, {"", 104}, {"", 105}}));
+    texts.setOptions(Setting::selectedBand,
+                     lists.build(Setting::selectedBand, {{"", 89}, {"", 88}}));
+    texts.setOptions(
+        Setting::squelchMode,
+        lists.build(Setting::squelchMode, {{"CTC/DCS", 0}, {"DTMF", 0}, {"", 104}, {"", 105}}));
     texts.setOptions(Setting::pttIdMode,
                      lists.build(Setting::pttIdMode, {{"", 118}, {"", 119}, {"", 120}}));
     texts.setOptions(Setting::stunType, lists.build(Setting::stunType, {{"", 134}, {"", 135}}));
 
-    // With a pack every side key offers the same eight functions.
-    const std::vector<Entry> keys{{"FM", 0},  {"LED", 0}, {"DTMF", 0}, {"SCAN", 0},
-                                  {"", 136},  {"", 137},  {"", 138},   {"", 139}};
-    for (int key = 1; key <= 5; ++key) {
-        auto entries = lists.build(sideKey(key), keys);
-        // A 7-entry built-in list has no current text to keep at index 7.
-        if (entries.back().empty())
-            entries.back() = lists.build(Setting::sideKeyP2, keys).back();
-        texts.setOptions(sideKey(key), std::move(entries));
-    }
+    // With a pack every side key offers the same eight functions. P2's list is the one with
+    // eight entries before any pack, so its texts stand in for IDs the pack lacks.
+    const auto keys = lists.build(Setting::sideKeyP2, {{"FM", 0},
+                                                       {"LED", 0},
+                                                       {"DTMF", 0},
+                                                       {"SCAN", 0},
+                                                       {"", 136},
+                                                       {"", 137},
+                                                       {"", 138},
+                                                       {"", 139}});
+    for (int key = 1; key <= 5; ++key)
+        texts.setOptions(sideKey(key), keys);
+}
+
+using ValueTexts = std::array<std::string, kValueTextCount>;
+
+const std::string& valueOf(const ValueTexts& values, ValueText v) {
+    return values[static_cast<std::size_t>(v)];
+}
+
+// Channels are read by comparing their texts with these, so a value text must never be empty
+// (an empty tone reads as a channel not yet completed) and the texts one field chooses between
+// must differ.
+bool usable(const ValueTexts& values) {
+    using enum ValueText;
+    const std::vector<std::vector<ValueText>> choices = {
+        {on, off}, {highPower, lowPower}, {wide, narrow}, {off, compand, scramble}};
+    if (std::any_of(values.begin(), values.end(), [](const auto& t) { return t.empty(); }))
+        return false;
+    for (const auto& choice : choices)
+        for (std::size_t i = 0; i < choice.size(); ++i)
+            for (std::size_t j = i + 1; j < choice.size(); ++j)
+                if (valueOf(values, choice[i]) == valueOf(values, choice[j]))
+                    return false;
+    return true;
+}
+
+// A pack whose value texts are not usable keeps the ones in use.
+void applyValueTexts(const LanguagePack& pack, UiTexts& texts) {
+    ValueTexts values;
+    for (int v = 0; v < kValueTextCount; ++v)
+        values[static_cast<std::size_t>(v)] = texts.value(static_cast<ValueText>(v));
+    for (const auto& [value, id] : kValueTextIds)
+        if (auto t = pack.text(id))
+            values[static_cast<std::size_t>(value)] = std::move(*t);
+    if (!usable(values))
+        return;
+    for (int v = 0; v < kValueTextCount; ++v)
+        texts.setValue(static_cast<ValueText>(v), values[static_cast<std::size_t>(v)]);
 }
 
 } // namespace
 
 void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {
     UiTexts& texts = codeplug.texts;
-    for (const auto& [value, id] : kValueTextIds)
-        if (auto t = pack.text(id))
-            texts.setValue(value, std::move(*t));
+    applyValueTexts(pack, texts);
     setIfGiven(pack, 58, texts.errorCaption);
     setIfGiven(pack, 59, texts.portErrorText);
     setIfGiven(pack, 60, texts.linkErrorText);

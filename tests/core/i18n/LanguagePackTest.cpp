@@ -36,11 +36,15 @@ TEST(LanguagePack, FindsPackWithoutRegardToCaseAndReportsMissingOnes) {
     const auto dir = std::filesystem::temp_directory_path() / "ktr640-langpack-test";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "English.LANG") << "34=OFF\n";
+    std::ofstream(dir / "Chinese.lang") << "34=exact\n";
+    std::ofstream(dir / "CHINESE.lang") << "34=other case\n";
+    std::filesystem::create_directories(dir / "Taiwan.lang");
 
     const auto pack = LanguagePack::load(dir, "english");
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->text(34), "OFF");
-    EXPECT_FALSE(LanguagePack::load(dir, "Taiwan"));
+    EXPECT_EQ(LanguagePack::load(dir, "Chinese")->text(34), "exact");
+    EXPECT_FALSE(LanguagePack::load(dir, "Taiwan")) << "a directory is not a pack";
     EXPECT_FALSE(LanguagePack::load(dir / "missing", "english"));
     std::filesystem::remove_all(dir);
 }

@@ -109,7 +109,27 @@ TEST(PackTexts, AnIdMissingFromThePackLeavesItsTextsAsTheyAre) {
     EXPECT_EQ(cp.texts.offText(), "禁用");
     EXPECT_EQ(cp.texts.options(Setting::pttIdMode), before);
     EXPECT_EQ(cp.texts.errorCaption, caption);
+    for (int key = 1; key <= 5; ++key)
+        EXPECT_EQ(cp.texts.options(sideKey(key)), cp.texts.options(Setting::sideKeyP2)) << key;
     EXPECT_EQ(cp.texts.options(Setting::sideKeyP1).size(), 8u);
+}
+
+// Channels are read by comparing texts: an empty value text, or two values of one field with
+// the same text, would make channels unreadable.
+TEST(PackTexts, ValueTextsThatCannotBeToldApartAreNotTaken) {
+    for (const char* contents :
+         {"34=\n35=ON\n", "35=禁用\n", "36=Low\n37=Low\n", "78=扰频\n", "74=X\n75=X\n"}) {
+        SCOPED_TRACE(contents);
+        Codeplug cp;
+        fillChannel(cp, 1);
+        const auto channel = cp.channels.record(1);
+        applyPackToCodeplug(LanguagePack::parse(contents), cp);
+        for (int v = 0; v < kValueTextCount; ++v)
+            EXPECT_EQ(cp.texts.value(static_cast<ValueText>(v)),
+                      UiTexts::builtInValues()[static_cast<std::size_t>(v)]);
+        EXPECT_EQ(cp.channels.record(1), channel);
+        EXPECT_EQ(cp.texts.options(Setting::txTimeout).front(), "禁用");
+    }
 }
 
 } // namespace

@@ -137,7 +137,7 @@ bool TStringAlignGrid::focusNextPrevChild(bool next) {
 // --- Mouse ---------------------------------------------------------------------------------
 
 // The line whose trailing edge is under a fixed-area point (for resizing), -1 when none.
-int TStringAlignGrid::lineSizeAt(const QPoint& pos, bool& isRow, int& index) const {
+int TStringAlignGrid::sizingEdgeAt(const QPoint& pos, bool& isRow, int& index) const {
     const QPoint cell = cellAt(pos);
     if (cell.x() < 0)
         return -1;
@@ -178,7 +178,7 @@ void TStringAlignGrid::mousePressEvent(QMouseEvent* event) {
     }
     bool isRow = false;
     int index = -1;
-    const int origin = lineSizeAt(pos, isRow, index);
+    const int origin = sizingEdgeAt(pos, isRow, index);
     if (origin >= 0) {
         drag_ = isRow ? Drag::SizingRow : Drag::SizingCol;
         sizingIndex_ = index;
@@ -219,7 +219,7 @@ void TStringAlignGrid::mouseMoveEvent(QMouseEvent* event) {
     }
     bool isRow = false;
     int index = -1;
-    if (lineSizeAt(pos, isRow, index) >= 0)
+    if (sizingEdgeAt(pos, isRow, index) >= 0)
         viewport()->setCursor(isRow ? Qt::SplitVCursor : Qt::SplitHCursor);
     else
         viewport()->unsetCursor();

@@ -254,14 +254,16 @@ signals:
     void selectCell(int c, int r, bool& allow);
     void cellPressed(int c, int r, Qt::MouseButton button);
     void cellActivated(int c, int r);
-    void doubleClicked(int c, int r);
+    void doubleClicked(int c, int r); // the current cell; the first click already activated it
+    // A click in a fixed column raises fixedColClick(column), in a fixed row fixedRowClick(row);
+    // the corner raises both. Neither moves the current cell nor activates it.
     void keyDown(QKeyEvent* event, bool& handled); // handled: the grid does nothing more
     void keyPress(QString& text);                  // the handler may change or clear the typed text
     void mouseWheel(QWheelEvent* event, bool& handled); // handled: no row move
     void drawCell(int c, int r, QPainter* painter, const QRect& rect, ktr::CellStates state);
     void topLeftChanged();
-    void fixedColClick(int c); // OnFixedColClick
-    void fixedRowClick(int r); // OnFixedRowClick
+    void fixedColClick(int c);
+    void fixedRowClick(int r);
     void colWidthsChanged();
     void rowHeightsChanged();
     void beforeEdit(int c, int r);
@@ -321,7 +323,7 @@ private:
     void refreshPaletteColors();
     FormatDefaults effectiveDefaults() const;
     template <typename Edit> void editRecord(const FormatTarget& t, Edit edit);
-    int lineSizeAt(const QPoint& viewportPos, bool& isRow, int& index) const;
+    int sizingEdgeAt(const QPoint& viewportPos, bool& isRow, int& index) const;
 
     GridLayout layout_;
     GridOptions options_;

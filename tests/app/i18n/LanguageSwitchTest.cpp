@@ -318,6 +318,26 @@ TEST_F(MainWindowLanguage, SwitchingLanguagesConvertsEveryValueTextAndKeepsEvery
     EXPECT_EQ(codeplug().channels.record(2), channel2);
 }
 
+TEST_F(MainWindowLanguage, StartUpAppliesThePackOfTheSavedLanguage) {
+    const struct {
+        int lang;
+        const char* fileMenu;
+        const char* tot1;
+    } cases[] = {{1, "文件(&F)", "1分钟"}, {2, "&File", "1 min"}, {3, "檔案(&F)", "1分鐘"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        AppConfig config;
+        config.lang = c.lang;
+        storeConfig(QFile::encodeName(dir.filePath(QStringLiteral("myini.ini"))).toStdString(),
+                    config);
+        start();
+        EXPECT_EQ(form->menus().file->title(), QString::fromUtf8(c.fileMenu));
+        EXPECT_EQ(control<QComboBox>("bsSkinComboBox10")->itemText(1), QString::fromUtf8(c.tot1));
+        EXPECT_TRUE(form->menus().languages[c.lang - 1]->isChecked());
+        form.reset();
+    }
+}
+
 TEST_F(MainWindowLanguage, AMissingPackLeavesTheTextsAndTheLanguageIsStillSaved) {
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("english.lang"))));
     start();

@@ -2,8 +2,8 @@
 
 #include "editor/ChannelEditors.h"
 #include "editor/ChannelGridSetup.h"
+#include "editor/ChannelListBar.h"
 #include "model/ChannelInput.h"
-#include "model/ChannelListOps.h"
 #include "model/ChannelPaste.h"
 #include "model/Codeplug.h"
 #include "model/ToneTable.h"
@@ -11,12 +11,9 @@
 #include "util/ConversionError.h"
 #include "widgets/TStringAlignGrid.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -38,8 +35,6 @@ constexpr int kLastDataColumn = 10;
 constexpr int kLinkColumn = ktr::ChannelTable::kLinkColumn;
 constexpr int kFirstWheelSuppressColumn = 5;
 constexpr QPoint kOverlayOffset(3, 2);
-constexpr int kFirstTickMs = 1000;
-constexpr int kNextTickMs = 200;
 
 // A click on a toggle cell: a text other than `first` becomes `first`, and `first` becomes
 // `second`.
@@ -160,50 +155,17 @@ void ChannelEditPage::buildOverlays() {
 }
 
 void ChannelEditPage::buildButtons() {
-    auto* bar = new QHBoxLayout;
-    const auto addButton = [&](const char* objectName, const QString& text) {
-        auto* button = new QPushButton(text, this);
-        button->setObjectName(QString::fromLatin1(objectName));
-        bar->addWidget(button);
-        return button;
-    };
-    autoAddButton_ = addButton("bsSkinButton6", QStringLiteral("自动添加"));
-    QPushButton* clear = addButton("bsSkinButton9", QStringLiteral("清除信道"));
-    QPushButton* up = addButton("bsSkinButton3", QStringLiteral("信道上移"));
-    QPushButton* down = addButton("bsSkinButton4", QStringLiteral("信道下移"));
-    QPushButton* remove = addButton("bsSkinButton5", QStringLiteral("删除信道"));
-    bar->addStretch();
-
+    auto* bar = new ChannelListBar(table_, settings_, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
-    layout->addLayout(bar);
+    layout->addWidget(bar);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-
-    // Auto add runs while the button is held, whichever mouse button holds it.
-    connect(autoAddButton_, &QPushButton::pressed, this, &ChannelEditPage::onAutoAddPressed);
-    connect(autoAddButton_, &QPushButton::released, this, &ChannelEditPage::onAutoAddReleased);
-    autoAddButton_->installEventFilter(this);
-    connect(timer1_, &QTimer::timeout, this, &ChannelEditPage::onTimer1Timer);
-    connect(clear, &QPushButton::clicked, this, &ChannelEditPage::clearChannelsRequested);
-    connect(up, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveUp); });
-    connect(down, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveDown); });
-    connect(remove, &QPushButton::clicked, this, &ChannelEditPage::onDelete);
-}
-
-bool ChannelEditPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == autoAddButton_ && autoAddButton_->isEnabled()) {
-        const bool press = event->type() == QEvent::MouseButtonPress ||
-                           event->type() == QEvent::MouseButtonDblClick;
-        const bool release = event->type() == QEvent::MouseButtonRelease;
-        // The left button arrives through pressed() and released().
-        if ((press || release) && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
-            press ? onAutoAddPressed() : onAutoAddReleased();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    connect(bar, &ChannelListBar::autoAddStepping, this, [this] { suppressToggle_ = true; });
+    connect(bar, &ChannelListBar::selectRequested, this, &ChannelEditPage::selectCell);
+    connect(bar, &ChannelListBar::cursorMoved, this, &ChannelEditPage::followCursor);
+    connect(bar, &ChannelListBar::channelDeleted, this, &ChannelEditPage::onChannelDeleted);
+    connect(bar, &ChannelListBar::clearChannelsRequested, this,
+            &ChannelEditPage::clearChannelsRequested);
 }
 
 void ChannelEditPage::connectGrid() {
@@ -505,68 +467,21 @@ void ChannelEditPage::storeAliasText() {
 
 // --- Button bar --------------------------------------------------------------------------
 
-void ChannelEditPage::followCursorInFrequencyEditor() {
+void ChannelEditPage::followCursor() {
+    // currentRow may name another channel now; an editor still open on the old row goes at the
+    // next painting of the grid.
     const int column = table_.currentColumn();
+    const int row = table_.currentRow();
     if (isFrequencyColumn(column))
-        frequencyEditor_->setText(
-            qs(table_.cell(ChannelStore::Visible, column, table_.currentRow())));
-}
-
-void ChannelEditPage::moveChannel(bool (*move)(ktr::ChannelTable&)) {
-    try {
-        move(table_);
-    } catch (const ktr::ConversionError& e) {
-        showError(e);
-        return;
-    }
-    // currentRow followed the channel; an editor still open on the old row goes at the next
-    // painting of the grid.
-    followCursorInFrequencyEditor();
+        frequencyEditor_->setText(qs(table_.cell(ChannelStore::Visible, column, row)));
     if (!aliasEditor_->isHidden())
-        aliasEditor_->setText(qs(table_.field(table_.currentRow(), F::alias)));
+        aliasEditor_->setText(qs(table_.field(row, F::alias)));
 }
 
-void ChannelEditPage::onDelete() {
-    ktr::channel_ops::deleteChannel(table_);
+void ChannelEditPage::onChannelDeleted() {
     clearFrequencyEditorText();
     hideFrequencyEditor();
     hideToneList();
-}
-
-void ChannelEditPage::onAutoAddPressed() {
-    suppressToggle_ = true;
-    timer1_->start(kFirstTickMs);
-    using ktr::channel_ops::AutoAddResult;
-    try {
-        const AutoAddResult result = ktr::channel_ops::autoAddPress(table_, settings_);
-        if (result == AutoAddResult::Filled || result == AutoAddResult::Added)
-            selectCell(table_.currentColumn(), table_.currentRow());
-    } catch (const ktr::ConversionError& e) {
-        timer1_->stop();
-        showError(e);
-        return;
-    }
-    followCursorInFrequencyEditor();
-}
-
-void ChannelEditPage::onAutoAddReleased() {
-    timer1_->stop();
-}
-
-void ChannelEditPage::onTimer1Timer() {
-    suppressToggle_ = true;
-    timer1_->setInterval(kNextTickMs);
-    if (table_.currentRow() >= ktr::ChannelTable::kChannels)
-        return; // the timer runs on until the button is released
-    try {
-        if (ktr::channel_ops::addNextChannel(table_, settings_))
-            selectCell(table_.currentColumn(), table_.currentRow());
-    } catch (const ktr::ConversionError& e) {
-        timer1_->stop();
-        showError(e);
-        return;
-    }
-    followCursorInFrequencyEditor();
 }
 
 } // namespace ktr::app

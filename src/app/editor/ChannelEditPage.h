@@ -5,8 +5,6 @@
 #include <QWidget>
 
 class QKeyEvent;
-class QPushButton;
-class QTimer;
 class QWheelEvent;
 
 namespace ktr {
@@ -56,9 +54,6 @@ signals:
     void openChannelPage(int row);  // double click on ">>"
     void clearChannelsRequested();  // the clear button; the window asks first
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildGrid();
     void buildOverlays();
@@ -91,12 +86,8 @@ private:
     void storeAliasText();
 
     // Button bar.
-    void moveChannel(bool (*move)(ktr::ChannelTable&));
-    void onDelete();
-    void onAutoAddPressed();
-    void onAutoAddReleased();
-    void onTimer1Timer();
-    void followCursorInFrequencyEditor();
+    void followCursor();
+    void onChannelDeleted();
     void showError(const std::exception& error);
 
     ktr::ChannelTable& table_;
@@ -107,8 +98,6 @@ private:
     FrequencyEdit* frequencyEditor_ = nullptr;
     ToneListBox* toneList_ = nullptr;
     AliasEdit* aliasEditor_ = nullptr;
-    QPushButton* autoAddButton_ = nullptr;
-    QTimer* timer1_ = nullptr;
 
     int toneEditorRow_ = 1;
     bool suppressToggle_ = false;

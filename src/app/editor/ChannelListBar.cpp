@@ -1,0 +1,126 @@
+#include "editor/ChannelListBar.h"
+
+#include "model/ChannelListOps.h"
+#include "model/ChannelTable.h"
+#include "shell/MessageBoxes.h"
+#include "util/ConversionError.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ktr::app {
+namespace {
+
+constexpr int kFirstTickMs = 1000;
+constexpr int kNextTickMs = 200;
+
+} // namespace
+
+ChannelListBar::ChannelListBar(ktr::ChannelTable& table, const ktr::RadioSettings& settings,
+                               QWidget* parent)
+    : QWidget(parent), table_(table), settings_(settings) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    const auto addButton = [&](const char* objectName, const QString& text) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(objectName));
+        layout->addWidget(button);
+        return button;
+    };
+    autoAddButton_ = addButton("bsSkinButton6", QStringLiteral("自动添加"));
+    QPushButton* clear = addButton("bsSkinButton9", QStringLiteral("清除信道"));
+    QPushButton* up = addButton("bsSkinButton3", QStringLiteral("信道上移"));
+    QPushButton* down = addButton("bsSkinButton4", QStringLiteral("信道下移"));
+    QPushButton* remove = addButton("bsSkinButton5", QStringLiteral("删除信道"));
+    layout->addStretch();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+
+    // Auto add runs while the button is held, whichever mouse button holds it: the left button
+    // (and the space bar) arrive through pressed() and released(), the others through the filter.
+    connect(autoAddButton_, &QPushButton::pressed, this, &ChannelListBar::onAutoAddPressed);
+    connect(autoAddButton_, &QPushButton::released, this, &ChannelListBar::onAutoAddReleased);
+    autoAddButton_->installEventFilter(this);
+    connect(timer1_, &QTimer::timeout, this, &ChannelListBar::onTimer1Timer);
+    connect(clear, &QPushButton::clicked, this, &ChannelListBar::clearChannelsRequested);
+    connect(up, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveUp); });
+    connect(down, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveDown); });
+    connect(remove, &QPushButton::clicked, this, &ChannelListBar::onDelete);
+}
+
+bool ChannelListBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == autoAddButton_ && autoAddButton_->isEnabled()) {
+        const QEvent::Type type = event->type();
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        const bool release = type == QEvent::MouseButtonRelease;
+        if ((press || release) && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            press ? onAutoAddPressed() : onAutoAddReleased();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChannelListBar::moveChannel(bool (*move)(ktr::ChannelTable&)) {
+    try {
+        move(table_);
+    } catch (const ktr::ConversionError& e) {
+        showErrorMessage(this, QString::fromStdString(e.what()));
+        return;
+    }
+    emit cursorMoved();
+}
+
+void ChannelListBar::onDelete() {
+    ktr::channel_ops::deleteChannel(table_);
+    emit channelDeleted();
+}
+
+void ChannelListBar::selectCursor() {
+    emit selectRequested(table_.currentColumn(), table_.currentRow());
+}
+
+void ChannelListBar::stopWithError(const std::exception& error) {
+    // A held button must not repeat the error every 200 ms.
+    timer1_->stop();
+    showErrorMessage(this, QString::fromStdString(error.what()));
+}
+
+void ChannelListBar::onAutoAddPressed() {
+    emit autoAddStepping();
+    timer1_->start(kFirstTickMs);
+    using ktr::channel_ops::AutoAddResult;
+    try {
+        const AutoAddResult result = ktr::channel_ops::autoAddPress(table_, settings_);
+        if (result == AutoAddResult::Filled || result == AutoAddResult::Added)
+            selectCursor();
+    } catch (const ktr::ConversionError& e) {
+        stopWithError(e);
+        return;
+    }
+    emit cursorMoved();
+}
+
+void ChannelListBar::onAutoAddReleased() {
+    timer1_->stop();
+}
+
+void ChannelListBar::onTimer1Timer() {
+    emit autoAddStepping();
+    timer1_->setInterval(kNextTickMs);
+    if (table_.currentRow() >= ktr::ChannelTable::kChannels)
+        return; // the timer runs on until the button is released
+    try {
+        if (ktr::channel_ops::addNextChannel(table_, settings_))
+            selectCursor();
+    } catch (const ktr::ConversionError& e) {
+        stopWithError(e);
+        return;
+    }
+    emit cursorMoved();
+}
+
+} // namespace ktr::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTimer;
+
+namespace ktr {
+class ChannelTable;
+class RadioSettings;
+} // namespace ktr
+
+namespace ktr::app {
+
+// The bar of whole-channel operations under the channel grid: auto add (repeating on Timer1
+// while its button is held), clear, move up, move down and delete. The operations act on the
+// editing cursor; the grid page follows them through the signals.
+class ChannelListBar : public QWidget {
+    Q_OBJECT
+
+public:
+    ChannelListBar(ktr::ChannelTable& table, const ktr::RadioSettings& settings,
+                   QWidget* parent = nullptr);
+
+signals:
+    void autoAddStepping();                    // the selection changes to come flip nothing
+    void selectRequested(int column, int row); // show the channel auto add wrote
+    void cursorMoved();                        // currentRow may now name another channel
+    void channelDeleted();
+    void clearChannelsRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveChannel(bool (*move)(ktr::ChannelTable&));
+    void onDelete();
+    void onAutoAddPressed();
+    void onAutoAddReleased();
+    void onTimer1Timer();
+    void selectCursor();
+    void stopWithError(const std::exception& error);
+
+    ktr::ChannelTable& table_;
+    const ktr::RadioSettings& settings_;
+    QPushButton* autoAddButton_ = nullptr;
+    QTimer* timer1_ = nullptr;
+};
+
+} // namespace ktr::app

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace ktr::app {
 namespace {
@@ -231,13 +232,16 @@ void ChannelEditPage::clearFrequencyEditorText() {
 
 void ChannelEditPage::selectCell(int column, int row) {
     // A move made by the program, not by a click, leaves every toggle cell as it is.
-    suppressToggle_ = true;
+    const bool suppressedBefore = std::exchange(suppressToggle_, true);
     if (column == grid_->col() && row == grid_->row()) {
         if (leaveCell())
             activateCell();
+        else
+            suppressToggle_ = suppressedBefore;
         return;
     }
-    grid_->setCurrentCell(column, row);
+    if (!grid_->setCurrentCell(column, row))
+        suppressToggle_ = suppressedBefore; // no activation followed
 }
 
 void ChannelEditPage::onPageShown() {
@@ -393,12 +397,14 @@ void ChannelEditPage::onDoubleClick() {
 }
 
 void ChannelEditPage::keepOverlaysOnCell() {
+    // An overlay that no longer sits on the cursor's cell (the grid scrolled, or the cursor
+    // moved without the grid's selection) goes; the cell already holds what was typed.
     const QRect cell = grid_->cellRect(table_.currentColumn(), table_.currentRow());
+    const QPoint place = cell.topLeft() + kOverlayOffset;
     for (QWidget* overlay : {static_cast<QWidget*>(frequencyEditor_),
                              static_cast<QWidget*>(toneList_), static_cast<QWidget*>(aliasEditor_)})
-        if (!overlay->isHidden() &&
-            (cell.isEmpty() || overlay->y() != cell.top() + kOverlayOffset.y()))
-            overlay->hide(); // the cell already holds what was typed
+        if (!overlay->isHidden() && (cell.isEmpty() || overlay->pos() != place))
+            overlay->hide();
 }
 
 void ChannelEditPage::takeClipboardEdits() {

@@ -3,8 +3,11 @@
 #include "model/ChannelInput.h"
 #include "model/ToneTable.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace ktr::app {
 namespace {
@@ -77,7 +80,33 @@ void ChannelFieldEdit::keyPressEvent(QKeyEvent* event) {
 
 void ChannelFieldEdit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
+    keystrokeDone();
+}
+
+void ChannelFieldEdit::keystrokeDone() {
     emit keyReleased();
+}
+
+void ChannelFieldEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Text composed in an input method passes the same filter as typed text.
+    const std::u32string committed = event->commitString().toStdU32String();
+    if (!std::all_of(committed.begin(), committed.end(),
+                     [this](char32_t ch) { return acceptsChar(ch); })) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+    if (!committed.empty())
+        keystrokeDone();
+}
+
+void ChannelFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // No pasting of the selection with the middle button: text arrives through the filter.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void ChannelFieldEdit::focusInEvent(QFocusEvent* event) {
@@ -108,12 +137,12 @@ bool AliasEdit::acceptsChar(char32_t ch) const {
     return input::isAliasChar(ch);
 }
 
-void AliasEdit::keyReleaseEvent(QKeyEvent* event) {
+void AliasEdit::keystrokeDone() {
     const QString upper = upperCaseAlias(text());
     if (upper != text())
         setText(upper);
     setCursorPosition(static_cast<int>(upper.size()));
-    ChannelFieldEdit::keyReleaseEvent(event);
+    ChannelFieldEdit::keystrokeDone();
 }
 
 ToneListBox::ToneListBox(QWidget* parent) : QComboBox(parent) {

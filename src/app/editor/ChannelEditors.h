@@ -24,9 +24,13 @@ signals:
 protected:
     // Whether a typed character may reach the text (Backspace and Enter never get here).
     virtual bool acceptsChar(char32_t ch) const = 0;
+    // A key was released, or an input method committed text: the end of one keystroke.
+    virtual void keystrokeDone();
 
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
@@ -42,7 +46,7 @@ protected:
     bool acceptsChar(char32_t ch) const override;
 };
 
-// Channel alias: at most six characters of the alias set. Every key release upper-cases the
+// Channel alias: at most six characters of the alias set. Every keystroke upper-cases the
 // letters and puts the caret at the end, before keyReleased() is raised.
 class AliasEdit : public ChannelFieldEdit {
     Q_OBJECT
@@ -52,7 +56,7 @@ public:
 
 protected:
     bool acceptsChar(char32_t ch) const override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void keystrokeDone() override;
 };
 
 // The alias as the editors store it: letters a to z upper-cased, nothing else changed.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -247,6 +248,21 @@ TEST_F(ChannelGridTest, AliasEditorFiltersAndUpperCases) {
     QTest::keyClick(aliasEditor(), Qt::Key_Return);
     EXPECT_TRUE(aliasEditor()->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), &grid());
+}
+
+TEST_F(ChannelGridTest, AliasTakesInputMethodTextThroughTheSameFilter) {
+    makeChannel(2, "440.00000");
+    click(10, 2);
+    aliasEditor()->setFocus();
+    const auto commit = [this](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(aliasEditor(), &event);
+    };
+    commit(QStringLiteral("中文a"));
+    EXPECT_EQ(field(2, F::alias), "中文A");
+    commit(QStringLiteral("!"));
+    EXPECT_EQ(field(2, F::alias), "中文A");
 }
 
 TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {

@@ -69,7 +69,7 @@ SingleChannelPage::SingleChannelPage(ktr::Codeplug& codeplug, QWidget* parent)
                 scheduleReload();
         });
     textsChanged_ = ktr::ScopedConnection(texts_.changed, [this] { rebuildLists(); });
-    loadEmpty();
+    load();
 }
 
 SingleChannelPage::~SingleChannelPage() = default;

@@ -1,5 +1,4 @@
 #include "editor/ChannelEditPage.h"
-#include "editor/SingleChannelPage.h"
 #include "files/ConfigFile.h"
 #include "i18n/ElementText.h"
 #include "i18n/LanguageApplier.h"
@@ -22,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -210,9 +210,10 @@ void expectChannelsIn(const Codeplug& cp, Language language) {
             const std::string& text = cp.channels.field(row, static_cast<ChannelField>(f));
             for (int v = 0; v < kValueTextCount; ++v) {
                 const auto& forms = UiTexts::recognisedForms(static_cast<ValueText>(v));
-                if (std::find(forms.begin(), forms.end(), text) != forms.end())
+                if (std::find(forms.begin(), forms.end(), text) != forms.end()) {
                     EXPECT_EQ(text, forms[language - 1])
                         << "channel " << row << " " << fieldName(static_cast<ChannelField>(f));
+                }
             }
         }
 }

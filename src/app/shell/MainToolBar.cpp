@@ -11,27 +11,26 @@
 namespace ktr::app {
 namespace {
 
-QToolButton* addButton(QToolBar& bar, const char* objectName, QAction* command) {
+QToolButton* makeButton(QToolBar& bar, const char* objectName, QAction* command) {
     auto* button = new QToolButton(&bar);
     button->setObjectName(QLatin1String(objectName));
     button->setAutoRaise(true);
     if (command)
         QObject::connect(button, &QToolButton::clicked, command, &QAction::trigger);
-    bar.addWidget(button);
     return button;
 }
 
-QToolButton* addIconButton(QToolBar& bar, const char* objectName, QAction* command,
-                           QStyle::StandardPixmap icon, const QString& tip) {
-    QToolButton* button = addButton(bar, objectName, command);
+QToolButton* makeIconButton(QToolBar& bar, const char* objectName, QAction* command,
+                            QStyle::StandardPixmap icon, const QString& tip) {
+    QToolButton* button = makeButton(bar, objectName, command);
     button->setIcon(bar.style()->standardIcon(icon));
     button->setToolTip(tip);
     return button;
 }
 
-QToolButton* addTextButton(QToolBar& bar, const char* objectName, QAction* command,
-                           const QString& text) {
-    QToolButton* button = addButton(bar, objectName, command);
+QToolButton* makeTextButton(QToolBar& bar, const char* objectName, QAction* command,
+                            const QString& text) {
+    QToolButton* button = makeButton(bar, objectName, command);
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
@@ -46,21 +45,27 @@ MainToolBar MainToolBar::build(QToolBar& bar, const MainMenus& menus) {
     bar.setIconSize(QSize(24, 24));
 
     MainToolBar t;
-    t.newFile = addIconButton(bar, "bsSkinSpeedButton1", menus.newFile, QStyle::SP_FileIcon,
-                              QObject::tr("新建"));
-    t.open = addIconButton(bar, "bsSkinSpeedButton2", menus.open, QStyle::SP_DialogOpenButton,
-                           QObject::tr("打开"));
-    t.save = addIconButton(bar, "bsSkinSpeedButton3", menus.save, QStyle::SP_DialogSaveButton,
-                           QObject::tr("保存"));
-    bar.addSeparator();
-    t.read = addTextButton(bar, "bsSkinSpeedButton4", menus.read, QObject::tr("读频"));
-    t.write = addTextButton(bar, "bsSkinSpeedButton5", menus.write, QObject::tr("写频"));
+    t.newFile = makeIconButton(bar, "bsSkinSpeedButton1", menus.newFile, QStyle::SP_FileIcon,
+                               QObject::tr("新建"));
+    t.open = makeIconButton(bar, "bsSkinSpeedButton2", menus.open, QStyle::SP_DialogOpenButton,
+                            QObject::tr("打开"));
+    t.save = makeIconButton(bar, "bsSkinSpeedButton3", menus.save, QStyle::SP_DialogSaveButton,
+                            QObject::tr("保存"));
+    t.read = makeTextButton(bar, "bsSkinSpeedButton4", menus.read, QObject::tr("读频"));
+    t.write = makeTextButton(bar, "bsSkinSpeedButton5", menus.write, QObject::tr("写频"));
+    t.toTray = makeIconButton(bar, "MinimizeToTray", nullptr, QStyle::SP_TitleBarMinButton,
+                              QObject::tr("最小化到托盘"));
 
     auto* spacer = new QWidget(&bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    for (QToolButton* button : {t.newFile, t.open, t.save})
+        bar.addWidget(button);
+    bar.addSeparator();
+    bar.addWidget(t.read);
+    bar.addWidget(t.write);
     bar.addWidget(spacer);
-    t.toTray = addIconButton(bar, "MinimizeToTray", nullptr, QStyle::SP_TitleBarMinButton,
-                             QObject::tr("最小化到托盘"));
+    t.toTrayItem = bar.addWidget(t.toTray);
     return t;
 }
 

@@ -17,6 +17,7 @@ struct MainToolBar {
     QToolButton* read = nullptr;    // bsSkinSpeedButton4
     QToolButton* write = nullptr;   // bsSkinSpeedButton5
     QToolButton* toTray = nullptr;  // MinimizeToTray
+    QAction* toTrayItem = nullptr;  // shows or hides toTray in the bar
 
     static MainToolBar build(QToolBar& bar, const MainMenus& menus);
 };

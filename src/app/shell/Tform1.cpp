@@ -102,7 +102,7 @@ void Tform1::buildWindow() {
     MSComm1_->setObjectName(QStringLiteral("MSComm1"));
     options_ = new ShellOptions(menus_, this);
     tray_ = new TrayIcon(*this);
-    toolBar_.toTray->setVisible(TrayIcon::available());
+    toolBar_.toTrayItem->setVisible(TrayIcon::available());
     caption_ = std::make_unique<WindowCaption>(*this, codeplug_);
 
     // The client area (below the menu bar) is fixed.

@@ -3,6 +3,7 @@
 #include "shell/ShellOptions.h"
 #include "shell/Skins.h"
 #include "shell/TaboutForm.h"
+#include "shell/TrayIcon.h"
 #include "shell/WindowCaption.h"
 
 #include <QAction>
@@ -91,6 +92,8 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
         EXPECT_FALSE(control<QToolButton>(button)->icon().isNull()) << button;
     EXPECT_EQ(control<QToolButton>("bsSkinSpeedButton4")->text(), QString::fromUtf8("读频"));
     EXPECT_EQ(control<QToolButton>("bsSkinSpeedButton5")->text(), QString::fromUtf8("写频"));
+    // Without a system tray the window could not come back from it.
+    EXPECT_EQ(control<QToolButton>("MinimizeToTray")->isVisible(), TrayIcon::available());
 
     const QString status = form->statusPanel()->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("     ")) && status.at(5) != ' ')
@@ -154,14 +157,32 @@ TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
     EXPECT_EQ(manualPath(dir.path(), 2), path(QStringLiteral("KTR640.html")));
 }
 
-TEST(Skins, ThreeDistinctNamedSchemes) {
+// Style sheet warnings of the skins, collected while a window is styled with each of them.
+QStringList styleWarnings;
+void collectStyleWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg)
+        styleWarnings << message;
+}
+
+TEST(Skins, ThreeDistinctSchemesThatQtAccepts) {
     EXPECT_EQ(skinName(1), QString::fromUtf8("蓝色一族"));
     EXPECT_EQ(skinName(2), QString::fromUtf8("钢板"));
     EXPECT_EQ(skinName(3), QString::fromUtf8("咖啡"));
+    EXPECT_TRUE(skinStyleSheet(4).isEmpty());
+
+    styleWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectStyleWarnings);
+    for (int skin = 1; skin <= kSkinCount; ++skin) {
+        applySkin(*qApp, skin);
+        QPushButton probe(QStringLiteral("probe"));
+        probe.ensurePolished();
+        EXPECT_FALSE(skinStyleSheet(skin).contains(QLatin1Char('@'))) << "unreplaced colour";
+    }
+    qInstallMessageHandler(previous);
+    qApp->setStyleSheet(QString());
+    EXPECT_TRUE(styleWarnings.isEmpty()) << styleWarnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(skinStyleSheet(1), skinStyleSheet(2));
     EXPECT_NE(skinStyleSheet(2), skinStyleSheet(3));
-    EXPECT_TRUE(skinStyleSheet(4).isEmpty());
-    EXPECT_FALSE(skinStyleSheet(1).contains(QStringLiteral("%")));
 }
 
 } // namespace

@@ -36,7 +36,10 @@ void MainPages::loadAll() const {
     channelEdit->load();
     functionOptions->load();
     dtmf->load();
-    singleChannel->load();
+    // Loading the single-channel page writes its controls' values back into the channel, which
+    // would re-label the current row; it loads itself whenever it is shown.
+    if (singleChannel->isActive())
+        singleChannel->load();
     sideKeys->load();
     band->load();
 }

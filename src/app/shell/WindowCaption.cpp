@@ -24,7 +24,12 @@ WindowCaption::WindowCaption(QWidget& window, Codeplug& codeplug)
         if (s == Setting::squelchMode)
             recompute();
     });
-    texts_ = ScopedConnection(codeplug.texts.changed, [this] { recompute(); });
+    // A language pack rebuilds the squelch-mode list; at start-up, before any band entry has
+    // been shown, that must not replace the initial title with an empty range.
+    texts_ = ScopedConnection(codeplug.texts.changed, [this] {
+        if (computed_)
+            recompute();
+    });
 }
 
 QString WindowCaption::compose(const std::string& band1RxRange) {
@@ -33,6 +38,7 @@ QString WindowCaption::compose(const std::string& band1RxRange) {
 }
 
 void WindowCaption::recompute() {
+    computed_ = true;
     window_.setWindowTitle(compose(codeplug_.settings.bandRange(BandField::band1Rx)));
 }
 

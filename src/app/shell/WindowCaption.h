@@ -16,8 +16,9 @@ namespace ktr::app {
 
 // The main window's title: "KTR640    [" + the selected band-1 receive range + "]".
 // Recomputed when the band-1 receive, band-2 receive or band-2 transmit list shows another
-// entry, when the squelch mode changes, when a language pack rebuilds the option lists, and
-// when Open has read the band lines. Until then the title is kInitialTitle.
+// entry, when the squelch mode changes, when a language pack rebuilds the option lists (once
+// the title has been computed), and when Open has read the band lines. Until then the title is
+// kInitialTitle.
 class WindowCaption {
 public:
     static constexpr const char* kInitialTitle = "WL3452";
@@ -34,6 +35,7 @@ private:
     const Codeplug& codeplug_;
     // The entries the three watched band lists showed last.
     std::array<std::string, 3> shown_;
+    bool computed_ = false;
     ScopedConnection bands_, settings_, texts_;
 };
 

@@ -335,6 +335,7 @@ TEST_F(MainWindowLanguage, StartUpAppliesThePackOfTheSavedLanguage) {
         EXPECT_EQ(form->menus().file->title(), QString::fromUtf8(c.fileMenu));
         EXPECT_EQ(control<QComboBox>("bsSkinComboBox10")->itemText(1), QString::fromUtf8(c.tot1));
         EXPECT_TRUE(form->menus().languages[c.lang - 1]->isChecked());
+        EXPECT_EQ(form->windowTitle(), "WL3452") << "no band entry has been shown yet";
         form.reset();
     }
 }

@@ -90,7 +90,7 @@ void printChannels(std::ostream& out, const ChannelTable& channels) {
     out << rows.size() - 1 << " of " << ChannelTable::kChannels << " channels in use\n";
 }
 
-std::string valueText(const channelfile::LineSpec& line, const Codeplug& codeplug) {
+std::string valueText(const channelfile::LineLayout& line, const Codeplug& codeplug) {
     const RadioSettings& settings = codeplug.settings;
     switch (line.form) {
     case channelfile::LineForm::Range:
@@ -117,7 +117,7 @@ std::string valueText(const channelfile::LineSpec& line, const Codeplug& codeplu
 
 void printSettings(std::ostream& out, const Codeplug& codeplug) {
     std::vector<Row> rows;
-    for (const channelfile::LineSpec& line : channelfile::settingsLayout())
+    for (const channelfile::LineLayout& line : channelfile::settingsLayout())
         if (line.form != channelfile::LineForm::Header && line.form != channelfile::LineForm::Blank)
             rows.push_back({std::string(line.key), valueText(line, codeplug)});
     std::vector<std::size_t> widths{0, 0};

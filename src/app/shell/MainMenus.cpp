@@ -8,7 +8,7 @@
 namespace ktr::app {
 namespace {
 
-struct ItemSpec {
+struct MenuEntry {
     const char* objectName;
     const char* caption; // null for a separator
 };
@@ -24,29 +24,29 @@ QMenu* addMenu(QWidget& parent, const char* objectName, const char* caption) {
     return menu;
 }
 
-QAction* addItem(QMenu& menu, const ItemSpec& spec) {
+QAction* addItem(QMenu& menu, const MenuEntry& entry) {
     QAction* action =
-        spec.caption ? menu.addAction(QString::fromUtf8(spec.caption)) : menu.addSeparator();
-    action->setObjectName(QLatin1String(spec.objectName));
+        entry.caption ? menu.addAction(QString::fromUtf8(entry.caption)) : menu.addSeparator();
+    action->setObjectName(QLatin1String(entry.objectName));
     return action;
 }
 
 template <std::size_t N>
-std::array<QAction*, N> addCheckItems(QMenu& menu, const std::array<ItemSpec, N>& specs) {
+std::array<QAction*, N> addCheckItems(QMenu& menu, const std::array<MenuEntry, N>& entries) {
     std::array<QAction*, N> actions{};
     for (std::size_t i = 0; i < N; ++i) {
-        actions[i] = addItem(menu, specs[i]);
+        actions[i] = addItem(menu, entries[i]);
         actions[i]->setCheckable(true);
     }
     return actions;
 }
 
-constexpr std::array<ItemSpec, 4> kPorts{
+constexpr std::array<MenuEntry, 4> kPorts{
     {{"COM11", "COM(&1)"}, {"COM21", "COM(&2)"}, {"COM31", "COM(&3)"}, {"COM41", "COM(&4)"}}};
-constexpr std::array<ItemSpec, 2> kModes{{{"N12", "单头通信"}, {"N13", "双头通信"}}};
-constexpr std::array<ItemSpec, 3> kLanguages{
+constexpr std::array<MenuEntry, 2> kModes{{{"N12", "单头通信"}, {"N13", "双头通信"}}};
+constexpr std::array<MenuEntry, 3> kLanguages{
     {{"Chinese1", "中文"}, {"English1", "English"}, {"Chinese2", "中文(繁體)"}}};
-constexpr std::array<ItemSpec, 3> kSkins{{{"sk1", "蓝色一族"}, {"sk2", "钢板"}, {"sk3", "咖啡"}}};
+constexpr std::array<MenuEntry, 3> kSkins{{{"sk1", "蓝色一族"}, {"sk2", "钢板"}, {"sk3", "咖啡"}}};
 
 } // namespace
 

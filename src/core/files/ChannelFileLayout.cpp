@@ -10,16 +10,16 @@ namespace {
 using enum Setting;
 using F = LineForm;
 
-constexpr LineSpec header() {
+constexpr LineLayout header() {
     return {F::Header, kHeader, autoPowerOff, BandField::band1Rx};
 }
-constexpr LineSpec blank() {
+constexpr LineLayout blank() {
     return {F::Blank, {}, autoPowerOff, BandField::band1Rx};
 }
-constexpr LineSpec range(std::string_view key, BandField band) {
+constexpr LineLayout range(std::string_view key, BandField band) {
     return {F::Range, key, autoPowerOff, band};
 }
-constexpr LineSpec line(F form, std::string_view key, Setting setting) {
+constexpr LineLayout line(F form, std::string_view key, Setting setting) {
     return {form, key, setting, BandField::band1Rx};
 }
 
@@ -89,7 +89,7 @@ static_assert(kLayout.size() == kFirstChannelLine - 1);
 
 } // namespace
 
-std::span<const LineSpec> settingsLayout() {
+std::span<const LineLayout> settingsLayout() {
     return kLayout;
 }
 

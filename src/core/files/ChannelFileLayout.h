@@ -20,7 +20,7 @@ enum class LineForm {
     Text,   // a DTMF code, the rest of the line
 };
 
-struct LineSpec {
+struct LineLayout {
     LineForm form;
     std::string_view key; // without its trailing space
     Setting setting;      // Option, Flag, Number, Text
@@ -31,7 +31,7 @@ struct LineSpec {
 };
 
 // Lines 1 to 59 in file order; the channel lines follow.
-std::span<const LineSpec> settingsLayout();
+std::span<const LineLayout> settingsLayout();
 
 inline constexpr int kChannelCount = 128;
 inline constexpr int kFirstChannelLine = 60;

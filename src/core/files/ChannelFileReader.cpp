@@ -134,29 +134,29 @@ private:
         }
     }
 
-    void stageSetting(const LineSpec& spec, int lineNumber, StagedFile& staged) const {
-        if (spec.form == LineForm::Header || spec.form == LineForm::Blank)
+    void stageSetting(const LineLayout& layout, int lineNumber, StagedFile& staged) const {
+        if (layout.form == LineForm::Header || layout.form == LineForm::Blank)
             return;
         const std::string line = decoded(lineNumber);
         const std::string_view value =
-            std::string_view(line).substr(utf8::offsetOf(line, spec.valueOffset()));
-        const SettingInfo& info = settingInfo(spec.setting);
-        switch (spec.form) {
+            std::string_view(line).substr(utf8::offsetOf(line, layout.valueOffset()));
+        const SettingInfo& info = settingInfo(layout.setting);
+        switch (layout.form) {
         case LineForm::Range:
-            staged.bands[static_cast<int>(spec.band)] =
+            staged.bands[static_cast<int>(layout.band)] =
                 std::string(value.substr(0, utf8::offsetOf(value, kMaxRangeLength)));
             break;
         case LineForm::Option:
-            staged.settings.push_back({spec.setting, parseOption(value, info), {}});
+            staged.settings.push_back({layout.setting, parseOption(value, info), {}});
             break;
         case LineForm::Flag:
-            staged.settings.push_back({spec.setting, value.starts_with('1') ? 1 : 0, {}});
+            staged.settings.push_back({layout.setting, value.starts_with('1') ? 1 : 0, {}});
             break;
         case LineForm::Number:
-            staged.settings.push_back({spec.setting, parseNumber(value, info), {}});
+            staged.settings.push_back({layout.setting, parseNumber(value, info), {}});
             break;
         case LineForm::Text:
-            staged.settings.push_back({spec.setting, 0, parseCode(value, info)});
+            staged.settings.push_back({layout.setting, 0, parseCode(value, info)});
             break;
         case LineForm::Header:
         case LineForm::Blank:

@@ -15,26 +15,26 @@ std::string optionText(const UiTexts& texts, Setting setting, int index) {
     return index >= 0 && index < static_cast<int>(options.size()) ? options[index] : std::string();
 }
 
-std::string composeSettingLine(const LineSpec& spec, const Codeplug& codeplug) {
+std::string composeSettingLine(const LineLayout& layout, const Codeplug& codeplug) {
     const RadioSettings& settings = codeplug.settings;
-    const std::string key = std::string(spec.key) + ' ';
-    switch (spec.form) {
+    const std::string key = std::string(layout.key) + ' ';
+    switch (layout.form) {
     case LineForm::Header:
         return std::string(kHeader);
     case LineForm::Blank:
         return {};
     case LineForm::Range:
-        return key + settings.bandRange(spec.band);
+        return key + settings.bandRange(layout.band);
     case LineForm::Option: {
-        const int index = settings.value(spec.setting);
-        return key + std::to_string(index) + ' ' + optionText(codeplug.texts, spec.setting, index);
+        const int index = settings.value(layout.setting);
+        return key + std::to_string(index) + ' ' + optionText(codeplug.texts, layout.setting, index);
     }
     case LineForm::Flag:
-        return key + (settings.flag(spec.setting) ? '1' : '0');
+        return key + (settings.flag(layout.setting) ? '1' : '0');
     case LineForm::Number:
-        return key + std::to_string(settings.value(spec.setting));
+        return key + std::to_string(settings.value(layout.setting));
     case LineForm::Text:
-        return key + settings.text(spec.setting);
+        return key + settings.text(layout.setting);
     }
     return {};
 }
@@ -44,8 +44,8 @@ std::string composeSettingLine(const LineSpec& spec, const Codeplug& codeplug) {
 std::vector<std::string> compose(const Codeplug& codeplug) {
     std::vector<std::string> lines;
     lines.reserve(kLineCount);
-    for (const LineSpec& spec : settingsLayout())
-        lines.push_back(composeSettingLine(spec, codeplug));
+    for (const LineLayout& layout : settingsLayout())
+        lines.push_back(composeSettingLine(layout, codeplug));
     for (int channel = 1; channel <= kChannelCount; ++channel)
         lines.push_back(composeChannelLine(channel, codeplug.channels.record(channel)));
     return lines;

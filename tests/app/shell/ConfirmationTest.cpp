@@ -3,8 +3,11 @@
 #include "shell/Tmessage1.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace ktr::app::testing {
@@ -70,6 +73,33 @@ TEST_F(Confirmation, NewAsksAndOkResetsTheCodeplug) {
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
 }
 
+TEST_F(Confirmation, NewClosesTheCallListEditorFirstAndResetsTheDtmfCodes) {
+    Codeplug& plug = codeplug();
+    plug.settings.setText(callListEntry(3), "333");
+    plug.settings.setText(Setting::pttIdEndCode, "9");
+    plug.settings.setText(Setting::dtmfLocalId, "77");
+    form->pageControl()->setCurrentIndex(kDtmfPage);
+    auto* grid = control<QWidget>("bsSkinStringGrid1");
+    grid->setFocus();
+    QTest::keyClick(grid, '5');
+    auto* editor = control<QLineEdit>("callListEditor");
+    ASSERT_TRUE(editor->isVisible());
+
+    bool editorShownWhileAsking = true;
+    onNextModal<Tmessage1>([&](Tmessage1& box) {
+        editorShownWhileAsking = !editor->isHidden();
+        box.okButton()->click();
+    });
+    form->menus().newFile->trigger();
+    EXPECT_FALSE(editorShownWhileAsking);
+    EXPECT_EQ(plug.settings.text(callListEntry(0)), "1000");
+    for (int i = 1; i < 10; ++i)
+        EXPECT_EQ(plug.settings.text(callListEntry(i)), "") << i;
+    EXPECT_EQ(plug.settings.text(Setting::pttIdBeginCode), "84212");
+    EXPECT_EQ(plug.settings.text(Setting::pttIdEndCode), "84212");
+    EXPECT_EQ(plug.settings.text(Setting::dtmfLocalId), "1000");
+}
+
 TEST_F(Confirmation, CancelAfterNewChangesNothing) {
     answer(false);
     form->menus().newFile->trigger();
@@ -87,6 +117,8 @@ TEST_F(Confirmation, ClearChannelsEmptiesEveryChannelAndKeepsTheSettings) {
     EXPECT_EQ(codeplug().settings.value(Setting::squelchLevel), 5);
     EXPECT_EQ(codeplug().settings.text(Setting::stunCode), "1234");
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
+    EXPECT_TRUE(control<QLineEdit>("bsSkinEdit1")->isHidden()) << "no edit stays open";
+    EXPECT_EQ(codeplug().channels.currentRow(), 1);
 }
 
 TEST_F(Confirmation, CancelAfterClearChannelsChangesNothing) {

@@ -121,6 +121,32 @@ TEST_F(Startup, SingleHeadHidesTheVoxGroupAndSwitchesChannelVoxOff) {
     EXPECT_FALSE(form->findChild<QMenu*>(QStringLiteral("N11"))->menuAction()->isVisible());
 }
 
+TEST_F(Startup, TheModeCommandsSwitchVoxOffAndToggleTheVoxGroup) {
+    start();
+    Codeplug& plug = codeplug();
+    for (int row : {1, 128}) {
+        plug.channels.setField(row, ChannelField::rxFrequency, "435.12500");
+        plug.channels.applyNewChannelValues(row);
+        plug.channels.setField(row, ChannelField::vox, plug.texts.onText());
+    }
+    form->pageControl()->setCurrentIndex(kFunctionOptionsPage);
+    auto* voxGroup = control<QWidget>("bsSkinPanel7");
+    ASSERT_TRUE(voxGroup->isVisible());
+
+    form->menus().modes[0]->trigger(); // N12, single-head
+    EXPECT_FALSE(voxGroup->isVisible());
+    EXPECT_EQ(marks(form->menus().modes), (std::vector<bool>{true, false}));
+    for (int row : {1, 128})
+        EXPECT_EQ(plug.channels.field(row, ChannelField::vox), plug.texts.offText()) << row;
+
+    form->menus().modes[1]->trigger(); // N13, dual-head
+    EXPECT_TRUE(voxGroup->isVisible());
+    EXPECT_EQ(marks(form->menus().modes), (std::vector<bool>{false, true}));
+    EXPECT_EQ(plug.channels.field(1, ChannelField::vox), plug.texts.offText()) << "stays off";
+    exitProgram();
+    EXPECT_EQ(storedConfig().commode, 13);
+}
+
 TEST_F(Startup, TheShowStepPreparesTheCallListLinkColumnAndFirstPage) {
     start();
     EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);

@@ -190,6 +190,57 @@ TEST_F(Transfer, TheDialogRefusesToCloseWhileATransferRuns) {
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::alias), "CALL") << "the read completed";
 }
 
+TEST_F(Transfer, CtrlRAndCtrlWStartFromAnyPageOnPageZero) {
+    struct Case {
+        int page;
+        int key;
+        const char* expectedCaption;
+    };
+    for (const Case& c : {Case{kChannelEditPage, Qt::Key_R, "频率读出(R)"},
+                          Case{kFunctionOptionsPage, Qt::Key_W, "频率写入(W)"},
+                          Case{kDtmfPage, Qt::Key_R, "频率读出(R)"},
+                          Case{kSingleChannelPage, Qt::Key_W, "频率写入(W)"},
+                          Case{kSideKeysPage, Qt::Key_R, "频率读出(R)"},
+                          Case{kBandPage, Qt::Key_W, "频率写入(W)"}}) {
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->pageControl()->setCurrentIndex(c.page);
+        // A control of the page has the focus, as after a click on it.
+        QWidget* page = form->pageControl()->currentWidget();
+        QWidget* target = page->nextInFocusChain();
+        while (target != page && !(target->focusPolicy() & Qt::TabFocus && target->isEnabled() &&
+                                   target->isVisible()))
+            target = target->nextInFocusChain();
+        target->setFocus();
+        QString caption;
+        int shownPage = -1;
+        onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+            caption = dialog.windowTitle();
+            shownPage = form->pageControl()->currentIndex();
+            dialog.closeButton()->click();
+        });
+        QTest::keyClick(target, static_cast<Qt::Key>(c.key), Qt::ControlModifier);
+        EXPECT_EQ(caption, QString::fromUtf8(c.expectedCaption)) << "page " << c.page;
+        EXPECT_EQ(shownPage, kChannelEditPage) << "page " << c.page;
+    }
+}
+
+TEST_F(Transfer, TheDialogClosesTheCallListEditor) {
+    form->pageControl()->setCurrentIndex(kDtmfPage);
+    auto* grid = control<QWidget>("bsSkinStringGrid1");
+    grid->setFocus();
+    QTest::keyClick(grid, '5');
+    auto* editor = control<QLineEdit>("callListEditor");
+    ASSERT_TRUE(editor->isVisible());
+    bool editorShownWithDialog = true;
+    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+        editorShownWithDialog = !editor->isHidden();
+        dialog.closeButton()->click();
+    });
+    form->menus().read->trigger();
+    EXPECT_FALSE(editorShownWithDialog);
+}
+
 TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
     ChannelEditPage* page = form->pages().channelEdit;
     page->selectCell(1, 1);

@@ -51,9 +51,10 @@ void Confirmations::resetCodeplug() {
 
 void Confirmations::clearChannels() {
     codeplug_.channels.clearAllChannels();
+    pages_.channelEdit->selectCell(1, 1);
+    // Selecting channel 1, column 1 opens the frequency editor; after a clear no edit stays open.
     pages_.channelEdit->hideToneList();
     pages_.channelEdit->hideFrequencyEditor();
-    pages_.channelEdit->selectCell(1, 1);
 }
 
 } // namespace ktr::app

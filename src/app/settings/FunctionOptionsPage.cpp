@@ -102,6 +102,8 @@ QWidget* FunctionOptionsPage::createLists(QWidget* parent) {
 QWidget* FunctionOptionsPage::createFlags(QWidget* parent) {
     auto* area = new QWidget(parent);
     auto* column = new QVBoxLayout(area);
+    // No margin of its own, so the first flag lines up with the first list row beside it.
+    column->setContentsMargins(0, 0, 0, 0);
     for (const FlagRow& entry : kFlagRows) {
         auto* box = makeCheckBox(area, entry.box, QString::fromUtf8(entry.caption));
         bindings_.bindFlag(box, entry.setting);

@@ -17,7 +17,8 @@
 namespace ktr::app {
 namespace {
 
-constexpr int kWidth = 380;
+// Wide enough for the status panel's product line in the longest (English) pack.
+constexpr int kWidth = 470;
 constexpr int kHeight = 220;
 
 } // namespace

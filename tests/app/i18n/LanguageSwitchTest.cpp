@@ -8,6 +8,8 @@
 #include "shell/FileDialogs.h"
 #include "shell/TaboutForm.h"
 #include "shell/Tform1.h"
+#include "shell/Tmessage1.h"
+#include "transfer/TR_and_W.h"
 #include "widgets/TStringAlignGrid.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
@@ -140,6 +143,50 @@ TEST_F(MainWindowLanguage, EveryTextTargetNamesOneElementThatShowsThePackText) {
     for (Language language : {Chinese, Traditional})
         for (const TextTarget& t : textTargets())
             EXPECT_TRUE(shippedPack(language).text(t.id)) << kPacks[language - 1] << " id " << t.id;
+}
+
+// Texts that do not fit are cut off: every one-line label and every button of a shown window
+// must be at least as wide as its whole text needs. Empty when all fit.
+std::string cutOffTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap() && label->width() < label->sizeHint().width())
+            cut << label->objectName() + QStringLiteral(": ") + label->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible() && !button->text().isEmpty() &&
+            button->width() < button->sizeHint().width())
+            cut << button->objectName() + QStringLiteral(": ") + button->text();
+    return cut.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(MainWindowLanguage, EveryPageAndDialogShowsItsWholeTextsInEveryLanguage) {
+    start();
+    const std::array<QWidget*, 3> dialogs = {&form->aboutForm(), &form->transferDialog(),
+                                             &form->messageDialog()};
+    for (Language language : {Chinese, English, Traditional}) {
+        choose(language);
+        SCOPED_TRACE(kPacks[language - 1]);
+        for (int page = 0; page < form->pageControl()->count(); ++page) {
+            form->pageControl()->setCurrentIndex(page);
+            for (QTabWidget* inner :
+                 form->pageControl()->currentWidget()->findChildren<QTabWidget*>()) {
+                for (int tab = 0; tab < inner->count(); ++tab) {
+                    inner->setCurrentIndex(tab);
+                    QTest::qWait(0);
+                    EXPECT_EQ(cutOffTexts(*form), "") << "page " << page << "." << tab;
+                }
+                inner->setCurrentIndex(0);
+            }
+            QTest::qWait(0);
+            EXPECT_EQ(cutOffTexts(*form), "") << "page " << page;
+        }
+        for (QWidget* dialog : dialogs) {
+            dialog->show();
+            QTest::qWait(0);
+            EXPECT_EQ(cutOffTexts(*dialog), "") << dialog->objectName().toStdString();
+            dialog->hide();
+        }
+    }
 }
 
 TEST_F(MainWindowLanguage, MnemonicsStayOnMenusAndLeaveTabsGroupsLabelsAndTitles) {

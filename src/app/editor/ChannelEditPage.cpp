@@ -245,6 +245,10 @@ void ChannelEditPage::selectCell(int column, int row) {
 }
 
 void ChannelEditPage::onPageShown() {
+    // A frequency typed before another page was shown is finished as leaving its cell would,
+    // so read, write, open and save never meet a half-typed row.
+    if (frequencyEditorShown())
+        leaveCell();
     frequencyEditor_->show();
     frequencyEditor_->setFocus();
     frequencyEditor_->hide();

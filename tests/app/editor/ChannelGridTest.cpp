@@ -370,5 +370,16 @@ TEST_F(ChannelGridTest, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown
     EXPECT_EQ(field(2, F::rxFrequency), "45");
 }
 
+TEST_F(ChannelGridTest, AnEditLeftOpenOnAnotherPageIsCompletedWhenTheGridShowsAgain) {
+    makeChannel(2, "440.00000");
+    click(1, 2);
+    type("445");
+    showTab(kSingleTab);
+    showTab(kEditTab);
+    EXPECT_EQ(field(2, F::rxFrequency), "445.00000");
+    EXPECT_EQ(field(2, F::txFrequency), "440.00000");
+    EXPECT_FALSE(editPage->frequencyEditorShown());
+}
+
 } // namespace
 } // namespace ktr::app::testing

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev
-          qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev
+          qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           fonts-dejavu-core fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do

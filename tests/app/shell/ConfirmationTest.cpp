@@ -78,11 +78,7 @@ TEST_F(Confirmation, NewClosesTheCallListEditorFirstAndResetsTheDtmfCodes) {
     plug.settings.setText(callListEntry(3), "333");
     plug.settings.setText(Setting::pttIdEndCode, "9");
     plug.settings.setText(Setting::dtmfLocalId, "77");
-    form->pageControl()->setCurrentIndex(kDtmfPage);
-    auto* grid = control<QWidget>("bsSkinStringGrid1");
-    grid->setFocus();
-    QTest::keyClick(grid, '5');
-    auto* editor = control<QLineEdit>("callListEditor");
+    QLineEdit* editor = openCallListEditor();
     ASSERT_TRUE(editor->isVisible());
 
     bool editorShownWhileAsking = true;

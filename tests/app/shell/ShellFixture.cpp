@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace ktr::app::testing {
 
@@ -28,6 +29,16 @@ Tform1& ShellFixture::start() {
     form = std::make_unique<Tform1>(dir.path());
     form->show();
     return *form;
+}
+
+QLineEdit* ShellFixture::openCallListEditor() const {
+    form->pageControl()->setCurrentIndex(kDtmfPage);
+    auto* grid = control<QWidget>("bsSkinStringGrid1");
+    grid->setFocus();
+    QTest::keyClick(grid, '5');
+    auto* editor = control<QLineEdit>("callListEditor");
+    EXPECT_TRUE(editor->isVisible());
+    return editor;
 }
 
 } // namespace ktr::app::testing

@@ -5,6 +5,7 @@
 #include "shell/Tform1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -60,6 +61,8 @@ protected:
         return found;
     }
     Codeplug& codeplug() const { return form->codeplug(); }
+    // Types a digit on the DTMF page's call list, which opens its editor; returns the editor.
+    QLineEdit* openCallListEditor() const;
 
     QTemporaryDir dir;
     std::unique_ptr<Tform1> form;

@@ -226,11 +226,7 @@ TEST_F(Transfer, CtrlRAndCtrlWStartFromAnyPageOnPageZero) {
 }
 
 TEST_F(Transfer, TheDialogClosesTheCallListEditor) {
-    form->pageControl()->setCurrentIndex(kDtmfPage);
-    auto* grid = control<QWidget>("bsSkinStringGrid1");
-    grid->setFocus();
-    QTest::keyClick(grid, '5');
-    auto* editor = control<QLineEdit>("callListEditor");
+    QLineEdit* editor = openCallListEditor();
     ASSERT_TRUE(editor->isVisible());
     bool editorShownWithDialog = true;
     onNextModal<TR_and_W>([&](TR_and_W& dialog) {

@@ -76,42 +76,35 @@ QGroupBox* DtmfPage::createTimesGroup(QWidget* parent) {
     auto* group = makeGroup(parent, "bsSkinNotebook2", QStringLiteral("系统"));
     FormGrid form(group);
     for (const NumberRow& row : kTimeRows) {
-        auto* label = makeLabel(group, row.label, QString::fromUtf8(row.caption));
-        auto* field = makeNamed<NumberField>(group, row.field);
-        bindings_.bindNumber(field, row.setting);
-        form.addRow(label, field);
+        bindings_.bindNumber(
+            form.addLabelled<NumberField>(row.label, QString::fromUtf8(row.caption), row.field),
+            row.setting);
     }
-    auto* ackDecode = makeCheckBox(group, "bsSkinCheckRadioBox19", QStringLiteral("回复解码"));
-    bindings_.bindFlag(ackDecode, Setting::dtmfAckDecode);
-    form.addWide(ackDecode);
-    auto* sideTone = makeCheckBox(group, "bsSkinCheckRadioBox1", QStringLiteral("侧音"));
-    bindings_.bindFlag(sideTone, Setting::dtmfSideTone);
-    form.addWide(sideTone);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox19", QStringLiteral("回复解码")),
+                       Setting::dtmfAckDecode);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox1", QStringLiteral("侧音")),
+                       Setting::dtmfSideTone);
     return group;
 }
 
 QGroupBox* DtmfPage::createPttIdGroup(QWidget* parent) {
     auto* group = makeGroup(parent, "pttIdGroup", QStringLiteral("PTT ID"));
     FormGrid form(group);
-    auto* display = makeCheckBox(group, "bsSkinCheckRadioBox20", QStringLiteral("显示PTT ID"));
-    bindings_.bindFlag(display, Setting::pttIdDisplay);
-    form.addWide(display);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox20", QStringLiteral("显示PTT ID")),
+                       Setting::pttIdDisplay);
 
-    auto* modeLabel = makeLabel(group, "bsSkinStdLabel35", QStringLiteral("PTT ID类型"));
-    auto* mode = makeNamed<QComboBox>(group, "bsSkinComboBox27");
+    auto* mode = form.addLabelled<QComboBox>("bsSkinStdLabel35", QStringLiteral("PTT ID类型"),
+                                             "bsSkinComboBox27");
     mode->setContextMenuPolicy(Qt::PreventContextMenu);
     bindings_.bindChoice(mode, Setting::pttIdMode);
-    form.addRow(modeLabel, mode);
 
-    auto* beginLabel = makeLabel(group, "bsSkinStdLabel36", QStringLiteral("发射开始"));
-    auto* begin = makeNamed<QLineEdit>(group, "bsSkinEdit3");
+    auto* begin =
+        form.addLabelled<QLineEdit>("bsSkinStdLabel36", QStringLiteral("发射开始"), "bsSkinEdit3");
     bindings_.bindCode(begin, Setting::pttIdBeginCode);
-    form.addRow(beginLabel, begin);
 
-    auto* endLabel = makeLabel(group, "bsSkinStdLabel37", QStringLiteral("发射结束"));
-    auto* end = makeNamed<QLineEdit>(group, "bsSkinEdit4");
+    auto* end =
+        form.addLabelled<QLineEdit>("bsSkinStdLabel37", QStringLiteral("发射结束"), "bsSkinEdit4");
     bindings_.bindCode(end, Setting::pttIdEndCode);
-    form.addRow(endLabel, end);
     return group;
 }
 
@@ -120,30 +113,24 @@ QWidget* DtmfPage::createParametersTab() {
     auto* group = makeGroup(tab, "bsSkinNotebook11", QStringLiteral("解码"));
     FormGrid form(group);
 
-    auto* groupCodeLabel = makeLabel(group, "bsSkinStdLabel85", QStringLiteral("组ID"));
-    auto* groupCode = makeNamed<QComboBox>(group, "bsSkinComboBox46");
+    auto* groupCode =
+        form.addLabelled<QComboBox>("bsSkinStdLabel85", QStringLiteral("组ID"), "bsSkinComboBox46");
     bindings_.bindChoice(groupCode, Setting::dtmfGroupCode);
-    form.addRow(groupCodeLabel, groupCode);
 
-    auto* localIdLabel = makeLabel(group, "bsSkinStdLabel86", QStringLiteral("本机ID"));
-    auto* localId = makeNamed<QLineEdit>(group, "bsSkinEdit5");
+    auto* localId =
+        form.addLabelled<QLineEdit>("bsSkinStdLabel86", QStringLiteral("本机ID"), "bsSkinEdit5");
     bindings_.bindCode(localId, Setting::dtmfLocalId);
-    form.addRow(localIdLabel, localId);
 
-    auto* resetLabel = makeLabel(group, "bsSkinStdLabel14", QStringLiteral("自动复位时间(秒)"));
-    auto* reset = makeNamed<NumberField>(group, "bsSkinSpinEdit21");
+    auto* reset = form.addLabelled<NumberField>(
+        "bsSkinStdLabel14", QStringLiteral("自动复位时间(秒)"), "bsSkinSpinEdit21");
     bindings_.bindNumber(reset, Setting::dtmfAutoResetTime);
-    form.addRow(resetLabel, reset);
 
-    auto* autoAck = makeCheckBox(group, "bsSkinCheckRadioBox18", QStringLiteral("自动回复"));
-    bindings_.bindFlag(autoAck, Setting::dtmfAutoAck);
-    form.addWide(autoAck);
-    auto* beep = makeCheckBox(group, "bsSkinCheckRadioBox6", QStringLiteral("提示音"));
-    bindings_.bindFlag(beep, Setting::dtmfDecodeBeep);
-    form.addWide(beep);
-    auto* withTone = makeCheckBox(group, "bsSkinCheckRadioBox17", QStringLiteral("带CTC/DCS解码"));
-    bindings_.bindFlag(withTone, Setting::dtmfWithTone);
-    form.addWide(withTone);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox18", QStringLiteral("自动回复")),
+                       Setting::dtmfAutoAck);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox6", QStringLiteral("提示音")),
+                       Setting::dtmfDecodeBeep);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox17", QStringLiteral("带CTC/DCS解码")),
+                       Setting::dtmfWithTone);
     form.addWide(createStunGroup(group));
 
     auto* layout = new QGridLayout(tab);
@@ -156,23 +143,19 @@ QWidget* DtmfPage::createParametersTab() {
 QGroupBox* DtmfPage::createStunGroup(QWidget* parent) {
     auto* group = makeGroup(parent, "bsSkinNotebook9", QStringLiteral("遥毙"));
     FormGrid form(group);
-    auto* enabled = makeCheckBox(group, "bsSkinCheckRadioBox16", QStringLiteral("遥控激活"));
-    bindings_.bindFlag(enabled, Setting::stunEnabled);
-    form.addWide(enabled);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox16", QStringLiteral("遥控激活")),
+                       Setting::stunEnabled);
 
-    auto* codeLabel = makeLabel(group, "bsSkinStdLabel88", QStringLiteral("遥控码"));
-    auto* code = makeNamed<QLineEdit>(group, "bsSkinEdit16");
+    auto* code =
+        form.addLabelled<QLineEdit>("bsSkinStdLabel88", QStringLiteral("遥控码"), "bsSkinEdit16");
     bindings_.bindCode(code, Setting::stunCode);
-    form.addRow(codeLabel, code);
 
-    auto* typeLabel = makeLabel(group, "bsSkinStdLabel34", QStringLiteral("遥控类型"));
-    auto* type = makeNamed<QComboBox>(group, "bsSkinComboBox14");
+    auto* type = form.addLabelled<QComboBox>("bsSkinStdLabel34", QStringLiteral("遥控类型"),
+                                             "bsSkinComboBox14");
     bindings_.bindChoice(type, Setting::stunType);
-    form.addRow(typeLabel, type);
 
-    auto* activation = makeCheckBox(group, "bsSkinCheckRadioBox22", QStringLiteral("解码激活开关"));
-    bindings_.bindFlag(activation, Setting::decodeActivation);
-    form.addWide(activation);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox22", QStringLiteral("解码激活开关")),
+                       Setting::decodeActivation);
     return group;
 }
 

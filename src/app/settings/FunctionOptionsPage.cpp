@@ -91,10 +91,9 @@ QWidget* FunctionOptionsPage::createLists(QWidget* parent) {
     FormGrid form(area);
     form.layout()->setContentsMargins(0, 0, 0, 0);
     for (const ListRow& entry : kListRows) {
-        auto* label = makeLabel(area, entry.label, QString::fromUtf8(entry.caption));
-        auto* list = makeNamed<QComboBox>(area, entry.list);
-        bindings_.bindChoice(list, entry.setting);
-        form.addRow(label, list);
+        bindings_.bindChoice(
+            form.addLabelled<QComboBox>(entry.label, QString::fromUtf8(entry.caption), entry.list),
+            entry.setting);
     }
     return area;
 }
@@ -118,30 +117,25 @@ QWidget* FunctionOptionsPage::createFlags(QWidget* parent) {
 QFrame* FunctionOptionsPage::createVoxPanel(QWidget* parent) {
     voxPanel_ = makePanel(parent, "bsSkinPanel7");
     FormGrid form(voxPanel_);
-    auto* levelLabel = makeLabel(voxPanel_, "bsSkinStdLabel24", QStringLiteral("VOX 灵敏度"));
-    auto* level = makeNamed<QComboBox>(voxPanel_, "bsSkinComboBox15");
+    auto* level = form.addLabelled<QComboBox>("bsSkinStdLabel24", QStringLiteral("VOX 灵敏度"),
+                                              "bsSkinComboBox15");
     bindings_.bindChoice(level, Setting::voxLevel);
-    form.addRow(levelLabel, level);
-    auto* delayLabel = makeLabel(voxPanel_, "bsSkinStdLabel25", QStringLiteral("VOX 迟时"));
-    auto* delay = makeNamed<QComboBox>(voxPanel_, "bsSkinComboBox17");
+    auto* delay = form.addLabelled<QComboBox>("bsSkinStdLabel25", QStringLiteral("VOX 迟时"),
+                                              "bsSkinComboBox17");
     bindings_.bindChoice(delay, Setting::voxDelay);
-    form.addRow(delayLabel, delay);
-    auto* inhibit = makeCheckBox(voxPanel_, "bsSkinCheckRadioBox9", QStringLiteral("接收禁止VOX"));
-    bindings_.bindFlag(inhibit, Setting::voxInhibitOnRx);
-    form.addWide(inhibit);
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox9", QStringLiteral("接收禁止VOX")),
+                       Setting::voxInhibitOnRx);
     return voxPanel_;
 }
 
 QFrame* FunctionOptionsPage::createBandPasswordPanel(QWidget* parent) {
     auto* panel = makePanel(parent, "bandPasswordPanel");
     FormGrid form(panel);
-    auto* expanded = makeCheckBox(panel, "bsSkinCheckRadioBox14", QStringLiteral("按键扩频"));
-    bindings_.bindFlag(expanded, Setting::expandedFrequency);
-    form.addWide(expanded);
-    auto* bandLabel = makeLabel(panel, "bsSkinStdLabel15", QStringLiteral("频段"));
-    auto* band = makeNamed<QComboBox>(panel, "bsSkinComboBox22");
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox14", QStringLiteral("按键扩频")),
+                       Setting::expandedFrequency);
+    auto* band =
+        form.addLabelled<QComboBox>("bsSkinStdLabel15", QStringLiteral("频段"), "bsSkinComboBox22");
     bindings_.bindChoice(band, Setting::selectedBand);
-    form.addRow(bandLabel, band);
     auto* change = makeCheckBox(panel, "bsSkinCheckRadioBox21", QStringLiteral("修改密码"));
     bindings_.bindFlag(change, Setting::changePassword);
 

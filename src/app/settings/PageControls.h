@@ -38,7 +38,7 @@ inline QGroupBox* makeGroup(QWidget* parent, const char* objectName, const QStri
 // A two-column form on a widget: a label beside its control, or one control across both columns.
 class FormGrid {
 public:
-    explicit FormGrid(QWidget* owner) : layout_(new QGridLayout(owner)) {
+    explicit FormGrid(QWidget* owner) : owner_(owner), layout_(new QGridLayout(owner)) {
         layout_->setColumnStretch(1, 1);
     }
     void addRow(QWidget* label, QWidget* control) {
@@ -46,9 +46,23 @@ public:
         layout_->addWidget(control, rows_++, 1);
     }
     void addWide(QWidget* control) { layout_->addWidget(control, rows_++, 0, 1, 2); }
+    // A named label and, beside it, a new named control, which is returned.
+    template <typename Control>
+    Control* addLabelled(const char* labelName, const QString& caption, const char* controlName) {
+        auto* control = makeNamed<Control>(owner_, controlName);
+        addRow(makeLabel(owner_, labelName, caption), control);
+        return control;
+    }
+    // A named check box across both columns.
+    QCheckBox* addCheckBox(const char* objectName, const QString& caption) {
+        auto* box = makeCheckBox(owner_, objectName, caption);
+        addWide(box);
+        return box;
+    }
     QGridLayout* layout() const { return layout_; }
 
 private:
+    QWidget* owner_;
     QGridLayout* layout_;
     int rows_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <ostream>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,26 +26,40 @@ PtyServer::PtyServer(int masterFd, Responder responder, std::ostream* log)
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0)
         throwSystemError("fcntl");
+    epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
+    if (epollFd_ < 0)
+        throwSystemError("epoll_create1");
+    epoll_event watch{};
+    watch.events = EPOLLIN;
+    watch.data.fd = fd_;
+    if (::epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd_, &watch) != 0) {
+        ::close(epollFd_);
+        throwSystemError("epoll_ctl");
+    }
+}
+
+PtyServer::~PtyServer() {
+    ::close(epollFd_);
 }
 
 void PtyServer::run(const StopSignals& stop) {
-    constexpr timespec gap{0, kFrameGapMs * 1'000'000L};
     while (!stop.requested()) {
-        pollfd line{fd_, POLLIN, 0};
-        const int ready =
-            ::ppoll(&line, 1, assembler_.hasPartialFrame() ? &gap : nullptr, &stop.waitMask());
+        epoll_event event{};
+        // The stop signals are delivered only during this wait, so none is missed.
+        const int ready = ::epoll_pwait(
+            epollFd_, &event, 1, assembler_.hasPartialFrame() ? kFrameGapMs : -1, &stop.waitMask());
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
-            throwSystemError("ppoll");
+            throwSystemError("epoll_pwait");
         }
         if (ready == 0) {
             logFrame("dropped", assembler_.discardPartialFrame());
             continue;
         }
-        if (line.revents & POLLIN)
+        if (event.events & EPOLLIN)
             receive();
-        else if (line.revents & (POLLHUP | POLLERR | POLLNVAL))
+        else if (event.events & (EPOLLHUP | EPOLLERR))
             throw std::system_error(EIO, std::generic_category(), "pseudo-terminal");
     }
 }

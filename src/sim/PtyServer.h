@@ -25,6 +25,9 @@ public:
 
     // log, when given, receives one line per frame in each direction.
     PtyServer(int masterFd, Responder responder, std::ostream* log = nullptr);
+    ~PtyServer();
+    PtyServer(const PtyServer&) = delete;
+    PtyServer& operator=(const PtyServer&) = delete;
 
     // Serves until a stop signal arrives. Throws std::system_error when the line fails.
     void run(const StopSignals& stop);
@@ -35,6 +38,7 @@ private:
     void logFrame(const char* direction, std::span<const std::uint8_t> bytes) const;
 
     int fd_;
+    int epollFd_ = -1; // waits for the line with the stop signals let through
     Responder responder_;
     std::ostream* log_;
     FrameAssembler assembler_;

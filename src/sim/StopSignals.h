@@ -5,7 +5,7 @@
 namespace ktr::sim {
 
 // SIGINT, SIGTERM and SIGHUP ask the simulator to stop. They stay blocked except while the
-// server waits for the line (ppoll with waitMask), so a stop request is seen at one place
+// server waits for the line (with waitMask), so a stop request is seen at one place
 // and never interrupts a save half-way.
 class StopSignals {
 public:

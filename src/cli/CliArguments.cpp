@@ -93,7 +93,7 @@ std::string_view cliUsage() {
            "  write         writes a channel file into the radio\n"
            "  show          prints the channels and settings of a channel file\n"
            "  DEVICE        a serial device path (/dev/ttyUSB0) or COM1..COM4, mapped by the\n"
-           "                [serial] section of myini.ini next to this program\n"
+           "                [serial] section of myini.ini (found as ktr640 finds it)\n"
            "  --single-head the programming cable echoes every frame (single-head cable)\n"
            "\n"
            "Exit status: 0 done, 1 port, transfer or file failure, 2 usage error.\n";

@@ -14,7 +14,7 @@ inline constexpr int kExitUsage = 2;
 
 // Where the tool finds the port mapping and writes its messages and progress.
 struct CliEnvironment {
-    std::filesystem::path configPath; // myini.ini next to the program
+    std::filesystem::path configPath; // myini.ini, found as ktr640 finds it
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal = false;

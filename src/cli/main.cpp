@@ -1,8 +1,10 @@
 // ktr640-cli: read a radio into a channel file, write a channel file into a radio, or show one.
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "files/ProgramFolders.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <iostream>
 #include <string_view>
 #include <unistd.h>
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
 
     QCoreApplication app(argc, argv); // the serial control's waits dispatch its events
     const CliEnvironment env{
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "myini.ini",
+        ktr::configFilePath(
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
         std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
     switch (command.kind) {
     case CliCommand::Kind::Read:

@@ -8,15 +8,10 @@
 #include "shell/Tmessage1.h"
 #include "transfer/TR_and_W.h"
 
-#include <QFile>
-#include <filesystem>
-
 namespace ktr::app {
 
 void applyLanguage(Tform1& form, const QString& name) {
-    const auto pack =
-        LanguagePack::load(std::filesystem::path(QFile::encodeName(form.appDir()).toStdString()),
-                           QFile::encodeName(name).toStdString());
+    const auto pack = form.files().loadPack(name);
     if (!pack)
         return;
     applyPackToWindows(*pack, textWindowsOf(form));

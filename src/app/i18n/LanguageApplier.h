@@ -14,7 +14,7 @@ namespace ktr::app {
 
 class Tform1;
 
-// Loads the language pack `name` from the program's directory and applies it to the main
+// Loads the language pack `name` from the program's data folders and applies it to the main
 // window, its pages and its dialogs, and to the codeplug (value texts, option lists, channel
 // headers, the channels' value texts). A missing pack changes nothing.
 void applyLanguage(Tform1& form, const QString& name);

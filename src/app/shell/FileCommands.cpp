@@ -55,21 +55,26 @@ bool FileCommands::prepare() {
 }
 
 void FileCommands::open() {
-    if (!prepare())
-        return;
-    const QString path = dialogs_->openFileName(&window_);
-    if (path.isEmpty()) {
-        pages_.channelEdit->hideFrequencyEditor();
-        return;
-    }
-    try {
-        // The file is checked whole before anything is applied: a bad file changes nothing.
-        if (channelfile::open(nativePath(path), codeplug_) == channelfile::OpenResult::Opened) {
-            caption_.recompute();
-            pages_.loadAll();
+    if (prepare())
+        readFile(dialogs_->openFileName(&window_));
+}
+
+void FileCommands::openFile(const QString& path) {
+    if (prepare())
+        readFile(path);
+}
+
+void FileCommands::readFile(const QString& path) {
+    if (!path.isEmpty()) {
+        try {
+            // The file is checked whole before anything is applied: a bad file changes nothing.
+            if (channelfile::open(nativePath(path), codeplug_) == channelfile::OpenResult::Opened) {
+                caption_.recompute();
+                pages_.loadAll();
+            }
+        } catch (const std::exception& e) {
+            showErrorMessage(&window_, QString::fromStdString(e.what()));
         }
-    } catch (const std::exception& e) {
-        showErrorMessage(&window_, QString::fromStdString(e.what()));
     }
     pages_.channelEdit->hideFrequencyEditor();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class QString;
 class QTabWidget;
 class QWidget;
 
@@ -25,6 +26,8 @@ public:
 
     void newFile();
     void open();
+    // Open without the dialog: the file named on the command line.
+    void openFile(const QString& path);
     void save();
 
     // Replaces the desktop's file dialogs (tests answer them directly).
@@ -34,6 +37,8 @@ private:
     // Page 0 shown, a row being edited completed, the frequency editor closed. False when the
     // row could not be completed (the error has been shown).
     bool prepare();
+    // Reads the file (nothing when path is empty) and closes the frequency editor.
+    void readFile(const QString& path);
 
     QWidget& window_;
     Codeplug& codeplug_;

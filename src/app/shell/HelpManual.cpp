@@ -12,22 +12,24 @@ constexpr int kEnglish = 2;
 
 } // namespace
 
-QString manualPath(const QString& appDir, int language) {
-    const QDir dir(appDir);
+QString manualPath(const QStringList& folders, int language) {
     QStringList candidates;
     if (language == kEnglish)
         candidates << QStringLiteral("KTR640_en.html");
     candidates << QStringLiteral("KTR640.html");
-    for (const QString& name : candidates) {
-        const QFileInfo file(dir.filePath(name));
-        if (file.isFile())
-            return file.absoluteFilePath();
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& name : candidates) {
+            const QFileInfo file(dir.filePath(name));
+            if (file.isFile())
+                return file.absoluteFilePath();
+        }
     }
     return {};
 }
 
-bool openManual(const QString& appDir, int language) {
-    const QString path = manualPath(appDir, language);
+bool openManual(const QStringList& folders, int language) {
+    const QString path = manualPath(folders, language);
     if (path.isEmpty())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));

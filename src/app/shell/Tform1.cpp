@@ -42,7 +42,11 @@ std::filesystem::path nativePath(const QString& path) {
 
 } // namespace
 
-Tform1::Tform1(const QString& appDir, QWidget* parent) : QMainWindow(parent), appDir_(appDir) {
+Tform1::Tform1(const QString& appDir, QWidget* parent)
+    : Tform1(ProgramFiles::inFolder(appDir), parent) {}
+
+Tform1::Tform1(ProgramFiles files, QWidget* parent)
+    : QMainWindow(parent), files_(std::move(files)) {
     setObjectName(QStringLiteral("form1"));
     buildWindow();
     formCreate();
@@ -65,10 +69,6 @@ Tform1::~Tform1() {
     formDestroy();
     // The pages subscribe to the codeplug; they go before it does.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-}
-
-QString Tform1::configPath() const {
-    return QDir(appDir_).filePath(QStringLiteral("myini.ini"));
 }
 
 PendingAction Tform1::pendingAction() const {
@@ -142,7 +142,7 @@ void Tform1::wireCommands() {
         connect(menus_.pages[i], &QAction::triggered, this,
                 [this, i] { tabs_->setCurrentIndex(i); });
     connect(menus_.helpContents, &QAction::triggered, this,
-            [this] { openManual(appDir_, options_->language()); });
+            [this] { openManual(files_.dataFolders, options_->language()); });
     connect(menus_.about, &QAction::triggered, aboutForm_, &QDialog::exec);
     connect(toolBar_.toTray, &QToolButton::clicked, tray_, &TrayIcon::minimiseToTray);
 

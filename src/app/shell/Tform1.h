@@ -6,6 +6,7 @@
 #include "shell/MainMenus.h"
 #include "shell/MainPages.h"
 #include "shell/MainToolBar.h"
+#include "shell/ProgramFiles.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -36,7 +37,7 @@ enum class PendingAction;
 // pages and wires the menus and tool bar to the commands; the commands themselves live in
 // their own classes.
 //
-// Construction runs the creation step (myini.ini from appDir: port, mode, skin, language,
+// Construction runs the creation step (myini.ini: port, mode, skin, language,
 // band lists) and then creates the about box, the transfer dialog and the confirmation
 // dialog. The first show runs the show step (call list, ">>" column, page 0, language pack).
 // Destruction writes myini.ini back.
@@ -46,13 +47,14 @@ public:
     static constexpr int kClientWidth = 798;
     static constexpr int kClientHeight = 596;
 
-    // appDir: where myini.ini, the language packs and the manual are (the executable's
-    // directory in the program; a scratch directory in tests).
+    // files: where myini.ini, the language packs and the manual are.
+    explicit Tform1(ProgramFiles files, QWidget* parent = nullptr);
+    // Everything in appDir (a portable folder; a scratch folder in tests).
     explicit Tform1(const QString& appDir, QWidget* parent = nullptr);
     ~Tform1() override;
 
-    QString appDir() const { return appDir_; }
-    QString configPath() const;
+    const ProgramFiles& files() const { return files_; }
+    QString configPath() const { return files_.configFile; }
 
     // The codeplug every page shows.
     Codeplug& codeplug() { return codeplug_; }
@@ -93,7 +95,7 @@ private:
     void onCommModeSelected(CommMode mode);
     void onLanguageSelected(int language);
 
-    const QString appDir_;
+    const ProgramFiles files_;
     // Declared first: every page and view subscribes to it, so it must outlive them.
     Codeplug codeplug_;
     AppConfig config_;

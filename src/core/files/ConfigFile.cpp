@@ -170,6 +170,8 @@ void storeConfig(const fs::path& path, const AppConfig& config) {
         for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
             setText(kSerial, portKey(port), config.portDevices[port - 1]);
 
+        // A per-user folder does not exist before the first exit.
+        fs::create_directories(path.parent_path(), ec);
         fileio::writeFileAtomically(path, ini.bytes());
     } catch (const std::runtime_error&) {
         throw unableToWrite();

@@ -58,14 +58,31 @@ protected:
     }
 
     // Runs a command that must end with an error message box; returns its text.
-    QString errorShownBy(void (FileCommands::*command)()) {
+    QString errorShownBy(const std::function<void()>& action) {
         QString shown;
         onNextModal<QMessageBox>([&shown](QMessageBox& box) {
             shown = box.text();
             box.accept();
         });
-        (form->fileCommands().*command)();
+        action();
         return shown;
+    }
+    QString errorShownBy(void (FileCommands::*command)()) {
+        return errorShownBy([this, command] { (form->fileCommands().*command)(); });
+    }
+
+    // A saved file with its squelch level garbled.
+    QString writeMalformedFile() {
+        answerDialogs(path(QStringLiteral("good.vkx")));
+        form->fileCommands().save();
+        QFile good(path(QStringLiteral("good.vkx")));
+        EXPECT_TRUE(good.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = good.readAll().split('\n');
+        lines[12] = "Squelch x\r"; // line 13 holds the squelch level
+        QFile bad(path(QStringLiteral("bad-file.vkx")));
+        EXPECT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(lines.join('\n'));
+        return bad.fileName();
     }
 };
 
@@ -101,24 +118,38 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
 
 TEST_F(FileCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
     fill();
-    answerDialogs(path(QStringLiteral("good.vkx")));
-    form->fileCommands().save();
-    QFile good(path(QStringLiteral("good.vkx")));
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = good.readAll().split('\n');
-    lines[12] = "Squelch x\r"; // line 13 holds the squelch level
-    QFile bad(path(QStringLiteral("bad.vkx")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(lines.join('\n'));
-    bad.close();
-
+    const QString bad = writeMalformedFile();
     codeplug().channels.clearAllChannels();
     const auto before = snapshot(codeplug());
-    answerDialogs(bad.fileName());
+    answerDialogs(bad);
     const QString shown = errorShownBy(&FileCommands::open);
     EXPECT_TRUE(shown.contains(QStringLiteral("is not a valid integer value")))
         << shown.toStdString();
     EXPECT_EQ(snapshot(codeplug()), before);
+}
+
+// ktr640 FILE.vkx: the program starts and opens the file as Open does.
+TEST_F(FileCommandsTest, AFileNamedAtStartIsOpenedAsOpenDoes) {
+    fill();
+    const auto filled = snapshot(codeplug());
+    answerDialogs(path(QStringLiteral("radio.vkx")));
+    form->fileCommands().save();
+    const QString bad = writeMalformedFile();
+    answerDialogs(bad);
+    const QString shownByOpen = errorShownBy(&FileCommands::open);
+    exitProgram();
+
+    start();
+    const auto empty = snapshot(codeplug());
+    form->pageControl()->setCurrentIndex(kDtmfPage);
+    form->fileCommands().openFile(path(QStringLiteral("radio.vkx")));
+    EXPECT_EQ(snapshot(codeplug()), filled);
+    EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);
+    exitProgram();
+
+    start();
+    EXPECT_EQ(errorShownBy([&] { form->fileCommands().openFile(bad); }), shownByOpen);
+    EXPECT_EQ(snapshot(codeplug()), empty) << "a bad file leaves the empty codeplug";
 }
 
 TEST_F(FileCommandsTest, AWrongHeaderIsIgnoredSilently) {

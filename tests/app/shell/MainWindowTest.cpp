@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "shell/HelpManual.h"
+#include "shell/ProgramFiles.h"
 #include "shell/ShellOptions.h"
 #include "shell/Skins.h"
 #include "shell/TaboutForm.h"
@@ -144,17 +145,47 @@ TEST_F(MainWindow, AboutBoxShowsItsLinesAndCloses) {
 }
 
 TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
-    EXPECT_TRUE(manualPath(dir.path(), 1).isEmpty());
-    EXPECT_FALSE(openManual(dir.path(), 1)) << "a missing manual is ignored";
+    EXPECT_TRUE(manualPath({dir.path()}, 1).isEmpty());
+    EXPECT_FALSE(openManual({dir.path()}, 1)) << "a missing manual is ignored";
 
     for (const char* name : {"KTR640.html", "KTR640_en.html"}) {
         QFile file(path(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(manualPath(dir.path(), 1), path(QStringLiteral("KTR640.html")));
-    EXPECT_EQ(manualPath(dir.path(), 2), path(QStringLiteral("KTR640_en.html")));
+    EXPECT_EQ(manualPath({dir.path()}, 1), path(QStringLiteral("KTR640.html")));
+    EXPECT_EQ(manualPath({dir.path()}, 2), path(QStringLiteral("KTR640_en.html")));
     QFile::remove(path(QStringLiteral("KTR640_en.html")));
-    EXPECT_EQ(manualPath(dir.path(), 2), path(QStringLiteral("KTR640.html")));
+    EXPECT_EQ(manualPath({dir.path()}, 2), path(QStringLiteral("KTR640.html")));
+}
+
+TEST_F(MainWindow, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {
+    QDir(dir.path()).mkpath(QStringLiteral("bin"));
+    QDir(dir.path()).mkpath(QStringLiteral("share"));
+    const ProgramFiles files{path(QStringLiteral("myini.ini")),
+                             {path(QStringLiteral("bin")), path(QStringLiteral("share"))}};
+    const auto put = [this](const char* name, const QByteArray& contents) {
+        QFile file(path(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    };
+    EXPECT_FALSE(files.loadPack(QStringLiteral("english")));
+    EXPECT_TRUE(files.describe().contains(QStringLiteral("language pack english: not found")));
+
+    put("share/english.lang", "34=installed\n");
+    put("share/KTR640_en.html", "");
+    QString foundIn;
+    ASSERT_TRUE(files.loadPack(QStringLiteral("English"), &foundIn));
+    EXPECT_EQ(files.loadPack(QStringLiteral("english"))->text(34), "installed");
+    EXPECT_EQ(foundIn, path(QStringLiteral("share")));
+    EXPECT_EQ(manualPath(files.dataFolders, 2), path(QStringLiteral("share/KTR640_en.html")));
+
+    put("bin/english.lang", "34=portable\n");
+    put("bin/KTR640.html", "");
+    EXPECT_EQ(files.loadPack(QStringLiteral("english"))->text(34), "portable");
+    EXPECT_EQ(manualPath(files.dataFolders, 2), path(QStringLiteral("bin/KTR640.html")))
+        << "a portable folder's manual wins, in any language";
+    EXPECT_TRUE(files.describe().startsWith(
+        QStringLiteral("configuration: %1\n").arg(path(QStringLiteral("myini.ini")))));
 }
 
 // Style sheet warnings of the skins, collected while a window is styled with each of them.

@@ -117,8 +117,15 @@ TEST_F(ConfigFile, PortDevicesSurviveARun) {
     EXPECT_EQ(reloaded.portDevices, config.portDevices);
 }
 
+TEST_F(ConfigFile, StoreCreatesAMissingFolder) {
+    const fs::path perUser = dir / "config" / "ktr640" / "myini.ini";
+    storeConfig(perUser, AppConfig{});
+    EXPECT_EQ(loadConfig(perUser).commode, 13);
+}
+
 TEST_F(ConfigFile, StoreThatCannotWriteSaysWhere) {
-    for (const fs::path& target : {dir / "missing" / "myini.ini", dir.path()}) {
+    test::writeBytes(dir / "plain-file", "");
+    for (const fs::path& target : {dir / "plain-file" / "myini.ini", dir.path()}) {
         EXPECT_EQ(test::messageOf<std::runtime_error>([&] { storeConfig(target, AppConfig{}); }),
                   "Unable to write to " + target.string());
     }

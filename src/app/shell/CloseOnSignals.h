@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+class QWidget;
+
+namespace ktr::app {
+
+// Closes the window as Exit does when the program gets SIGTERM, SIGINT or SIGHUP (the session
+// ends, Ctrl+C in the terminal that started it), so myini.ini is still written. One at a time.
+class CloseOnSignals : public QObject {
+public:
+    explicit CloseOnSignals(QWidget& window);
+    ~CloseOnSignals() override;
+
+private:
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+} // namespace ktr::app

@@ -1,0 +1,66 @@
+#include "shell/ProgramFiles.h"
+
+#include "files/ProgramFolders.h"
+#include "shell/HelpManual.h"
+#include "shell/ShellOptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace ktr::app {
+namespace {
+
+QString fromNative(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+std::filesystem::path toNative(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+ProgramFiles ProgramFiles::inFolder(const QString& folder) {
+    return {QDir(folder).filePath(QString::fromLatin1(kConfigFileName)), {folder}};
+}
+
+ProgramFiles ProgramFiles::ofRunningProgram() {
+    const std::filesystem::path program = toNative(QCoreApplication::applicationDirPath());
+    ProgramFiles files{fromNative(configFilePath(program)), {}};
+    for (const auto& folder : ktr::dataFolders(program))
+        files.dataFolders << fromNative(folder);
+    return files;
+}
+
+std::optional<LanguagePack> ProgramFiles::loadPack(const QString& name, QString* foundIn) const {
+    for (const QString& folder : dataFolders) {
+        if (auto pack =
+                LanguagePack::load(toNative(folder), QFile::encodeName(name).toStdString())) {
+            if (foundIn)
+                *foundIn = folder;
+            return pack;
+        }
+    }
+    return std::nullopt;
+}
+
+QString ProgramFiles::describe() const {
+    const QString notFound = QStringLiteral("not found");
+    QString lines = QStringLiteral("configuration: %1\n").arg(configFile);
+    for (int language = 1; language <= 3; ++language) {
+        const QString name = ShellOptions::startupPackName(language);
+        QString folder;
+        loadPack(name, &folder);
+        lines += QStringLiteral("language pack %1: %2\n")
+                     .arg(name, folder.isEmpty() ? notFound : folder);
+    }
+    for (const auto& [language, label] : {std::pair{1, "manual"}, std::pair{2, "English manual"}}) {
+        const QString manual = manualPath(dataFolders, language);
+        lines += QStringLiteral("%1: %2\n")
+                     .arg(QLatin1String(label), manual.isEmpty() ? notFound : manual);
+    }
+    return lines;
+}
+
+} // namespace ktr::app

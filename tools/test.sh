@@ -5,7 +5,10 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 
 build=build-test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKTR640_SANITIZE=ON -DKTR640_BENCH=ON
+# A compiler cache speeds up rebuilds where one is installed; CI builds without it.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKTR640_SANITIZE=ON -DKTR640_BENCH=ON "${launcher[@]}"
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

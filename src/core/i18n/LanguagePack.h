@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TextCatalog.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,14 +14,15 @@ namespace ktr {
 // UTF-8. Loading one only reads texts; nothing in it is ever run.
 class LanguagePack {
 public:
-    static constexpr int kMaxId = 146;
+    // 1..146 are the described texts, the rest the program's own (TextCatalog).
+    static constexpr int kMaxId = kLastCatalogId;
     static constexpr std::size_t kMaxTextLength = 253; // characters, not bytes
 
     // Finds the file "<name>.lang" in dir, the name matched without regard to letter case (a
     // file named exactly so wins over others that match). nullopt when there is no such pack or
     // it cannot be read.
     static std::optional<LanguagePack> load(const std::filesystem::path& dir, std::string_view name);
-    // Parses the contents of a pack. Lines that are not "ID=text" with an ID of 1..146 are ignored.
+    // Parses the contents of a pack. Lines that are not "ID=text" with an ID of 1..kMaxId are ignored.
     static LanguagePack parse(std::string_view contents);
 
     // The text of an ID, or nullopt when the pack does not give it.

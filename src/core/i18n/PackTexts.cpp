@@ -151,6 +151,9 @@ void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {
     setIfGiven(pack, 62, texts.confirmCaption);
     setIfGiven(pack, 64, texts.confirmText);
     applyOptionLists(pack, texts);
+    for (const CatalogText& t : catalogTexts())
+        if (auto given = pack.text(static_cast<int>(t.id)))
+            texts.setText(t.id, std::move(*given));
 
     for (const auto& [column, id] : kChannelHeaderIds)
         if (auto t = pack.text(id))

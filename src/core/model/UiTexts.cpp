@@ -84,6 +84,20 @@ UiTexts::UiTexts()
       options_(builtInOptions()) {
     for (std::size_t i = 0; i < values_.size(); ++i)
         values_[i] = std::string(kBuiltInValues[i]);
+    for (const CatalogText& t : catalogTexts())
+        catalog_.emplace(t.id, t.builtIn);
+}
+
+const std::string& UiTexts::text(TextId id) const {
+    static const std::string kNone;
+    const auto it = catalog_.find(id);
+    return it == catalog_.end() ? kNone : it->second;
+}
+
+void UiTexts::setText(TextId id, std::string text) {
+    const auto it = catalog_.find(id);
+    if (it != catalog_.end())
+        it->second = std::move(text);
 }
 
 void UiTexts::setValue(ValueText v, std::string text) {

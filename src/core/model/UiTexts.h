@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/Setting.h"
+#include "model/TextCatalog.h"
 #include "util/Signal.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ public:
     const std::vector<std::string>& options(Setting s) const;
     void setOptions(Setting s, std::vector<std::string> texts);
 
+    // A catalog text in the current language (the built-in text until a pack gives one; empty
+    // for an ID the catalog does not hold). Catalog texts are read when a message is composed,
+    // so changing one raises no signal.
+    const std::string& text(TextId id) const;
+    void setText(TextId id, std::string text);
+
     // The built-in texts of the eight value texts (Simplified Chinese).
     static const std::array<std::string_view, kValueTextCount>& builtInValues();
     // The forms a value text takes in the three interface languages (Simplified Chinese,
@@ -49,6 +57,7 @@ public:
 private:
     std::array<std::string, kValueTextCount> values_;
     std::array<std::vector<std::string>, kSettingCount> options_;
+    std::map<TextId, std::string> catalog_;
 };
 
 } // namespace ktr

@@ -12,7 +12,7 @@ TEST(LanguagePack, ParsesIdTextLinesAndIgnoresTheRest) {
                                           "34=OFF\r\n"
                                           "48= min\n"
                                           "0=zero\n"
-                                          "147=too high\n"
+                                          "360=too high\n"
                                           "x=not an id\n"
                                           "35\n"
                                           "36=a=b\n");
@@ -20,7 +20,7 @@ TEST(LanguagePack, ParsesIdTextLinesAndIgnoresTheRest) {
     EXPECT_EQ(pack.text(48), " min") << "the text keeps its leading space";
     EXPECT_EQ(pack.text(36), "a=b");
     EXPECT_FALSE(pack.text(0));
-    EXPECT_FALSE(pack.text(147));
+    EXPECT_FALSE(pack.text(360));
     EXPECT_FALSE(pack.text(35));
 }
 

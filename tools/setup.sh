@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs, by Debian package name, whatever the build needs and this machine lacks.
+# Installs, by Debian package name, whatever the build needs and this machine lacks; with
+# "package", also what building the Debian package needs.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev
           qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
-          fonts-dejavu-core fonts-wqy-microhei)
+          fonts-dejavu-core fonts-wqy-microhei
+          desktop-file-utils appstream groff-base)
+if [ "${1:-}" = "package" ]; then packages+=(dpkg-dev file); fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,6 @@
+#include "common/ProductInfo.h"
 #include "shell/CloseOnSignals.h"
 #include "shell/FileCommands.h"
-#include "shell/ProductInfo.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ProgramIcon.h"
 #include "shell/StartArguments.h"

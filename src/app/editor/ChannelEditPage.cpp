@@ -1,5 +1,7 @@
 #include "editor/ChannelEditPage.h"
 
+#include "common/ErrorDisplay.h"
+#include "common/QtText.h"
 #include "editor/ChannelEditors.h"
 #include "editor/ChannelGridSetup.h"
 #include "editor/ChannelListBar.h"
@@ -7,7 +9,6 @@
 #include "model/ChannelPaste.h"
 #include "model/Codeplug.h"
 #include "model/ToneTable.h"
-#include "shell/MessageBoxes.h"
 #include "util/ConversionError.h"
 #include "widgets/TStringAlignGrid.h"
 
@@ -51,10 +52,6 @@ constexpr std::array<Toggle, 5> kToggles = {{
     {8, V::off, V::on},
     {9, V::off, V::on},
 }};
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QFont arial(int pixels) {
     QFont font(QStringLiteral("Arial"));
@@ -200,7 +197,7 @@ void ChannelEditPage::load() {
 }
 
 void ChannelEditPage::showGridCell(int column, int row) {
-    grid_->setCells(column, row, qs(table_.cell(ChannelStore::Visible, column, row)));
+    grid_->setCells(column, row, toQString(table_.cell(ChannelStore::Visible, column, row)));
 }
 
 // --- Public commands ---------------------------------------------------------------------
@@ -255,20 +252,10 @@ void ChannelEditPage::onPageShown() {
     grid_->setFocus();
 }
 
-void ChannelEditPage::showError(const std::exception& error) {
-    showErrorMessage(this, QString::fromStdString(error.what()));
-}
-
 // --- Grid events -------------------------------------------------------------------------
 
 bool ChannelEditPage::leaveCell() {
-    try {
-        table_.sendallcell();
-        return true;
-    } catch (const ktr::ConversionError& e) {
-        showError(e);
-        return false;
-    }
+    return runShowingError<ktr::ConversionError>(this, [this] { table_.sendallcell(); });
 }
 
 void ChannelEditPage::onCellPressed() {
@@ -299,14 +286,14 @@ void ChannelEditPage::activateCell() {
     // Column 1 opens on an empty channel too: that is how a channel is created.
     const bool empty = table_.isEmpty(row);
     if (column == kRxColumn || (column == kTxColumn && !empty)) {
-        frequencyEditor_->setText(qs(table_.cell(ChannelStore::Visible, column, row)));
+        frequencyEditor_->setText(toQString(table_.cell(ChannelStore::Visible, column, row)));
         placeOverlay(frequencyEditor_, column, row);
     } else if (isToneColumn(column) && !empty) {
         showToneList(column, row);
     } else if (isToggleColumn(column) && !empty && !suppressToggle_) {
         toggleCell(column, row);
     } else if (column == kAliasColumn && !empty) {
-        aliasEditor_->setText(qs(table_.field(row, F::alias)));
+        aliasEditor_->setText(toQString(table_.field(row, F::alias)));
         placeOverlay(aliasEditor_, column, row);
     }
     suppressToggle_ = false;
@@ -321,8 +308,9 @@ void ChannelEditPage::placeOverlay(QWidget* overlay, int column, int row) {
 void ChannelEditPage::showToneList(int column, int row) {
     toneEditorRow_ = row;
     // Opening the list changes nothing in the channel: position it without its change rule.
-    const int index = toneList_->findText(qs(table_.cell(ChannelStore::Visible, column, row)),
-                                          Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index =
+        toneList_->findText(toQString(table_.cell(ChannelStore::Visible, column, row)),
+                            Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0) {
         const QSignalBlocker blocker(toneList_);
         toneList_->setCurrentIndex(index);
@@ -483,9 +471,9 @@ void ChannelEditPage::followCursor() {
     const int column = table_.currentColumn();
     const int row = table_.currentRow();
     if (isFrequencyColumn(column))
-        frequencyEditor_->setText(qs(table_.cell(ChannelStore::Visible, column, row)));
+        frequencyEditor_->setText(toQString(table_.cell(ChannelStore::Visible, column, row)));
     if (!aliasEditor_->isHidden())
-        aliasEditor_->setText(qs(table_.field(row, F::alias)));
+        aliasEditor_->setText(toQString(table_.field(row, F::alias)));
 }
 
 void ChannelEditPage::onChannelDeleted() {

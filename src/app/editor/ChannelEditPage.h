@@ -88,7 +88,6 @@ private:
     // Button bar.
     void followCursor();
     void onChannelDeleted();
-    void showError(const std::exception& error);
 
     ktr::ChannelTable& table_;
     const ktr::RadioSettings& settings_;

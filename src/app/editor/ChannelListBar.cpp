@@ -1,8 +1,8 @@
 #include "editor/ChannelListBar.h"
 
+#include "common/ErrorDisplay.h"
 #include "model/ChannelListOps.h"
 #include "model/ChannelTable.h"
-#include "shell/MessageBoxes.h"
 #include "util/ConversionError.h"
 
 #include <QHBoxLayout>
@@ -65,13 +65,8 @@ bool ChannelListBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChannelListBar::moveChannel(bool (*move)(ktr::ChannelTable&)) {
-    try {
-        move(table_);
-    } catch (const ktr::ConversionError& e) {
-        showErrorMessage(this, QString::fromStdString(e.what()));
-        return;
-    }
-    emit cursorMoved();
+    if (runShowingError<ktr::ConversionError>(this, [this, move] { move(table_); }))
+        emit cursorMoved();
 }
 
 void ChannelListBar::onDelete() {
@@ -83,25 +78,22 @@ void ChannelListBar::selectCursor() {
     emit selectRequested(table_.currentColumn(), table_.currentRow());
 }
 
-void ChannelListBar::stopWithError(const std::exception& error) {
+bool ChannelListBar::runAutoAddStep(const std::function<void()>& step) {
     // A held button must not repeat the error every 200 ms.
-    timer1_->stop();
-    showErrorMessage(this, QString::fromStdString(error.what()));
+    return runShowingError<ktr::ConversionError>(this, step, [this] { timer1_->stop(); });
 }
 
 void ChannelListBar::onAutoAddPressed() {
     emit autoAddStepping();
     timer1_->start(kFirstTickMs);
     using ktr::channel_ops::AutoAddResult;
-    try {
+    const bool done = runAutoAddStep([this] {
         const AutoAddResult result = ktr::channel_ops::autoAddPress(table_, settings_);
         if (result == AutoAddResult::Filled || result == AutoAddResult::Added)
             selectCursor();
-    } catch (const ktr::ConversionError& e) {
-        stopWithError(e);
-        return;
-    }
-    emit cursorMoved();
+    });
+    if (done)
+        emit cursorMoved();
 }
 
 void ChannelListBar::onAutoAddReleased() {
@@ -113,14 +105,12 @@ void ChannelListBar::onTimer1Timer() {
     timer1_->setInterval(kNextTickMs);
     if (table_.currentRow() >= ktr::ChannelTable::kChannels)
         return; // the timer runs on until the button is released
-    try {
+    const bool done = runAutoAddStep([this] {
         if (ktr::channel_ops::addNextChannel(table_, settings_))
             selectCursor();
-    } catch (const ktr::ConversionError& e) {
-        stopWithError(e);
-        return;
-    }
-    emit cursorMoved();
+    });
+    if (done)
+        emit cursorMoved();
 }
 
 } // namespace ktr::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 class QTimer;
@@ -39,7 +40,8 @@ private:
     void onAutoAddReleased();
     void onTimer1Timer();
     void selectCursor();
-    void stopWithError(const std::exception& error);
+    // One step of auto add; a conversion error stops the repeat and is shown.
+    bool runAutoAddStep(const std::function<void()>& step);
 
     ktr::ChannelTable& table_;
     const ktr::RadioSettings& settings_;

@@ -1,9 +1,10 @@
 #include "editor/SingleChannelPage.h"
 
+#include "common/ErrorDisplay.h"
+#include "common/QtText.h"
 #include "editor/ChannelEditors.h"
 #include "model/Codeplug.h"
 #include "model/ToneTable.h"
-#include "shell/MessageBoxes.h"
 #include "util/ConversionError.h"
 
 #include <QCheckBox>
@@ -27,10 +28,6 @@ using V = ktr::ValueText;
 constexpr int kRxColumn = 1;
 constexpr int kTxColumn = 3;
 constexpr int kAliasColumn = 10;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QLabel* makeLabel(const char* objectName, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -184,7 +181,7 @@ void SingleChannelPage::rebuildLists() {
     for (const ValueList& v : valueLists_) {
         QStringList items;
         for (const V value : v.values)
-            items.append(qs(texts_.value(value)));
+            items.append(toQString(texts_.value(value)));
         refillList(*v.list, items);
     }
 }
@@ -204,11 +201,11 @@ void SingleChannelPage::load() {
 }
 
 void SingleChannelPage::loadChannel(int row) {
-    showText(rxEdit_, qs(table_.field(row, F::rxFrequency)));
+    showText(rxEdit_, toQString(table_.field(row, F::rxFrequency)));
     txEdit_->setEnabled(true);
-    showText(txEdit_, qs(table_.field(row, F::txFrequency)));
+    showText(txEdit_, toQString(table_.field(row, F::txFrequency)));
     aliasEdit_->setEnabled(true);
-    showText(aliasEdit_, qs(table_.field(row, F::alias)));
+    showText(aliasEdit_, toQString(table_.field(row, F::alias)));
 
     for (const ToneList& t : toneLists_)
         t.list->setEnabled(true);
@@ -256,7 +253,7 @@ void SingleChannelPage::loadEmpty() {
 void SingleChannelPage::selectToneIndex(const ToneList& t, const std::string& indexText) {
     // An index that is not a list position (a file edited by hand) leaves the list as it is.
     bool ok = false;
-    const int index = qs(indexText).toInt(&ok);
+    const int index = toQString(indexText).toInt(&ok);
     if (ok && index >= 0 && index < t.list->count())
         t.list->setCurrentIndex(index);
 }
@@ -315,7 +312,7 @@ void SingleChannelPage::setChannelNumber(int n) {
 void SingleChannelPage::onChannelNumberChanged(int value) {
     if (active_) {
         const int leaving = table_.currentRow();
-        try {
+        const auto complete = [this, leaving] {
             const auto writing = counting(writing_);
             if (!table_.field(leaving, F::rxTone).empty()) {
                 for (const int column : {kRxColumn, kTxColumn})
@@ -325,13 +322,14 @@ void SingleChannelPage::onChannelNumberChanged(int value) {
                 table_.sendallcell();
                 load();
             }
-        } catch (const ktr::ConversionError& e) {
-            // The channel being left keeps its text and stays the one shown.
+        };
+        // The channel being left keeps its text and stays the one shown.
+        const auto stayOnLeaving = [this, leaving] {
             const QSignalBlocker blocker(channelNumber_);
             channelNumber_->setValue(leaving);
-            showErrorMessage(this, QString::fromStdString(e.what()));
+        };
+        if (!runShowingError<ktr::ConversionError>(this, complete, stayOnLeaving))
             return;
-        }
     }
     if (value != table_.currentRow()) {
         table_.setCurrentRow(value);
@@ -347,14 +345,8 @@ void SingleChannelPage::setActive(bool active) {
     const int row = table_.currentRow();
     // A receive frequency typed in the grid and not yet completed: complete it now, so the
     // page shows a whole channel with its tone indexes.
-    if (table_.isNewChannel(row)) {
-        try {
-            const auto writing = counting(writing_);
-            table_.sendallcell();
-        } catch (const ktr::ConversionError& e) {
-            showErrorMessage(this, QString::fromStdString(e.what()));
-        }
-    }
+    if (table_.isNewChannel(row))
+        completeRow();
     {
         const QSignalBlocker blocker(channelNumber_);
         channelNumber_->setValue(row);
@@ -392,18 +384,20 @@ void SingleChannelPage::storeField(F field, const QString& text) {
     table_.setField(table_.currentRow(), field, text.toStdString());
 }
 
+void SingleChannelPage::completeRow() {
+    runShowingError<ktr::ConversionError>(this, [this] {
+        const auto writing = counting(writing_);
+        table_.sendallcell();
+    });
+}
+
 void SingleChannelPage::completeAndLoad() {
     // The error box takes the focus; that must not complete the row a second time.
     if (completing_)
         return;
     completing_ = true;
     const auto done = qScopeGuard([this] { completing_ = false; });
-    try {
-        const auto writing = counting(writing_);
-        table_.sendallcell();
-    } catch (const ktr::ConversionError& e) {
-        showErrorMessage(this, QString::fromStdString(e.what()));
-    }
+    completeRow();
     load();
 }
 

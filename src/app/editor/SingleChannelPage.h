@@ -80,6 +80,7 @@ private:
 
     void onChannelNumberChanged(int value);
     void enterEdit(int column);
+    void completeRow(); // a conversion error is shown
     void completeAndLoad();
     void storeField(ktr::ChannelField field, const QString& text);
     void scheduleReload();

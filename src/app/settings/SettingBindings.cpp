@@ -1,5 +1,6 @@
 #include "settings/SettingBindings.h"
 
+#include "common/QtText.h"
 #include "model/Codeplug.h"
 #include "settings/ComboItems.h"
 #include "settings/DtmfInput.h"

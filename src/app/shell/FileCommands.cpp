@@ -1,28 +1,19 @@
 #include "shell/FileCommands.h"
 
+#include "common/ErrorDisplay.h"
+#include "common/QtText.h"
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
 #include "shell/Confirmations.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainPages.h"
-#include "shell/MessageBoxes.h"
 #include "shell/WindowCaption.h"
 #include "util/ConversionError.h"
 
-#include <QFile>
 #include <QTabWidget>
 #include <QWidget>
-#include <filesystem>
-#include <stdexcept>
 
 namespace ktr::app {
-namespace {
-
-std::filesystem::path nativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-} // namespace
 
 FileCommands::FileCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
                            QTabWidget& tabs, Confirmations& confirmations, WindowCaption& caption)
@@ -44,12 +35,9 @@ void FileCommands::newFile() {
 
 bool FileCommands::prepare() {
     tabs_.setCurrentIndex(kChannelEditPage);
-    try {
-        pages_.channelEdit->completeRowIfEditing();
-    } catch (const ConversionError& e) {
-        showErrorMessage(&window_, QString::fromStdString(e.what()));
+    if (!runShowingError<ConversionError>(&window_,
+                                          [this] { pages_.channelEdit->completeRowIfEditing(); }))
         return false;
-    }
     pages_.channelEdit->hideFrequencyEditor();
     return true;
 }
@@ -66,15 +54,13 @@ void FileCommands::openFile(const QString& path) {
 
 void FileCommands::readFile(const QString& path) {
     if (!path.isEmpty()) {
-        try {
+        runShowingError(&window_, [this, &path] {
             // The file is checked whole before anything is applied: a bad file changes nothing.
             if (channelfile::open(nativePath(path), codeplug_) == channelfile::OpenResult::Opened) {
                 caption_.recompute();
                 pages_.loadAll();
             }
-        } catch (const std::exception& e) {
-            showErrorMessage(&window_, QString::fromStdString(e.what()));
-        }
+        });
     }
     pages_.channelEdit->hideFrequencyEditor();
 }
@@ -85,11 +71,7 @@ void FileCommands::save() {
     const QString path = withChannelFileSuffix(dialogs_->saveFileName(&window_));
     if (path.isEmpty())
         return;
-    try {
-        channelfile::save(nativePath(path), codeplug_);
-    } catch (const std::exception& e) {
-        showErrorMessage(&window_, QString::fromStdString(e.what()));
-    }
+    runShowingError(&window_, [this, &path] { channelfile::save(nativePath(path), codeplug_); });
 }
 
 } // namespace ktr::app

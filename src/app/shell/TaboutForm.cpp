@@ -1,8 +1,8 @@
 #include "shell/TaboutForm.h"
 
-#include "shell/ProductInfo.h"
+#include "common/ProductInfo.h"
+#include "common/WindowPlacement.h"
 #include "shell/ProgramIcon.h"
-#include "shell/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QLabel>

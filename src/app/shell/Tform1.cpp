@@ -1,12 +1,14 @@
 #include "shell/Tform1.h"
 
 #include "MSComm.h"
-#include "i18n/LanguageApplier.h"
+#include "common/ErrorDisplay.h"
+#include "common/ProductInfo.h"
+#include "common/QtText.h"
+#include "common/WindowPlacement.h"
+#include "language/LanguageApplier.h"
 #include "shell/Confirmations.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpManual.h"
-#include "shell/MessageBoxes.h"
-#include "shell/ProductInfo.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ShellOptions.h"
 #include "shell/Skins.h"
@@ -15,30 +17,23 @@
 #include "shell/TransferCommands.h"
 #include "shell/TrayIcon.h"
 #include "shell/WindowCaption.h"
-#include "shell/WindowPlacement.h"
 #include "transfer/TR_and_W.h"
 #include "widgets/TStringAlignGrid.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <stdexcept>
 
 namespace ktr::app {
 namespace {
 
 constexpr std::array<BandField, kBandFieldCount> kBandFields{
     BandField::band1Rx, BandField::band1Tx, BandField::band2Rx, BandField::band2Tx};
-
-std::filesystem::path nativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 
 } // namespace
 
@@ -69,6 +64,12 @@ Tform1::~Tform1() {
     formDestroy();
     // The pages subscribe to the codeplug; they go before it does.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+TextWindows Tform1::textWindows() {
+    TextWindows windows; // in the order of TextWindow
+    windows.windows = {this, aboutForm_, transferDialog_, messageDialog_};
+    return windows;
 }
 
 PendingAction Tform1::pendingAction() const {
@@ -187,7 +188,7 @@ void Tform1::formShow() {
     // Each transfer starts with a cleared echo counter of its own.
     const int language = options_->language();
     if (language != ShellOptions::kNoLanguage) {
-        applyLanguage(*this, ShellOptions::startupPackName(language));
+        loadLanguage(ShellOptions::startupPackName(language));
         pages_.loadAll();
     }
 }
@@ -199,11 +200,7 @@ void Tform1::formDestroy() {
     config_.lang = options_->language();
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
         config_.bands[i] = codeplug_.settings.bandList(kBandFields[i]);
-    try {
-        storeConfig(nativePath(configPath()), config_);
-    } catch (const std::exception& e) {
-        showErrorMessage(nullptr, QString::fromStdString(e.what()));
-    }
+    runShowingError(nullptr, [this] { storeConfig(nativePath(configPath()), config_); });
 }
 
 void Tform1::onPageShown(int index) {
@@ -222,8 +219,14 @@ void Tform1::onCommModeSelected(CommMode mode) {
         transferDialog_->setCommMode(mode);
 }
 
+void Tform1::loadLanguage(const QString& packName) {
+    // A missing pack changes nothing.
+    if (const auto pack = files_.loadPack(packName))
+        applyLanguage(*pack, textWindows(), codeplug_);
+}
+
 void Tform1::onLanguageSelected(int language) {
-    applyLanguage(*this, ShellOptions::menuPackName(language));
+    loadLanguage(ShellOptions::menuPackName(language));
     pages_.loadAll();
 }
 

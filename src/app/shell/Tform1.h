@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ConfigFile.h"
+#include "language/TextWindows.h"
 #include "link/CommMode.h"
 #include "model/Codeplug.h"
 #include "shell/MainMenus.h"
@@ -58,6 +59,8 @@ public:
 
     // The codeplug every page shows.
     Codeplug& codeplug() { return codeplug_; }
+    // The main window and its three dialogs, for the language pack.
+    TextWindows textWindows();
 
     // Controls of the main window, for the language pack and tests.
     const MainMenus& menus() const { return menus_; }
@@ -94,6 +97,7 @@ private:
     void onPageShown(int index);
     void onCommModeSelected(CommMode mode);
     void onLanguageSelected(int language);
+    void loadLanguage(const QString& packName);
 
     const ProgramFiles files_;
     // Declared first: every page and view subscribes to it, so it must outlive them.

@@ -1,6 +1,6 @@
 #include "shell/Tmessage1.h"
 
-#include "shell/WindowPlacement.h"
+#include "common/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

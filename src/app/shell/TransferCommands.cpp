@@ -1,15 +1,15 @@
 #include "shell/TransferCommands.h"
 
+#include "common/ErrorDisplay.h"
+#include "common/QtText.h"
 #include "link/LinkPort.h"
 #include "model/Codeplug.h"
 #include "shell/Confirmations.h"
 #include "shell/MainPages.h"
-#include "shell/MessageBoxes.h"
 #include "transfer/TR_and_W.h"
 #include "util/ConversionError.h"
 
 #include <QAction>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -36,12 +36,9 @@ void TransferCommands::write() {
 
 void TransferCommands::enter(TransferDirection direction) {
     tabs_.setCurrentIndex(kChannelEditPage);
-    try {
-        pages_.channelEdit->completeRowIfEditing();
-    } catch (const ConversionError& e) {
-        showErrorMessage(&window_, QString::fromStdString(e.what()));
+    if (!runShowingError<ConversionError>(&window_,
+                                          [this] { pages_.channelEdit->completeRowIfEditing(); }))
         return;
-    }
     pages_.channelEdit->hideFrequencyEditor();
     pages_.channelEdit->hideToneList();
     pages_.channelEdit->hideAliasEditor();
@@ -54,17 +51,10 @@ void TransferCommands::enter(TransferDirection direction) {
     const bool reading = direction == TransferDirection::Read;
     const QAction* item = reading ? triggers_.readItem : triggers_.writeItem;
     const QToolButton* button = reading ? triggers_.readButton : triggers_.writeButton;
-    dialog_.prepare(direction, withoutAccelerator(item->text()), button->text());
+    dialog_.prepare(direction, withoutMnemonicMarks(item->text()), button->text());
     // A port that cannot be opened now shows up as a link failure at the transfer.
     dialog_.port().setPortOpen(true);
     dialog_.exec();
-}
-
-QString withoutAccelerator(QString caption) {
-    // "&&" is a literal ampersand; a single "&" marks the accelerator key.
-    static const QRegularExpression mark(QStringLiteral("&(?!&)"));
-    caption.remove(mark);
-    return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 } // namespace ktr::app

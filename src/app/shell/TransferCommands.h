@@ -55,7 +55,4 @@ private:
     Probe probe_;
 };
 
-// A menu caption without its accelerator marks, as a window caption shows it.
-QString withoutAccelerator(QString caption);
-
 } // namespace ktr::app

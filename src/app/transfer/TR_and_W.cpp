@@ -1,10 +1,10 @@
 #include "transfer/TR_and_W.h"
 
+#include "common/ProductInfo.h"
+#include "common/WindowPlacement.h"
 #include "link/LinkPort.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
-#include "shell/ProductInfo.h"
-#include "shell/WindowPlacement.h"
 #include "util/Signal.h"
 
 #include <QCloseEvent>

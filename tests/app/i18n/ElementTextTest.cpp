@@ -1,7 +1,8 @@
-#include "i18n/ElementText.h"
+#include "language/ElementText.h"
 
-#include "i18n/LanguageApplier.h"
+#include "common/QtText.h"
 #include "i18n/LanguagePack.h"
+#include "language/LanguageApplier.h"
 
 #include <QCheckBox>
 #include <QDialog>

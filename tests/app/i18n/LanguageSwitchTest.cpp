@@ -1,9 +1,10 @@
+#include "common/QtText.h"
 #include "editor/ChannelEditPage.h"
 #include "files/ConfigFile.h"
-#include "i18n/ElementText.h"
-#include "i18n/LanguageApplier.h"
 #include "i18n/LanguagePack.h"
-#include "i18n/TextTargets.h"
+#include "language/ElementText.h"
+#include "language/LanguageApplier.h"
+#include "language/TextTargets.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/TaboutForm.h"
@@ -116,7 +117,7 @@ protected:
     QStringList allTargetTexts() const {
         QStringList texts;
         for (const TextTarget& t : textTargets())
-            for (QObject* element : targetElements(textWindowsOf(*form), t))
+            for (QObject* element : targetElements(form->textWindows(), t))
                 texts << shownText(*element, t);
         return texts;
     }
@@ -129,7 +130,7 @@ TEST_F(MainWindowLanguage, EveryTextTargetNamesOneElementThatShowsThePackText) {
     start();
     choose(English);
     const LanguagePack pack = shippedPack(English);
-    const TextWindows windows = textWindowsOf(*form);
+    const TextWindows windows = form->textWindows();
     for (const TextTarget& t : textTargets()) {
         SCOPED_TRACE(targetName(t).toStdString());
         const QList<QObject*> elements = targetElements(windows, t);

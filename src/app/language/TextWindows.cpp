@@ -1,4 +1,6 @@
-#include "i18n/TextWindows.h"
+#include "language/TextWindows.h"
+
+#include "common/QtText.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -30,9 +32,7 @@ QList<QObject*> targetElements(const TextWindows& windows, const TextTarget& tar
         return {};
     if (target.placement == TextPlacement::WindowTitle)
         return {window};
-    return findElements(*window,
-                        QString::fromLatin1(target.objectName.data(),
-                                            static_cast<qsizetype>(target.objectName.size())));
+    return findElements(*window, toQString(target.objectName));
 }
 
 } // namespace ktr::app

@@ -1,20 +1,17 @@
-#include "i18n/ElementText.h"
+#include "language/ElementText.h"
+
+#include "common/QtText.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
 namespace ktr::app {
 namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Elements whose "&" underlines a key that picks them.
 bool takesMnemonics(const QObject& element) {
@@ -65,30 +62,11 @@ bool setHeaderCell(QObject& element, int column, const QString& text) {
 
 } // namespace
 
-QString withoutMnemonics(const QString& text) {
-    // Chinese captions carry the key in brackets after the text: "文件(&F)".
-    static const QRegularExpression bracketed(QStringLiteral(R"(\s*\(&[^&\s]\))"));
-    QString stripped = text;
-    stripped.remove(bracketed);
-
-    QString result;
-    result.reserve(stripped.size());
-    for (qsizetype i = 0; i < stripped.size(); ++i) {
-        if (stripped[i] != u'&') {
-            result.append(stripped[i]);
-        } else if (i + 1 < stripped.size() && stripped[i + 1] == u'&') {
-            result.append(u'&');
-            ++i;
-        }
-    }
-    return result;
-}
-
 bool setElementText(QObject& element, const TextTarget& target, const QString& packText) {
     const bool keepMnemonics = target.placement == TextPlacement::Text && takesMnemonics(element);
-    const QString text = fromView(target.prefix) +
+    const QString text = toQString(target.prefix) +
                          (keepMnemonics ? packText : withoutMnemonics(packText)) +
-                         fromView(target.suffix);
+                         toQString(target.suffix);
     switch (target.placement) {
     case TextPlacement::Text:
         return setOwnText(element, text);

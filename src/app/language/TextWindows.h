@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/TextTargets.h"
+#include "language/TextTargets.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "i18n/TextTargets.h"
+#include "language/TextTargets.h"
 
 namespace ktr::app {
 namespace {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace ktr::app {
+
+// The one place where a conversion error or a file error reaches the user: a message box over
+// parent (centred on the screen when parent is null), captioned with the program's title.
+void showError(QWidget* parent, const std::exception& error);
+
+// Runs action. An Error it throws ends it at this edge: onError runs first (to stop what must
+// not go on behind the message, such as a repeating timer), then the error is shown. True when
+// action ran to its end.
+template <typename Error = std::exception, typename Action, typename OnError>
+bool runShowingError(QWidget* parent, Action&& action, OnError&& onError) {
+    try {
+        std::forward<Action>(action)();
+        return true;
+    } catch (const Error& error) {
+        std::forward<OnError>(onError)();
+        showError(parent, error);
+        return false;
+    }
+}
+
+template <typename Error = std::exception, typename Action>
+bool runShowingError(QWidget* parent, Action&& action) {
+    return runShowingError<Error>(parent, std::forward<Action>(action), [] {});
+}
+
+} // namespace ktr::app

@@ -25,8 +25,8 @@ struct AppConfig {
 // becomes 0. A list count is taken up to 1024 entries.
 AppConfig loadConfig(const std::filesystem::path& path);
 // Rewrites the keys it owns and keeps every other line of the file; the new file replaces the
-// old one only when complete; a missing folder is created first. Throws std::runtime_error("Unable to write to <path>") when the
-// file cannot be written.
+// old one only when complete, and a missing folder is created first. Throws
+// std::runtime_error("Unable to write to <path>") when the file cannot be written.
 void storeConfig(const std::filesystem::path& path, const AppConfig& config);
 
 } // namespace ktr

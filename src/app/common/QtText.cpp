@@ -21,6 +21,10 @@ std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+QString fromNativePath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
 QString withoutMnemonicMarks(const QString& text) {
     QString result;
     result.reserve(text.size());

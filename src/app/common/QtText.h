@@ -14,6 +14,8 @@ QString toQString(std::string_view utf8);
 QStringList toQStringList(const std::vector<std::string>& utf8Texts);
 // A path as the file system names it (Qt's local 8-bit encoding of file names).
 std::filesystem::path nativePath(const QString& path);
+// A path from the core as Qt names it.
+QString fromNativePath(const std::filesystem::path& path);
 
 // A caption without its mnemonic markers: a single "&" goes and "&&" becomes "&"
 // ("频率读出(&R)" -> "频率读出(R)", "E&xit" -> "Exit").

@@ -1,5 +1,6 @@
 #include "shell/ProgramFiles.h"
 
+#include "common/QtText.h"
 #include "files/ProgramFolders.h"
 #include "shell/HelpManual.h"
 #include "shell/ShellOptions.h"
@@ -9,34 +10,23 @@
 #include <QFile>
 
 namespace ktr::app {
-namespace {
-
-QString fromNative(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
-
-std::filesystem::path toNative(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-} // namespace
 
 ProgramFiles ProgramFiles::inFolder(const QString& folder) {
     return {QDir(folder).filePath(QString::fromLatin1(kConfigFileName)), {folder}};
 }
 
 ProgramFiles ProgramFiles::ofRunningProgram() {
-    const std::filesystem::path program = toNative(QCoreApplication::applicationDirPath());
-    ProgramFiles files{fromNative(configFilePath(program)), {}};
+    const std::filesystem::path program = nativePath(QCoreApplication::applicationDirPath());
+    ProgramFiles files{fromNativePath(configFilePath(program)), {}};
     for (const auto& folder : ktr::dataFolders(program))
-        files.dataFolders << fromNative(folder);
+        files.dataFolders << fromNativePath(folder);
     return files;
 }
 
 std::optional<LanguagePack> ProgramFiles::loadPack(const QString& name, QString* foundIn) const {
     for (const QString& folder : dataFolders) {
         if (auto pack =
-                LanguagePack::load(toNative(folder), QFile::encodeName(name).toStdString())) {
+                LanguagePack::load(nativePath(folder), QFile::encodeName(name).toStdString())) {
             if (foundIn)
                 *foundIn = folder;
             return pack;

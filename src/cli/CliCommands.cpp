@@ -6,6 +6,7 @@
 #include "ProgressReport.h"
 #include "files/ChannelFile.h"
 #include "files/ConfigFile.h"
+#include "files/FileIo.h"
 #include "link/LinkTransfer.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
@@ -25,7 +26,8 @@ int fail(const CliEnvironment& env, const std::string& message) {
 }
 
 // Points the serial control at the device the user named: COMn through the [serial]
-// section of myini.ini (or its defaults), anything else as a device path.
+// section of myini.ini (or its defaults), anything else as a device path. Throws
+// std::runtime_error when myini.ini is there but cannot be used.
 void selectPort(MSComm& comm, const std::string& port, const std::filesystem::path& configPath) {
     if (const auto n = comPortNumber(port)) {
         comm.setPortDevices(loadConfig(configPath).portDevices);
@@ -38,10 +40,11 @@ void selectPort(MSComm& comm, const std::string& port, const std::filesystem::pa
 // Reads a channel file into codeplug; an error text when it cannot be used.
 std::optional<std::string> openChannelFile(const std::string& file, Codeplug& codeplug) {
     try {
-        if (channelfile::open(file, codeplug) == channelfile::OpenResult::WrongHeader)
-            return file + " is not a KTR640 channel file";
-    } catch (const std::exception& e) { // ConversionError and file errors alike
+        channelfile::open(file, codeplug);
+    } catch (const ConversionError& e) { // names the value, not the file
         return file + ": " + e.what();
+    } catch (const std::exception& e) { // names the file
+        return e.what();
     }
     return std::nullopt;
 }
@@ -51,7 +54,11 @@ std::optional<std::string> openChannelFile(const std::string& file, Codeplug& co
 int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& codeplug,
              TransferDirection direction) {
     MSComm comm;
-    selectPort(comm, command.port, env.configPath);
+    try {
+        selectPort(comm, command.port, env.configPath);
+    } catch (const std::exception& e) {
+        return fail(env, e.what());
+    }
     const std::string device = comm.device().toStdString();
     QString why;
     if (!comm.probe(&why) || !comm.setPortOpen(true)) {
@@ -83,10 +90,11 @@ int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& cod
 int readRadio(const CliCommand& command, const CliEnvironment& env) {
     // A read takes half a minute: find out first whether its result can be kept.
     const std::filesystem::path out(command.file);
-    const std::filesystem::path folder = out.has_parent_path() ? out.parent_path() : ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-        return fail(env, "cannot write " + command.file + ": no such directory " + folder.string());
+    try {
+        fileio::checkWritable(out);
+    } catch (const std::exception& e) {
+        return fail(env, e.what());
+    }
 
     Codeplug codeplug;
     if (const int status = transfer(command, env, codeplug, TransferDirection::Read);

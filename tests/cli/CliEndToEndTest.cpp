@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,8 +63,16 @@ struct CliRun {
     std::string out, err;
 };
 
-CliRun runCli(const QStringList& args, const QString& program = KTR640_CLI) {
+// ordinaryUser: as root, the tool runs as "nobody" (root may write any file).
+CliRun runCli(const QStringList& args, const QString& program = KTR640_CLI,
+              bool ordinaryUser = false) {
     QProcess cli;
+    if (ordinaryUser && ::geteuid() == 0)
+        cli.setChildProcessModifier([] {
+            constexpr id_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(126);
+        });
     cli.start(program, args);
     cli.waitForFinished(120000);
     return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
@@ -72,7 +82,7 @@ CliRun runCli(const QStringList& args, const QString& program = KTR640_CLI) {
 // The channel lines and the carried settings, as this program writes them.
 std::vector<std::string> codeplugLines(const fs::path& file) {
     ktr::Codeplug codeplug;
-    EXPECT_EQ(ktr::channelfile::open(file, codeplug), ktr::channelfile::OpenResult::Opened);
+    EXPECT_NO_THROW(ktr::channelfile::open(file, codeplug));
     return ktr::channelfile::compose(codeplug);
 }
 
@@ -159,7 +169,7 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         {toArgs({"read", "--port", missingPort, "--out", out}), 1, "cannot open " + missingPort},
         {toArgs({"read", "--port", "COM3", "--out", out}), 1, "cannot open"},
         {toArgs({"read", "--port", missingPort, "--out", "/no-such-dir/x.vkx"}), 1,
-         "no such directory"},
+         "Cannot write /no-such-dir/x.vkx: No such file or directory"},
         {toArgs({"write", "--port", missingPort, (dir / "none.vkx").string()}), 1, "none.vkx"},
         {toArgs({"write", "--port", missingPort, wrongHeader}), 1, "is not a KTR640 channel file"},
         {toArgs({"show", badOption}), 1, "'x5' is not a valid integer value"},
@@ -174,6 +184,35 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         }
     }
     EXPECT_FALSE(fs::exists(out));
+}
+
+// Neither a fifo nor a device holds the tool up or fills its memory.
+TEST_F(CliEndToEnd, WhatIsNoRegularFileIsRefusedAtOnce) {
+    const std::string fifo = (dir / "fifo.vkx").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo, std::string("/dev/zero")}) {
+        for (const QStringList& args :
+             {toArgs({"show", file}), toArgs({"write", "--port", "/dev/null", file})}) {
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const CliRun run = runCli(args);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err, "ktr640-cli: Cannot read " + file + ": it is not a regular file\n");
+        }
+    }
+}
+
+// The half-minute read must not end in a file that cannot be written.
+TEST_F(CliEndToEnd, AnOutputFileTheUserMayNotWriteIsRefusedBeforeTheRead) {
+    const fs::path out = dir / "locked.vkx";
+    std::ofstream(out, std::ios::binary) << "old";
+    fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const CliRun read =
+        runCli(toArgs({"read", "--port", "/dev/ktr640-no-such-port", "--out", out.string()}),
+               KTR640_CLI, true);
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_EQ(read.err, "ktr640-cli: Cannot write " + out.string() + ": Permission denied\n");
+    EXPECT_EQ(fs::file_size(out), 3u);
 }
 
 } // namespace

@@ -56,10 +56,9 @@ void FileCommands::readFile(const QString& path) {
     if (!path.isEmpty()) {
         runShowingError(&window_, [this, &path] {
             // The file is checked whole before anything is applied: a bad file changes nothing.
-            if (channelfile::open(nativePath(path), codeplug_) == channelfile::OpenResult::Opened) {
-                caption_.recompute();
-                pages_.loadAll();
-            }
+            channelfile::open(nativePath(path), codeplug_);
+            caption_.recompute();
+            pages_.loadAll();
         });
     }
     pages_.channelEdit->hideFrequencyEditor();

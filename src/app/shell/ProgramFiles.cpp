@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <stdexcept>
 
 namespace ktr::app {
 
@@ -41,7 +42,11 @@ QString ProgramFiles::describe() const {
     for (int language = 1; language <= 3; ++language) {
         const QString name = ShellOptions::startupPackName(language);
         QString folder;
-        loadPack(name, &folder);
+        try {
+            loadPack(name, &folder);
+        } catch (const std::exception& e) { // found, but not usable: say why
+            folder = QString::fromStdString(e.what());
+        }
         lines += QStringLiteral("language pack %1: %2\n")
                      .arg(name, folder.isEmpty() ? notFound : folder);
     }

@@ -18,7 +18,8 @@ struct ProgramFiles {
     // The running program's, by the rule of files/ProgramFolders.h from its own folder.
     static ProgramFiles ofRunningProgram();
 
-    // The pack `name` from the first data folder that has it (its folder into foundIn).
+    // The pack `name` from the first data folder that has it (its folder into foundIn). Throws
+    // std::runtime_error naming the file when the first one found cannot be read.
     std::optional<LanguagePack> loadPack(const QString& name, QString* foundIn = nullptr) const;
     // Where myini.ini, each language pack and the manual are, one per line, for --version.
     QString describe() const;

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <optional>
 
 namespace ktr::app {
 namespace {
@@ -162,7 +163,8 @@ void Tform1::formCreate() {
     codeplug_.channels.setCurrentRow(1);
     codeplug_.channels.setCurrentColumn(1);
 
-    config_ = loadConfig(nativePath(configPath()));
+    // A file we cannot take is reported; the program starts with the defaults.
+    runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(configPath())); });
     MSComm1_->setPortDevices(config_.portDevices);
     options_->selectPort(ShellOptions::validPort(config_.com));
     options_->selectCommMode(ShellOptions::validMode(config_.commode));
@@ -220,8 +222,9 @@ void Tform1::onCommModeSelected(CommMode mode) {
 }
 
 void Tform1::loadLanguage(const QString& packName) {
-    // A missing pack changes nothing.
-    if (const auto pack = files_.loadPack(packName))
+    // A missing pack changes nothing; one that cannot be read is reported and changes nothing.
+    std::optional<LanguagePack> pack;
+    if (runShowingError(this, [&] { pack = files_.loadPack(packName); }) && pack)
         applyLanguage(*pack, textWindows(), codeplug_);
 }
 

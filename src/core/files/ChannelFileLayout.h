@@ -3,6 +3,7 @@
 #include "model/BandRange.h"
 #include "model/Setting.h"
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -37,5 +38,7 @@ inline constexpr int kChannelCount = 128;
 inline constexpr int kFirstChannelLine = 60;
 inline constexpr int kLineCount = kFirstChannelLine - 1 + kChannelCount; // 187
 inline constexpr std::size_t kMaxRangeLength = 10;
+// Far above any channel file (about 12 KB): a larger file is refused before it is parsed.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
 } // namespace ktr::channelfile

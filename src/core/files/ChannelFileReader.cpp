@@ -30,10 +30,11 @@ struct StagedFile {
     std::array<std::optional<ChannelRecord>, kChannelCount> channels;
 };
 
-// The file's lines as raw bytes without their line ends (CR LF or LF alone).
+// The file's lines as raw bytes without their line ends (CR LF or LF alone), up to the last
+// line a channel file has: whatever follows is never looked at.
 std::vector<std::string_view> splitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
+    while (!bytes.empty() && lines.size() < static_cast<std::size_t>(kLineCount)) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         if (line.ends_with('\r'))
@@ -104,8 +105,6 @@ public:
             stageSetting(layout[i], static_cast<int>(i) + 1, staged);
         for (int channel = 1; channel <= kChannelCount; ++channel) {
             const int lineNumber = kFirstChannelLine + channel - 1;
-            if (lineNumber > static_cast<int>(lines_.size()))
-                break; // the file ended early: the remaining channels stay empty
             try {
                 staged.channels[channel - 1] = parseChannelLine(decoded(lineNumber));
             } catch (const std::invalid_argument&) {
@@ -123,10 +122,7 @@ private:
         return "Line " + std::to_string(lineNumber) + " of " + path_.string();
     }
 
-    // A line past the end of the file reads as empty.
     std::string decoded(int lineNumber) const {
-        if (lineNumber > static_cast<int>(lines_.size()))
-            return {};
         try {
             return cp936::toUtf8(lines_[lineNumber - 1]);
         } catch (const cp936::EncodingError&) {
@@ -199,13 +195,20 @@ void apply(const StagedFile& staged, Codeplug& codeplug) {
 
 } // namespace
 
-OpenResult open(const std::filesystem::path& path, Codeplug& codeplug) {
-    const std::string bytes = fileio::readFile(path);
+void open(const std::filesystem::path& path, Codeplug& codeplug) {
+    decode(fileio::readFile(path, kMaxFileBytes), path, codeplug);
+}
+
+void decode(std::string_view bytes, const std::filesystem::path& path, Codeplug& codeplug) {
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.empty() || lines.front() != kHeader)
-        return OpenResult::WrongHeader;
+        throw std::runtime_error(path.string() + " is not a KTR640 channel file");
+    // A file cut short would empty the channels it no longer holds without a word.
+    if (lines.size() < static_cast<std::size_t>(kLineCount))
+        throw std::runtime_error(path.string() + " ends at line " + std::to_string(lines.size()) +
+                                 "; a KTR640 channel file has " + std::to_string(kLineCount) +
+                                 " lines");
     apply(Stager(lines, path).stage(), codeplug);
-    return OpenResult::Opened;
 }
 
 } // namespace ktr::channelfile

@@ -27,7 +27,8 @@ std::string composeSettingLine(const LineLayout& layout, const Codeplug& codeplu
         return key + settings.bandRange(layout.band);
     case LineForm::Option: {
         const int index = settings.value(layout.setting);
-        return key + std::to_string(index) + ' ' + optionText(codeplug.texts, layout.setting, index);
+        return key + std::to_string(index) + ' ' +
+               optionText(codeplug.texts, layout.setting, index);
     }
     case LineForm::Flag:
         return key + (settings.flag(layout.setting) ? '1' : '0');
@@ -51,13 +52,19 @@ std::vector<std::string> compose(const Codeplug& codeplug) {
     return lines;
 }
 
+std::string encode(const Codeplug& codeplug) {
+    std::string bytes;
+    for (const std::string& line : compose(codeplug)) {
+        bytes += cp936::fromUtf8(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 void save(const std::filesystem::path& path, const Codeplug& codeplug) {
     std::string bytes;
     try {
-        for (const std::string& line : compose(codeplug)) {
-            bytes += cp936::fromUtf8(line);
-            bytes += "\r\n";
-        }
+        bytes = encode(codeplug);
     } catch (const cp936::EncodingError& error) {
         throw std::runtime_error("Cannot write " + path.string() + ": " + error.what());
     }

@@ -21,6 +21,8 @@ constexpr std::string_view kDefaultBandEntry = "400-470MHz";
 constexpr std::size_t kMaxValueLength = 2047;
 // A damaged count must not make us build millions of default entries.
 constexpr int kMaxBandEntries = 1024;
+// Four full band lists take about 100 KB; a larger file is no configuration of ours.
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 constexpr std::string_view kOpen = "open";
 constexpr std::string_view kSerial = "serial";
@@ -77,7 +79,7 @@ public:
         if (!raw)
             return std::nullopt;
         try {
-            return cp936::toUtf8(cp936::truncate(*raw, kMaxValueLength));
+            return cp936::toUtf8(cut(*raw));
         } catch (const cp936::EncodingError&) {
             return std::nullopt;
         }
@@ -87,11 +89,17 @@ public:
         const auto raw = ini_.value(section, key);
         if (!raw)
             return fallback;
-        return parseInteger(cp936::truncate(*raw, kMaxValueLength)).value_or(fallback);
+        return parseInteger(cut(*raw)).value_or(fallback);
     }
 
 private:
     const IniDocument& ini_;
+
+    // Blanks the cut leaves at the end go too: the file could not keep them.
+    static std::string_view cut(std::string_view value) {
+        value = cp936::truncate(value, kMaxValueLength);
+        return value.substr(0, value.find_last_not_of(" \t\r") + 1);
+    }
 };
 
 BandList loadBandList(const ConfigReader& reader, const BandListKeys& keys) {
@@ -111,14 +119,8 @@ bool isKnownLanguage(int lang) {
 
 } // namespace
 
-AppConfig loadConfig(const fs::path& path) {
+AppConfig parseConfig(std::string_view bytes) {
     AppConfig config;
-    std::string bytes;
-    try {
-        bytes = fileio::readFile(path);
-    } catch (const std::runtime_error&) {
-        return config; // no file: the defaults
-    }
     const IniDocument ini(bytes);
     const ConfigReader reader(ini);
 
@@ -136,45 +138,54 @@ AppConfig loadConfig(const fs::path& path) {
     return config;
 }
 
-void storeConfig(const fs::path& path, const AppConfig& config) {
-    const auto unableToWrite = [&] {
-        return std::runtime_error("Unable to write to " + path.string());
+AppConfig loadConfig(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return AppConfig{}; // no file: the defaults
+    return parseConfig(fileio::readFile(path, kMaxFileBytes));
+}
+
+std::string composeConfig(std::string_view existing, const AppConfig& config) {
+    // Keys we do not own (other sections, leftover entries) stay as the user left them.
+    IniDocument ini(existing);
+    const auto setInteger = [&](std::string_view section, std::string_view key, int value) {
+        ini.setValue(section, key, std::to_string(value));
     };
+    const auto setText = [&](std::string_view section, std::string_view key,
+                             std::string_view value) {
+        ini.setValue(section, key, cp936::fromUtf8(value));
+    };
+
+    setInteger(kOpen, "com", config.com);
+    setInteger(kOpen, "commode", config.commode);
+    setInteger(kOpen, "skin", config.skin);
+    setInteger(kOpen, "lang", isKnownLanguage(config.lang) ? config.lang : 0);
+    for (int i = 0; i < kBandFieldCount; ++i) {
+        const BandListKeys& keys = kBandListKeys[i];
+        const BandList& list = config.bands[i];
+        const int count = static_cast<int>(list.items.size());
+        setInteger(keys.section, keys.selected,
+                   list.selected >= 0 && list.selected < count ? list.selected : -1);
+        setInteger(keys.section, keys.count, count);
+        for (int entry = 0; entry < count; ++entry)
+            setText(keys.section, entryKey(keys, entry), list.items[entry]);
+    }
+    for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
+        setText(kSerial, portKey(port), config.portDevices[port - 1]);
+    return ini.bytes();
+}
+
+void storeConfig(const fs::path& path, const AppConfig& config) {
     try {
-        // Keys we do not own (other sections, leftover entries) stay as the user left them.
         std::error_code ec;
-        IniDocument ini =
-            fs::exists(path, ec) ? IniDocument(fileio::readFile(path)) : IniDocument();
-        const auto setInteger = [&](std::string_view section, std::string_view key, int value) {
-            ini.setValue(section, key, std::to_string(value));
-        };
-        const auto setText = [&](std::string_view section, std::string_view key,
-                                 std::string_view value) {
-            ini.setValue(section, key, cp936::fromUtf8(value));
-        };
-
-        setInteger(kOpen, "com", config.com);
-        setInteger(kOpen, "commode", config.commode);
-        setInteger(kOpen, "skin", config.skin);
-        setInteger(kOpen, "lang", isKnownLanguage(config.lang) ? config.lang : 0);
-        for (int i = 0; i < kBandFieldCount; ++i) {
-            const BandListKeys& keys = kBandListKeys[i];
-            const BandList& list = config.bands[i];
-            const int count = static_cast<int>(list.items.size());
-            setInteger(keys.section, keys.selected,
-                       list.selected >= 0 && list.selected < count ? list.selected : -1);
-            setInteger(keys.section, keys.count, count);
-            for (int entry = 0; entry < count; ++entry)
-                setText(keys.section, entryKey(keys, entry), list.items[entry]);
-        }
-        for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
-            setText(kSerial, portKey(port), config.portDevices[port - 1]);
-
+        const std::string existing =
+            fs::exists(path, ec) ? fileio::readFile(path, kMaxFileBytes) : std::string();
+        const std::string bytes = composeConfig(existing, config);
         // A per-user folder does not exist before the first exit.
         fs::create_directories(path.parent_path(), ec);
-        fileio::writeFileAtomically(path, ini.bytes());
+        fileio::writeFileAtomically(path, bytes);
     } catch (const std::runtime_error&) {
-        throw unableToWrite();
+        throw std::runtime_error("Unable to write to " + path.string());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace ktr {
 
@@ -18,15 +19,24 @@ struct AppConfig {
     // Device path of each of COM1..COM4 on this machine (section [serial], keys com1..com4).
     std::array<std::string, 4> portDevices = {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2",
                                               "/dev/ttyUSB3"};
+    friend bool operator==(const AppConfig&, const AppConfig&) = default;
 };
 
-// Missing file, section or key gives the defaults; never throws. com, commode and skin are
-// passed on as stored (the shell decides what an unknown number means); lang outside 1..3
-// becomes 0. A list count is taken up to 1024 entries.
+// Missing file, section or key gives the defaults. com, commode and skin are passed on as
+// stored (the shell decides what an unknown number means); lang outside 1..3 becomes 0. A
+// list count is taken up to 1024 entries. Throws std::runtime_error naming the path when the
+// file exists but cannot be read, is not a regular file or is larger than any configuration
+// (4 MB). Takes time in proportion to the file's size.
 AppConfig loadConfig(const std::filesystem::path& path);
-// Rewrites the keys it owns and keeps every other line of the file; the new file replaces the
-// old one only when complete, and a missing folder is created first. Throws
-// std::runtime_error("Unable to write to <path>") when the file cannot be written.
+// What loadConfig makes of a file's bytes; never throws.
+AppConfig parseConfig(std::string_view bytes);
+// Rewrites the keys it owns and keeps every other byte of the file; the new file replaces the
+// old one only when complete; a missing folder is created first. Loading the stored file gives
+// the same configuration. Throws std::runtime_error("Unable to write to <path>") when the file
+// cannot be written, or the existing one cannot be read to keep what it holds.
 void storeConfig(const std::filesystem::path& path, const AppConfig& config);
+// The bytes storeConfig writes over a file that holds existing (empty for a new file). Throws
+// cp936::EncodingError for a text without a code page 936 form.
+std::string composeConfig(std::string_view existing, const AppConfig& config);
 
 } // namespace ktr

@@ -1,6 +1,8 @@
 #include "files/FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
@@ -73,16 +75,36 @@ fs::path resolveLink(const fs::path& path) {
     return ec ? path : resolved;
 }
 
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 } // namespace
 
-std::string readFile(const fs::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string readFile(const fs::path& path, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a fifo for reading waits for a writer otherwise.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
         fail("open", path, errno);
-    std::string bytes;
-    char buffer[1 << 16];
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        fail("read", path, errno);
+    if (!S_ISREG(info.st_mode))
+        throw std::runtime_error("Cannot read " + path.string() + ": it is not a regular file");
+    const auto tooLarge = [&] {
+        return std::runtime_error("Cannot read " + path.string() + ": it is larger than " +
+                                  std::to_string(maxBytes / 1024) + " KB");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        throw tooLarge();
+
+    // The file may still grow while it is read: never take more than one byte past the bound.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (used == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -90,16 +112,30 @@ std::string readFile(const fs::path& path) {
         }
         if (n == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
+        if (used > maxBytes)
+            throw tooLarge();
     }
+    bytes.resize(used);
     return bytes;
 }
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+void checkWritable(const fs::path& path) {
     const fs::path target = resolveLink(path);
-    fs::path directory = target.parent_path();
-    if (directory.empty())
-        directory = ".";
+    // The effective user's permission, as the kernel judges a write: for root that includes
+    // files without a write bit, as everywhere else on the system.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        fail("write", path, errno);
+    // The new file is made beside the old one and renamed over it.
+    if (::faccessat(AT_FDCWD, folderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        fail("write", path, errno);
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    // The rename below would replace a file the user may not write: refuse it first.
+    checkWritable(path);
+    const fs::path target = resolveLink(path);
+    const fs::path directory = folderOf(target);
 
     // A name of our own beside the target; O_EXCL refuses one that is taken.
     static unsigned counter = 0;

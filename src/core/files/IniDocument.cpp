@@ -5,17 +5,20 @@
 namespace ktr {
 namespace {
 
+constexpr std::string_view kBlanks = " \t\r";
+
 std::string_view trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
+std::string lowerCase(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return lower;
 }
 
 // The name of a "[name]" line, or nullopt for any other line.
@@ -50,76 +53,110 @@ IniDocument::IniDocument(std::string_view bytes) {
         lineEnd_ = firstEnd > 0 && bytes[firstEnd - 1] == '\r' ? "\r\n" : "\n";
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines_.emplace_back(line);
-        if (end == std::string_view::npos)
+        if (end == std::string_view::npos) {
+            lines_.push_back({std::string(bytes), {}});
             break;
+        }
+        const bool crlf = end > 0 && bytes[end - 1] == '\r';
+        lines_.push_back(
+            {std::string(bytes.substr(0, crlf ? end - 1 : end)), crlf ? "\r\n" : "\n"});
         bytes.remove_prefix(end + 1);
     }
+    indexLines();
 }
 
-std::optional<IniDocument::SectionSpan> IniDocument::findSection(std::string_view section) const {
+// One pass over the lines: the first section of each name, its first line of each key, and
+// where lines added to it go (after its last non-blank line, so a blank line before the
+// next section stays).
+void IniDocument::indexLines() {
+    Section* current = nullptr;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = sectionName(lines_[i]);
-        if (!name || !sameName(*name, section))
+        const std::string_view text = lines_[i].text;
+        if (const auto name = sectionName(text)) {
+            const bool first = sectionIndex_.emplace(lowerCase(*name), sections_.size()).second;
+            current = nullptr;
+            if (first) {
+                sections_.push_back({std::string(*name), i + 1, true, {}, {}});
+                current = &sections_.back();
+            }
             continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && !sectionName(lines_[end]))
-            ++end;
-        return SectionSpan{i, end};
+        }
+        if (!current || trim(text).empty())
+            continue;
+        current->insertAt = i + 1;
+        if (const auto e = entry(text))
+            current->keys.emplace(lowerCase(e->key), KeyPlace{false, i});
     }
-    return std::nullopt;
 }
 
-std::optional<std::size_t> IniDocument::findKey(const SectionSpan& span,
-                                                std::string_view key) const {
-    for (std::size_t i = span.header + 1; i < span.end; ++i)
-        if (const auto e = entry(lines_[i]); e && sameName(e->key, key))
-            return i;
-    return std::nullopt;
+const IniDocument::Section* IniDocument::findSection(std::string_view name) const {
+    const auto it = sectionIndex_.find(lowerCase(name));
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section,
                                               std::string_view key) const {
-    const auto span = findSection(section);
-    if (!span)
+    const Section* found = findSection(section);
+    if (!found)
         return std::nullopt;
-    const auto index = findKey(*span, key);
-    if (!index)
+    const auto it = found->keys.find(lowerCase(key));
+    if (it == found->keys.end())
         return std::nullopt;
-    return std::string(entry(lines_[*index])->value);
+    const KeyPlace& place = it->second;
+    const std::string& line =
+        place.added ? found->addedLines[place.index] : lines_[place.index].text;
+    return std::string(entry(line)->value);
 }
 
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
     std::string line = std::string(key) + '=' + std::string(value);
-    const auto span = findSection(section);
-    if (!span) {
-        if (!lines_.empty() && !trim(lines_.back()).empty())
-            lines_.emplace_back();
-        lines_.push_back('[' + std::string(section) + ']');
-        lines_.push_back(std::move(line));
-        return;
-    }
-    if (const auto index = findKey(*span, key)) {
-        lines_[*index] = std::move(line);
-        return;
-    }
-    // After the section's last non-blank line, so a blank line before the next section stays.
-    std::size_t insertAt = span->end;
-    while (insertAt > span->header + 1 && trim(lines_[insertAt - 1]).empty())
-        --insertAt;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+    const auto [slot, isNew] = sectionIndex_.emplace(lowerCase(section), sections_.size());
+    if (isNew)
+        sections_.push_back({std::string(section), lines_.size(), false, {}, {}});
+    Section& target = sections_[slot->second];
+
+    const auto [it, isNewKey] =
+        target.keys.emplace(lowerCase(key), KeyPlace{true, target.addedLines.size()});
+    const KeyPlace& place = it->second;
+    if (isNewKey)
+        target.addedLines.push_back(std::move(line));
+    else if (place.added)
+        target.addedLines[place.index] = std::move(line);
+    else
+        lines_[place.index].text = std::move(line);
 }
 
 std::string IniDocument::bytes() const {
-    std::string result;
-    for (const std::string& line : lines_) {
-        result += line;
-        result += lineEnd_;
+    std::string out;
+    bool lastLineBlank = true;
+    const auto append = [&](std::string_view text, std::string_view end) {
+        // A last line without a line end gets one once something follows it.
+        if (!out.empty() && out.back() != '\n')
+            out += lineEnd_;
+        out += text;
+        out += end;
+        lastLineBlank = trim(text).empty();
+    };
+    const auto appendAdded = [&](const Section& section) {
+        for (const std::string& line : section.addedLines)
+            append(line, lineEnd_);
+    };
+
+    // Sections of the file are in file order, so their insertion points rise.
+    auto next = sections_.begin();
+    for (std::size_t i = 0; i <= lines_.size(); ++i) {
+        for (; next != sections_.end() && next->inFile && next->insertAt == i; ++next)
+            appendAdded(*next);
+        if (i < lines_.size())
+            append(lines_[i].text, lines_[i].end);
     }
-    return result;
+    for (; next != sections_.end(); ++next) {
+        if (!out.empty() && !lastLineBlank)
+            append({}, lineEnd_);
+        append('[' + next->name + ']', lineEnd_);
+        appendAdded(*next);
+    }
+    return out;
 }
 
 } // namespace ktr

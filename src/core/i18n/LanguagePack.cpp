@@ -1,10 +1,10 @@
 #include "i18n/LanguagePack.h"
 
+#include "files/FileIo.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace ktr {
@@ -37,7 +37,7 @@ std::optional<LanguagePack> LanguagePack::load(const std::filesystem::path& dir,
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const auto& path = entry.path();
-        if (!entry.is_regular_file(ec) || !equalsIgnoringCase(path.extension().string(), ".lang") ||
+        if (!equalsIgnoringCase(path.extension().string(), ".lang") ||
             !equalsIgnoringCase(path.stem().string(), name))
             continue;
         if (path.stem() == name) {
@@ -49,11 +49,7 @@ std::optional<LanguagePack> LanguagePack::load(const std::filesystem::path& dir,
     }
     if (!chosen)
         return std::nullopt;
-    std::ifstream in(*chosen, std::ios::binary);
-    const std::string contents{std::istreambuf_iterator<char>(in), {}};
-    if (!in.is_open() || in.bad())
-        return std::nullopt;
-    return parse(contents);
+    return parse(fileio::readFile(*chosen, kMaxFileBytes));
 }
 
 LanguagePack LanguagePack::parse(std::string_view contents) {

@@ -18,11 +18,17 @@ public:
     static constexpr int kMaxId = kLastCatalogId;
     static constexpr std::size_t kMaxTextLength = 253; // characters, not bytes
 
+    // Far above any pack (a pack of every ID is about 10 KB).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
     // Finds the file "<name>.lang" in dir, the name matched without regard to letter case (a
-    // file named exactly so wins over others that match). nullopt when there is no such pack or
-    // it cannot be read.
-    static std::optional<LanguagePack> load(const std::filesystem::path& dir, std::string_view name);
-    // Parses the contents of a pack. Lines that are not "ID=text" with an ID of 1..kMaxId are ignored.
+    // file named exactly so wins over others that match). nullopt when there is no such pack.
+    // Throws std::runtime_error naming the file when it cannot be read, is not a regular file
+    // or is larger than kMaxFileBytes.
+    static std::optional<LanguagePack> load(const std::filesystem::path& dir,
+                                            std::string_view name);
+    // Parses the contents of a pack. Lines that are not "ID=text" with an ID of 1..kMaxId are
+    // ignored.
     static LanguagePack parse(std::string_view contents);
 
     // The text of an ID, or nullopt when the pack does not give it.

@@ -1,10 +1,12 @@
 #include "i18n/PackTexts.h"
 
+#include "files/Cp936.h"
 #include "i18n/LanguagePack.h"
 #include "model/Codeplug.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,11 +38,32 @@ struct Entry {
     int id = 0; // 0: the prefix alone
 };
 
+// Option texts are written into the channel file, which is code page 936: a text without a
+// form there would make every Save fail.
+bool hasFileForm(std::string_view text) {
+    try {
+        cp936::fromUtf8(text);
+        return true;
+    } catch (const cp936::EncodingError&) {
+        return false;
+    }
+}
+
+// The pack's text of an ID that reaches the channel file; nullopt when the pack lacks it or
+// the file could not hold it.
+std::optional<std::string> fileText(const LanguagePack& pack, int id) {
+    auto text = pack.text(id);
+    if (text && !hasFileForm(*text))
+        return std::nullopt;
+    return text;
+}
+
 class ListBuilder {
 public:
     ListBuilder(const LanguagePack& pack, const UiTexts& texts) : pack_(pack), texts_(texts) {}
 
-    // The entries in order; an entry whose ID the pack lacks keeps the list's current text.
+    // The entries in order; an entry whose ID the pack lacks, or gives a text the channel
+    // file cannot hold, keeps the list's current text.
     std::vector<std::string> build(Setting s, const std::vector<Entry>& entries) const {
         const auto& current = texts_.options(s);
         std::vector<std::string> result;
@@ -48,7 +71,7 @@ public:
             const auto& e = entries[i];
             if (e.id == 0) {
                 result.push_back(e.prefix);
-            } else if (auto t = pack_.text(e.id)) {
+            } else if (auto t = fileText(pack_, e.id)) {
                 result.push_back(e.prefix + *t);
             } else {
                 result.push_back(i < current.size() ? current[i] : std::string{});
@@ -111,12 +134,16 @@ const std::string& valueOf(const ValueTexts& values, ValueText v) {
 
 // Channels are read by comparing their texts with these, so a value text must never be empty
 // (an empty tone reads as a channel not yet completed) and the texts one field chooses between
-// must differ.
+// must differ. Each is written into the channel file's lines: it needs a code page 936 form
+// and must not hold the bar that separates the fields.
 bool usable(const ValueTexts& values) {
     using enum ValueText;
     const std::vector<std::vector<ValueText>> choices = {
         {on, off}, {highPower, lowPower}, {wide, narrow}, {off, compand, scramble}};
-    if (std::any_of(values.begin(), values.end(), [](const auto& t) { return t.empty(); }))
+    const auto unfit = [](const std::string& t) {
+        return t.empty() || t.find('|') != std::string::npos || !hasFileForm(t);
+    };
+    if (std::any_of(values.begin(), values.end(), unfit))
         return false;
     for (const auto& choice : choices)
         for (std::size_t i = 0; i < choice.size(); ++i)

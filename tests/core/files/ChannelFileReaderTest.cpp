@@ -5,6 +5,7 @@
 #include "util/ConversionError.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace ktr {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(ChannelFileReader, SaveThenOpenReproducesEveryCarriedField) {
     for (const int key : {1, 3, 4, 5})
         target.settings.setValue(sideKey(key), 7);
 
-    ASSERT_EQ(channelfile::open(file, target), channelfile::OpenResult::Opened);
+    ASSERT_NO_THROW(channelfile::open(file, target));
     EXPECT_EQ(channelfile::compose(target), channelfile::compose(source));
     channelfile::save(dir / "again.vkx", target);
     EXPECT_EQ(test::readBytes(dir / "again.vkx"), test::readBytes(file));
@@ -137,11 +138,11 @@ TEST_F(ChannelFileReader, TwoDigitOptionIndexReadsBack) {
 TEST_F(ChannelFileReader, LinesEndingInLfAloneOpenAlike) {
     writeLines(file, validLines(), "\n");
     Codeplug target;
-    ASSERT_EQ(channelfile::open(file, target), channelfile::OpenResult::Opened);
+    ASSERT_NO_THROW(channelfile::open(file, target));
     EXPECT_EQ(channelfile::compose(target), validLines());
 }
 
-TEST_F(ChannelFileReader, WrongHeaderChangesNothing) {
+TEST_F(ChannelFileReader, WrongHeaderIsRefusedAndChangesNothing) {
     std::string body;
     for (const std::string& line : validLines())
         body += cp936::fromUtf8(line) + "\r\n";
@@ -155,12 +156,57 @@ TEST_F(ChannelFileReader, WrongHeaderChangesNothing) {
         fill(target);
         target.settings.setValue(autoPowerOff, 9);
         const Snapshot before = snapshot(target);
-        EXPECT_EQ(channelfile::open(file, target), channelfile::OpenResult::WrongHeader) << header;
+        EXPECT_EQ(test::messageOf<std::runtime_error>([&] { channelfile::open(file, target); }),
+                  file.string() + " is not a KTR640 channel file")
+            << header;
         EXPECT_TRUE(snapshot(target) == before) << header;
     }
-    test::writeBytes(file, "");
-    Codeplug target;
-    EXPECT_EQ(channelfile::open(file, target), channelfile::OpenResult::WrongHeader);
+    for (const std::string& contents : {std::string(), std::string("\x89PNG\r\n\x1A\n\0\0", 10)}) {
+        test::writeBytes(file, contents);
+        Codeplug target;
+        EXPECT_EQ(test::messageOf<std::runtime_error>([&] { channelfile::open(file, target); }),
+                  file.string() + " is not a KTR640 channel file");
+    }
+}
+
+// A file cut short would otherwise empty the channels it no longer holds, or stop at a
+// conversion error that names neither the file nor the cause.
+TEST_F(ChannelFileReader, AFileCutShortIsRefusedAndChangesNothing) {
+    for (const int kept : {1, 30, 61, 186}) {
+        std::vector<std::string> lines = validLines();
+        lines.resize(static_cast<std::size_t>(kept));
+        writeLines(file, lines);
+        Codeplug target;
+        target.channels.setRecord(100, channel("440.00000", "D023N", 53, "ON", "OFF", "OLD"));
+        const Snapshot before = snapshot(target);
+        EXPECT_EQ(test::messageOf<std::runtime_error>([&] { channelfile::open(file, target); }),
+                  file.string() + " ends at line " + std::to_string(kept) +
+                      "; a KTR640 channel file has 187 lines");
+        EXPECT_TRUE(snapshot(target) == before) << kept;
+    }
+}
+
+// A fifo would block the program for ever, a device or a huge file would eat its memory.
+TEST_F(ChannelFileReader, WhatIsNoRegularFileOrFarTooLargeIsRefusedAtOnce) {
+    const fs::path fifo = dir / "fifo.vkx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path large = dir / "large.vkx";
+    writeLines(large, validLines());
+    test::writeBytes(large, test::readBytes(large) + std::string(4 << 20, '\n'));
+
+    const std::pair<fs::path, std::string> cases[] = {
+        {fifo, "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {dir.path(), "it is not a regular file"},
+        {large, "it is larger than 1024 KB"},
+    };
+    for (const auto& [path, why] : cases) {
+        Codeplug target;
+        const Snapshot before = snapshot(target);
+        EXPECT_EQ(test::messageOf<std::runtime_error>([&] { channelfile::open(path, target); }),
+                  "Cannot read " + path.string() + ": " + why);
+        EXPECT_TRUE(snapshot(target) == before) << path;
+    }
 }
 
 TEST_F(ChannelFileReader, BadLineRefusesTheWholeFile) {
@@ -215,17 +261,6 @@ TEST_F(ChannelFileReader, BrokenChannelLineOrEncodingRefusesTheWholeFile) {
     EXPECT_TRUE(snapshot(target) == before);
 }
 
-TEST_F(ChannelFileReader, SettingsEndingEarlyRefuseTheWholeFile) {
-    std::vector<std::string> lines = validLines();
-    lines.resize(30); // line 31 is the first number missing
-    writeLines(file, lines);
-    Codeplug target;
-    const Snapshot before = snapshot(target);
-    EXPECT_EQ(test::messageOf<ConversionError>([&] { channelfile::open(file, target); }),
-              "'' is not a valid floating point value");
-    EXPECT_TRUE(snapshot(target) == before);
-}
-
 TEST_F(ChannelFileReader, NumbersAreRoundedAndClampedIntoTheirRange) {
     struct Case {
         int line;
@@ -246,7 +281,7 @@ TEST_F(ChannelFileReader, NumbersAreRoundedAndClampedIntoTheirRange) {
         lines[c.line - 1] = c.text;
         writeLines(file, lines);
         Codeplug target;
-        ASSERT_EQ(channelfile::open(file, target), channelfile::OpenResult::Opened) << c.text;
+        ASSERT_NO_THROW(channelfile::open(file, target)) << c.text;
         EXPECT_EQ(target.settings.value(c.setting), c.expected) << c.text;
     }
 }
@@ -263,7 +298,7 @@ TEST_F(ChannelFileReader, ValuesAreTakenByPositionNotByKey) {
     Codeplug target;
     target.settings.setBandList(BandField::band1Tx, {{"400-470MHz", "430-440MHz"}, 1});
     target.settings.setBandList(BandField::band2Rx, {{"136-174MHz"}, 0});
-    ASSERT_EQ(channelfile::open(file, target), channelfile::OpenResult::Opened);
+    ASSERT_NO_THROW(channelfile::open(file, target));
     EXPECT_EQ(target.settings.bandList(BandField::band1Rx), (BandList{{"123-456MHz"}, 0}));
     EXPECT_EQ(target.settings.bandList(BandField::band1Tx),
               (BandList{{"400-470MHz", "430-440MHz"}, 0}));
@@ -309,24 +344,8 @@ TEST_F(ChannelFileReader, ChannelLinesAfterTheLastChannelAreIgnored) {
     lines.push_back("junk");
     writeLines(file, lines);
     Codeplug target;
-    ASSERT_EQ(channelfile::open(file, target), channelfile::OpenResult::Opened);
+    ASSERT_NO_THROW(channelfile::open(file, target));
     EXPECT_EQ(channelfile::compose(target), validLines());
-}
-
-TEST_F(ChannelFileReader, MissingChannelLinesLeaveThoseChannelsEmpty) {
-    std::vector<std::string> lines = validLines();
-    lines.resize(61); // channels 1 and 2 only
-    writeLines(file, lines);
-    Codeplug target;
-    const ChannelRecord old = channel("440.00000", "D023N", 53, "ON", "OFF", "OLD");
-    target.channels.setRecord(100, old);
-
-    ASSERT_EQ(channelfile::open(file, target), channelfile::OpenResult::Opened);
-    EXPECT_EQ(target.channels.field(2, ChannelField::rxTone), "D023I");
-    EXPECT_TRUE(target.channels.isEmpty(100));
-    EXPECT_EQ(target.channels.field(100, ChannelField::alias), "");
-    EXPECT_EQ(target.channels.field(100, ChannelField::voiceMode), old[ChannelField::voiceMode]);
-    EXPECT_TRUE(target.channels.isEmpty(128));
 }
 
 TEST_F(ChannelFileReader, UnreadableFileNamesThePathAndTheSystemMessage) {

@@ -120,6 +120,24 @@ TEST(ChannelFileWriter, SaveReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+// A rename would replace the file regardless of its own permission: Save must not.
+TEST(ChannelFileWriter, AFileTheUserMayNotWriteIsRefusedAndLeftAsItIs) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all); // the folder itself is open to everyone
+    const fs::path file = dir / "locked.vkx";
+    test::writeBytes(file, "old contents");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(file, readOnly);
+
+    const std::string message = test::asOrdinaryUser([&] {
+        return test::messageOf<std::runtime_error>([&] { channelfile::save(file, Codeplug{}); });
+    });
+    EXPECT_EQ(message, "Cannot write " + file.string() + ": Permission denied");
+    EXPECT_EQ(test::readBytes(file), "old contents");
+    EXPECT_EQ(fs::status(file).permissions(), readOnly);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
 TEST(ChannelFileWriter, FailedSaveKeepsThePreviousFile) {
     TempDir dir;
     const fs::path file = dir / "a.vkx";

@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace ktr {
 namespace {
@@ -121,6 +122,60 @@ TEST_F(ConfigFile, StoreCreatesAMissingFolder) {
     const fs::path perUser = dir / "config" / "ktr640" / "myini.ini";
     storeConfig(perUser, AppConfig{});
     EXPECT_EQ(loadConfig(perUser).commode, 13);
+}
+
+// Store rewrites its own keys only: a file that already holds what it stores comes back byte
+// for byte, whatever its line ends, stray carriage returns or missing last line end.
+TEST_F(ConfigFile, StoringWhatWasLoadedKeepsEveryByte) {
+    const std::string contents = "; made by hand\r\r\n"
+                                 "[open]\ncom=2\r\ncommode=12\nskin=3\r\nlang=2\n"
+                                 "[list1_rx]\nlistnow=0\r\nlistcount=1\ncombo0=400-470MHz\r\n"
+                                 "[list1_tx]\r\nlist2now=-1\nlist2count=0\n\n"
+                                 "[list2_rx]\nlist3now=-1\nlist3count=0\r\n\r"
+                                 "x\r\n[list2_tx]\nlist4now=-1\nlist4count=0\n"
+                                 "[serial]\ncom1=/dev/ttyUSB0\ncom2=/dev/ttyUSB1\n"
+                                 "com3=/dev/a\rb\ncom4=/dev/ttyUSB3";
+    const AppConfig config = loadFrom(contents);
+    EXPECT_EQ(config.portDevices[2], "/dev/a\rb");
+    storeConfig(file, config);
+    EXPECT_EQ(test::readBytes(file), contents);
+}
+
+// A line "[]" followed by two carriage returns once read as a key line and, stored with one
+// of them lost, as a section header the next time.
+TEST_F(ConfigFile, AReloadOfAStoredFileGivesTheSameConfiguration) {
+    const std::string cases[] = {
+        "[list1_rx]\r\nlistcount=5\r\n[]\r\r\nlistnow=4\r\n",
+        "[list1_rx]\nlistcount=2\ncombo0=a\r\r\ncombo1=" + std::string(2046, 'b') + " c\n",
+        "[open]\r\ncom=3\r\n[open]\r\nskin=2\r\n[list1_tx]\nlist2count=1\ncom2bo0=\xFF\n",
+        "[serial]\rcom1=/dev/x\r\n[open]\r\nlang=2\r",
+    };
+    for (const std::string& contents : cases) {
+        SCOPED_TRACE(contents);
+        const AppConfig loaded = loadFrom(contents);
+        storeConfig(file, loaded);
+        EXPECT_EQ(loadConfig(file), loaded) << test::readBytes(file);
+    }
+    const AppConfig example = loadFrom(cases[0]);
+    storeConfig(file, example);
+    EXPECT_NE(test::readBytes(file).find("\r\n[]\r\r\nlistnow=4\r\n"), std::string::npos);
+}
+
+TEST_F(ConfigFile, WhatIsNoRegularFileOrFarTooLargeIsRefusedAndLeftAsItIs) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(test::messageOf<std::runtime_error>([&] { loadConfig(file); }),
+              "Cannot read " + file.string() + ": it is not a regular file");
+    EXPECT_EQ(test::messageOf<std::runtime_error>([&] { storeConfig(file, AppConfig{}); }),
+              "Unable to write to " + file.string());
+    EXPECT_TRUE(fs::is_fifo(file));
+
+    fs::remove(file);
+    test::writeBytes(file, "[open]\ncom=2\n" + std::string(5 << 20, ';'));
+    EXPECT_EQ(test::messageOf<std::runtime_error>([&] { loadConfig(file); }),
+              "Cannot read " + file.string() + ": it is larger than 4096 KB");
+    EXPECT_EQ(test::messageOf<std::runtime_error>([&] { storeConfig(file, AppConfig{}); }),
+              "Unable to write to " + file.string());
+    EXPECT_EQ(fs::file_size(file), 13u + (5u << 20));
 }
 
 TEST_F(ConfigFile, StoreThatCannotWriteSaysWhere) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <sys/stat.h>
 
 namespace ktr {
 namespace {
@@ -38,14 +40,38 @@ TEST(LanguagePack, FindsPackWithoutRegardToCaseAndReportsMissingOnes) {
     std::ofstream(dir / "English.LANG") << "34=OFF\n";
     std::ofstream(dir / "Chinese.lang") << "34=exact\n";
     std::ofstream(dir / "CHINESE.lang") << "34=other case\n";
-    std::filesystem::create_directories(dir / "Taiwan.lang");
 
     const auto pack = LanguagePack::load(dir, "english");
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->text(34), "OFF");
     EXPECT_EQ(LanguagePack::load(dir, "Chinese")->text(34), "exact");
-    EXPECT_FALSE(LanguagePack::load(dir, "Taiwan")) << "a directory is not a pack";
+    EXPECT_FALSE(LanguagePack::load(dir, "Taiwan"));
     EXPECT_FALSE(LanguagePack::load(dir / "missing", "english"));
+    std::filesystem::remove_all(dir);
+}
+
+// A fifo would block the program for ever, a huge file would eat its memory.
+TEST(LanguagePack, APackThatIsNoRegularFileOrFarTooLargeIsRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / "ktr640-langpack-refused";
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "english.lang").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir / "Taiwan.lang");
+    std::ofstream(dir / "Chinese.lang") << "34=OFF\n" << std::string(2 << 20, '#');
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"english", "english.lang: it is not a regular file"},
+        {"Taiwan", "Taiwan.lang: it is not a regular file"},
+        {"Chinese", "Chinese.lang: it is larger than 1024 KB"},
+    };
+    for (const auto& [name, why] : cases) {
+        std::string message;
+        try {
+            LanguagePack::load(dir, name);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, "Cannot read " + (dir / why).string()) << name;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,7 @@
 #include "i18n/PackTexts.h"
 
+#include "core/files/TestFiles.h"
+#include "files/ChannelFile.h"
 #include "i18n/LanguagePack.h"
 #include "model/Codeplug.h"
 
@@ -129,6 +131,42 @@ TEST(PackTexts, ValueTextsThatCannotBeToldApartAreNotTaken) {
                       UiTexts::builtInValues()[static_cast<std::size_t>(v)]);
         EXPECT_EQ(cp.channels.record(1), channel);
         EXPECT_EQ(cp.texts.options(Setting::txTimeout).front(), "禁用");
+    }
+}
+
+// Every text that reaches the channel file needs a code page 936 form, or every Save fails;
+// a value text holding the field separator would shift the fields of every channel line.
+TEST(PackTexts, TextsTheChannelFileCannotHoldAreNotTaken) {
+    struct Case {
+        const char* contents;
+        ValueText value; // keeps its built-in text
+        Setting list;    // rebuilt as if the pack did not give the texts
+        int selected;    // the entry written to the file
+    };
+    const Case cases[] = {
+        {"48=분\n", ValueText::off, Setting::txTimeout, 3},
+        {"34=끄기\n", ValueText::off, Setting::autoPowerOff, 0},
+        {"89=대역 2\n88=대역 1\n", ValueText::off, Setting::selectedBand, 1},
+        {"105=CTC/DCS 또는 DTMF\n", ValueText::on, Setting::squelchMode, 3},
+        {"119=송신 끝\n", ValueText::highPower, Setting::pttIdMode, 1},
+        {"135=스턴\n", ValueText::wide, Setting::stunType, 1},
+        {"137=알람\n", ValueText::compand, Setting::sideKeyP2, 5},
+        {"35=켜기\n", ValueText::on, Setting::txTimeout, 0},
+        {"79=A | B\n", ValueText::scramble, Setting::txTimeout, 0},
+    };
+    const test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        Codeplug withoutTexts; // a pack that gives none of these texts
+        applyPackToCodeplug(LanguagePack::parse(""), withoutTexts);
+        Codeplug cp;
+        fillChannel(cp, 1);
+        cp.settings.setValue(c.list, c.selected);
+        applyPackToCodeplug(LanguagePack::parse(c.contents), cp);
+        EXPECT_EQ(cp.texts.value(c.value),
+                  UiTexts::builtInValues()[static_cast<std::size_t>(c.value)]);
+        EXPECT_EQ(cp.texts.options(c.list), withoutTexts.texts.options(c.list));
+        EXPECT_NO_THROW(channelfile::save(dir / "saved.vkx", cp));
     }
 }
 

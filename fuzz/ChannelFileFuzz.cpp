@@ -9,8 +9,8 @@
 using namespace ktr;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string untouched = channelfile::encode(Codeplug{});
     Codeplug first;
-    const std::string untouched = channelfile::encode(first);
     try {
         channelfile::decode(fuzz::asText(data, size), "input.vkx", first);
     } catch (const std::runtime_error&) { // a refused file, ConversionError included

@@ -34,10 +34,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/crashes"
 status=0
 for h in "${harnesses[@]}"; do
+    # The run works on a copy: the committed seeds stay as they are.
     corpus="$build/corpus/$h"
     mkdir -p "$corpus"
+    cp -n "fuzz/corpus/$h"/* "$corpus"/
     echo "== $h: $seconds s"
-    "$build/bin/fuzz_$h" "$corpus" "fuzz/corpus/$h" -max_total_time="$seconds" \
+    "$build/bin/fuzz_$h" "$corpus" -max_total_time="$seconds" \
         -artifact_prefix="$build/crashes/$h-" -print_final_stats=1 \
         2> "$build/$h.log" || status=1
     grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)|ERROR|property broken" \

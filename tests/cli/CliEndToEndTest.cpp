@@ -10,6 +10,7 @@
 #include <fstream>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,9 +152,12 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         return (dir / name).string();
     };
     const std::string wrongHeader = file("lower.vkx", "ktr640 memory channel\r\n");
-    const std::string badOption = file(
-        "bad.vkx", "KTR640 MEMORY CHANNEL\r\n\r\n\r\nBAND_Rx 400-470MHz\r\nBAND_Tx 400-470MHz\r\n"
-                   "BAND_Rx1 400-470MHz\r\nBAND_Tx1 400-470MHz\r\nAPO x5 5H\r\n");
+    std::ifstream in(fixture, std::ios::binary);
+    std::string contents{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t apo = contents.find("APO ");
+    contents.replace(apo, contents.find("\r\n", apo) - apo, "APO x5 5H");
+    const std::string badOption = file("bad.vkx", contents);
+    const std::string cutShort = file("short.vkx", contents.substr(0, apo));
     const std::string missingPort = "/dev/ktr640-no-such-port";
     const std::string out = (dir / "out.vkx").string();
 
@@ -173,6 +177,8 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         {toArgs({"write", "--port", missingPort, (dir / "none.vkx").string()}), 1, "none.vkx"},
         {toArgs({"write", "--port", missingPort, wrongHeader}), 1, "is not a KTR640 channel file"},
         {toArgs({"show", badOption}), 1, "'x5' is not a valid integer value"},
+        {toArgs({"show", cutShort}), 1,
+         cutShort + " ends at line 7; a KTR640 channel file has 187 lines"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

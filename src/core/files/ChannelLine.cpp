@@ -38,6 +38,10 @@ std::optional<ChannelRecord> parseChannelLine(std::string_view line) {
         rest.remove_prefix(bar + 1);
         rest.remove_prefix(utf8::offsetOf(rest, 1));
     }
+    // "CH001 |x| ..." reads no frequency either: a channel without one is empty, and Save
+    // writes it as such.
+    if (record.isEmpty())
+        return std::nullopt;
     return record;
 }
 

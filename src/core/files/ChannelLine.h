@@ -14,8 +14,9 @@ namespace ktr::channelfile {
 std::string composeChannelLine(int channel, const ChannelRecord& record);
 
 // A channel line without its line end. nullopt when its receive frequency is empty (the ninth
-// character is a space, or the line is shorter): the channel stays empty. The channel number
-// in the line is not read. Throws std::invalid_argument when the line lacks a field.
+// character is a space, the line is shorter, or the first field holds nothing): the channel
+// stays empty. The channel number in the line is not read. Throws std::invalid_argument when
+// the line lacks a field.
 std::optional<ChannelRecord> parseChannelLine(std::string_view line);
 
 } // namespace ktr::channelfile

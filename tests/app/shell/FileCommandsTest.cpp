@@ -152,16 +152,33 @@ TEST_F(FileCommandsTest, AFileNamedAtStartIsOpenedAsOpenDoes) {
     EXPECT_EQ(snapshot(codeplug()), empty) << "a bad file leaves the empty codeplug";
 }
 
-TEST_F(FileCommandsTest, AWrongHeaderIsIgnoredSilently) {
-    QFile other(path(QStringLiteral("other.vkx")));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("KTR640 MEMORY CHANNEL \r\n\r\n");
-    other.close();
+TEST_F(FileCommandsTest, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing) {
     fill();
-    const auto before = snapshot(codeplug());
-    answerDialogs(other.fileName());
-    form->fileCommands().open(); // a message box would hang here
-    EXPECT_EQ(snapshot(codeplug()), before);
+    answerDialogs(path(QStringLiteral("good.vkx")));
+    form->fileCommands().save();
+    QFile good(path(QStringLiteral("good.vkx")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = good.readAll().split('\n');
+
+    const struct {
+        QByteArray contents;
+        QString message;
+    } cases[] = {
+        {"KTR640 MEMORY CHANNEL \r\n\r\n", QStringLiteral(" is not a KTR640 channel file")},
+        {QByteArray(), QStringLiteral(" is not a KTR640 channel file")},
+        {lines.mid(0, 61).join('\n') + '\n',
+         QStringLiteral(" ends at line 61; a KTR640 channel file has 187 lines")},
+    };
+    for (const auto& c : cases) {
+        QFile other(path(QStringLiteral("other.vkx")));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write(c.contents);
+        other.close();
+        const auto before = snapshot(codeplug());
+        answerDialogs(other.fileName());
+        EXPECT_EQ(errorShownBy(&FileCommands::open), other.fileName() + c.message);
+        EXPECT_EQ(snapshot(codeplug()), before);
+    }
 }
 
 TEST_F(FileCommandsTest, FileSystemErrorsAreReported) {

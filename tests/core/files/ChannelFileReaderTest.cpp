@@ -320,21 +320,25 @@ TEST_F(ChannelFileReader, FileOrderFeedsTheSettingsRules) {
     EXPECT_EQ(target.settings.value(selectedBand), 0);  // taken after expandedFrequency
 }
 
+// Also when the character before the first bar is not a space: Save writes such a channel
+// as an empty one, which the next Open would then clear.
 TEST_F(ChannelFileReader, EmptyFrequencyLineClearsOnlyTheShownFields) {
-    std::vector<std::string> lines = validLines();
-    lines[61] =
-        "CH003 |  | 67.0 | 435.00000 | 67.0 | 高功率 | 宽带 | 启用 | 禁用 | 禁用 | AB | 启用 "
-        "| 启用 | 启用 | 2 | 2 | 压扩 | 启用 | ";
-    writeLines(file, lines);
-    Codeplug target;
-    const ChannelRecord before = channel("440.00000", "D023N", 53, "ON", "OFF", "OLD");
-    target.channels.setRecord(3, before);
+    for (const std::string start : {"CH003 |  | ", "CH003 |x| "}) {
+        std::vector<std::string> lines = validLines();
+        lines[61] = start + "67.0 | 435.00000 | 67.0 | 高功率 | 宽带 | 启用 | 禁用 | 禁用 | AB | "
+                            "启用 | 启用 | 启用 | 2 | 2 | 压扩 | 启用 | ";
+        writeLines(file, lines);
+        Codeplug target;
+        const ChannelRecord before = channel("440.00000", "D023N", 53, "ON", "OFF", "OLD");
+        target.channels.setRecord(3, before);
 
-    channelfile::open(file, target);
-    for (int f = 0; f < kChannelFieldCount; ++f) {
-        const auto field = static_cast<ChannelField>(f);
-        const bool shown = placeOf(field).store == ChannelStore::Visible;
-        EXPECT_EQ(target.channels.field(3, field), shown ? "" : before[field]) << fieldName(field);
+        channelfile::open(file, target);
+        for (int f = 0; f < kChannelFieldCount; ++f) {
+            const auto field = static_cast<ChannelField>(f);
+            const bool shown = placeOf(field).store == ChannelStore::Visible;
+            EXPECT_EQ(target.channels.field(3, field), shown ? "" : before[field])
+                << start << fieldName(field);
+        }
     }
 }
 

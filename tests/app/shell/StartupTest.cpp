@@ -158,16 +158,21 @@ TEST_F(Startup, TheShowStepPreparesTheCallListLinkColumnAndFirstPage) {
     EXPECT_EQ(codeplug().settings.text(Setting::pttIdEndCode), "84212");
 }
 
-TEST_F(Startup, AConfigurationThatCannotBeWrittenIsReported) {
-    // A directory in the file's place cannot be written, whoever runs the test.
+// A directory in the file's place can neither be read nor written, whoever runs the test; a
+// fifo or a device would be refused alike, without waiting for it.
+TEST_F(Startup, AConfigurationThatCannotBeReadOrWrittenIsReported) {
     const QString ini = path(QStringLiteral("myini.ini"));
     ASSERT_TRUE(QDir().mkdir(ini));
-    start();
     QString shown;
-    onNextModal<QMessageBox>([&shown](QMessageBox& box) {
+    const auto take = [&shown](QMessageBox& box) {
         shown = box.text();
         box.accept();
-    });
+    };
+    onNextModal<QMessageBox>(take);
+    start();
+    EXPECT_EQ(shown, "Cannot read " + ini + ": it is not a regular file");
+    EXPECT_EQ(marks(form->menus().modes), (std::vector<bool>{false, true})) << "the defaults";
+    onNextModal<QMessageBox>(take);
     exitProgram();
     EXPECT_EQ(shown, "Unable to write to " + ini);
 }

@@ -12,8 +12,9 @@ bin="$PWD/$build/bin"
 port="${KTR640_SIM_PORT:-/tmp/ktr640-com1}"
 image="$bin/virtual-radio.img"
 
-# The virtual radio keeps its memory in a file, so what you write is there next time.
-"$bin/ktr640-sim" --link "$port" --image "$image" &
+# The virtual radio keeps its memory in a file, so what you write is there next time. It says
+# on standard error what it serves; its standard output (the bare device) is for scripts.
+"$bin/ktr640-sim" --link "$port" --image "$image" >/dev/null &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "$port" ] && break; sleep 0.1; done

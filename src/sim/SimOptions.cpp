@@ -38,9 +38,17 @@ SimArguments parseSimArguments(std::span<const std::string_view> args) {
     return result;
 }
 
+std::string servingLine(std::string_view device, std::string_view link) {
+    std::string line = "virtual radio on " + std::string(device);
+    if (!link.empty())
+        line += ", linked as " + std::string(link);
+    return line;
+}
+
 std::string_view simUsage() {
     return "Usage: ktr640-sim [--link PATH] [--image FILE] [--single-head] [--verbose]\n"
-           "Serves a virtual KTR640 on a pseudo-terminal and prints its device path.\n"
+           "Serves a virtual KTR640 on a pseudo-terminal and prints its device path\n"
+           "(on standard error also what it serves, for a person).\n"
            "  --link PATH     also make PATH a symbolic link to that device\n"
            "  --image FILE    keep the radio's memory in FILE (4096 bytes), saved after\n"
            "                  every transfer and on exit\n"

@@ -22,6 +22,9 @@ struct SimArguments {
 };
 
 SimArguments parseSimArguments(std::span<const std::string_view> args);
+// What a running simulator serves, for a person: "virtual radio on DEVICE" and, with a link,
+// ", linked as LINK".
+std::string servingLine(std::string_view device, std::string_view link);
 std::string_view simUsage();
 
 } // namespace ktr::sim

@@ -56,7 +56,9 @@ int serve(const SimOptions& options) {
     if (!options.linkPath.empty())
         link.emplace(options.linkPath, pty.slavePath());
 
+    // Standard output carries the bare device for scripts; standard error says what it is.
     std::cout << pty.slavePath() << std::endl;
+    std::cerr << "ktr640-sim: " << servingLine(pty.slavePath(), options.linkPath) << std::endl;
 
     PtyServer server(
         pty.master(),

@@ -45,6 +45,11 @@ public:
     ~Simulator() { stop(); }
 
     const std::string& device() const { return device_; }
+    // What the simulator said on standard error so far.
+    std::string said() {
+        process_.waitForReadyRead(100);
+        return process_.readAllStandardError().toStdString();
+    }
     int stop() {
         if (process_.state() != QProcess::NotRunning) {
             process_.terminate();
@@ -128,6 +133,17 @@ TEST_F(CliEndToEnd, WrittenCodeplugReadsBackThroughARestartedSingleHeadRadio) {
 
     radio.stop();
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "com1"))); // the simulator cleans up
+}
+
+TEST_F(CliEndToEnd, TheSimulatorPrintsItsDeviceAndSaysWhatItServes) {
+    const std::string link = (dir / "com1").string();
+    Simulator radio(toArgs({"--link", link}));
+    ASSERT_EQ(radio.device().rfind("/dev/pts/", 0), 0u) << radio.device();
+    std::string said;
+    for (int i = 0; i < 50 && said.find('\n') == std::string::npos; ++i)
+        said += radio.said();
+    EXPECT_EQ(said,
+              "ktr640-sim: virtual radio on " + radio.device() + ", linked as " + link + "\n");
 }
 
 TEST_F(CliEndToEnd, ComPortMappedByTheIniBesideTheProgramReachesASilentLine) {

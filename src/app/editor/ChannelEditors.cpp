@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace ktr::app {
@@ -121,12 +123,67 @@ void ChannelFieldEdit::focusOutEvent(QFocusEvent* event) {
         emit focusLeft();
 }
 
-FrequencyEdit::FrequencyEdit(QWidget* parent) : ChannelFieldEdit(parent) {
+FrequencyEdit::FrequencyEdit(QWidget* parent) : ChannelFieldEdit(parent), wantedFont_(font()) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 bool FrequencyEdit::acceptsChar(char32_t ch) const {
     return input::acceptsFrequencyChar(text().toStdU32String(), ch);
+}
+
+void FrequencyEdit::changeEvent(QEvent* event) {
+    ChannelFieldEdit::changeEvent(event);
+    if (fitting_)
+        return;
+    if (event->type() == QEvent::FontChange) {
+        wantedFont_ = font();
+        fitFont();
+    } else if (event->type() == QEvent::StyleChange) {
+        fitFont(); // a skin's border and padding take room
+    }
+}
+
+void FrequencyEdit::resizeEvent(QResizeEvent* event) {
+    ChannelFieldEdit::resizeEvent(event);
+    fitFont();
+}
+
+void FrequencyEdit::showEvent(QShowEvent* event) {
+    fitFont(); // a style sheet reaches the edit when it is first shown
+    ChannelFieldEdit::showEvent(event);
+}
+
+int FrequencyEdit::textRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    // QLineEdit keeps 2 pixels free on either side of its text, and one more for the caret.
+    constexpr int kLineEditMargins = 2 * 2 + 1;
+    return contents.width() - kLineEditMargins;
+}
+
+void FrequencyEdit::fitFont() {
+    // Eight digits and a point, each digit as wide as the widest one.
+    const auto widestFrequency = [](const QFontMetrics& metrics) {
+        int digit = 0;
+        for (char c = '0'; c <= '9'; ++c)
+            digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+        return 8 * digit + metrics.horizontalAdvance(QLatin1Char('.'));
+    };
+    constexpr int kSmallestPixels = 8;
+    const int room = textRoom();
+    QFont fitted = wantedFont_;
+    int pixels = QFontInfo(wantedFont_).pixelSize();
+    fitted.setPixelSize(pixels);
+    while (pixels > kSmallestPixels && widestFrequency(QFontMetrics(fitted)) > room)
+        fitted.setPixelSize(--pixels);
+    if (fitted == font())
+        return;
+    fitting_ = true;
+    setFont(fitted);
+    fitting_ = false;
 }
 
 AliasEdit::AliasEdit(QWidget* parent) : ChannelFieldEdit(parent) {
@@ -145,8 +202,13 @@ void AliasEdit::keystrokeDone() {
     ChannelFieldEdit::keystrokeDone();
 }
 
+void keepVisibleItemCount(QComboBox& list) {
+    list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
 ToneListBox::ToneListBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    keepVisibleItemCount(*this);
 }
 
 void ToneListBox::focusOutEvent(QFocusEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <string>
 
@@ -36,6 +37,9 @@ protected:
 };
 
 // Frequency in MHz: digits, Backspace, and one point once three characters are typed.
+// The whole of a frequency text ("400.12500") always shows: where the font set on the edit is
+// too wide for it (a narrow in-cell editor, a substitute for Arial, a skin's border), the edit
+// shows the text in a smaller size of that font instead of scrolling its first digits away.
 class FrequencyEdit : public ChannelFieldEdit {
     Q_OBJECT
 
@@ -44,6 +48,16 @@ public:
 
 protected:
     bool acceptsChar(char32_t ch) const override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitFont();
+    int textRoom() const;
+
+    QFont wantedFont_;
+    bool fitting_ = false;
 };
 
 // Channel alias: at most six characters of the alias set. Every keystroke upper-cases the
@@ -68,6 +82,11 @@ char32_t firstCodePoint(const QString& text);
 void refillList(QComboBox& list, const QStringList& items);
 // The 266 entries of the tone list, entry 0 being offText.
 QStringList toneListTexts(const std::string& offText);
+
+// Makes a drop-down list open as a list of its maxVisibleItems rows with a scroll bar. Styles
+// that open a list without typing like a menu (Fusion among them) ignore that count and make
+// a long list as tall as the screen.
+void keepVisibleItemCount(QComboBox& list);
 
 // The grid's tone chooser: a list without typing that reports losing the focus.
 class ToneListBox : public QComboBox {

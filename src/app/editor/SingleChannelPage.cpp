@@ -88,6 +88,8 @@ void SingleChannelPage::buildControls() {
 
     auto* decode = named(new QComboBox(group), "bsSkinComboBox19");
     auto* encode = named(new QComboBox(group), "bsSkinComboBox23");
+    for (QComboBox* tones : {decode, encode})
+        keepVisibleItemCount(*tones); // 266 entries: a scrolling list, not a screen-high one
     auto* power = named(new QComboBox(group), "bsSkinComboBox24");
     auto* bandwidth = named(new QComboBox(group), "bsSkinComboBox31");
     auto* voice = named(new QComboBox(group), "bsSkinComboBox32");

@@ -68,7 +68,10 @@ TEST_F(ChannelGridTest, OverlayEditorsHaveTheirForm) {
     EXPECT_EQ(frequency->size(), QSize(72, 18));
     EXPECT_EQ(frequency->maxLength(), 9);
     EXPECT_EQ(frequency->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    EXPECT_EQ(frequency->font().pixelSize(), 14);
+    // Arial 14 pixels, or smaller where that would not hold a whole frequency.
+    EXPECT_EQ(frequency->font().family(), "Arial");
+    EXPECT_LE(frequency->font().pixelSize(), 14);
+    EXPECT_GE(frequency->font().pixelSize(), 8);
     EXPECT_EQ(frequency->contextMenuPolicy(), Qt::NoContextMenu);
     QLineEdit* alias = aliasEditor();
     EXPECT_EQ(alias->size(), QSize(60, 18));

@@ -14,13 +14,17 @@
 #include "widgets/TStringAlignGrid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -95,6 +99,11 @@ protected:
             ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(file),
                                     dir.filePath(file)));
         }
+    }
+
+    void TearDown() override {
+        form.reset();
+        qApp->setStyleSheet(QString()); // skins are application-wide
     }
 
     // The window as the program starts it: created, then shown (which applies the saved
@@ -187,6 +196,57 @@ TEST_F(MainWindowLanguage, EveryPageAndDialogShowsItsWholeTextsInEveryLanguage) 
             EXPECT_EQ(cutOffTexts(*dialog), "") << dialog->objectName().toStdString();
             dialog->hide();
         }
+    }
+}
+
+// A click on a frequency cell leaves the caret after the text; the editor then scrolls a text
+// that is too wide for it, hiding its first digits. In every language and skin the whole
+// normalised frequency stays inside the editor.
+TEST_F(MainWindowLanguage, TheFrequencyEditorShowsAWholeFrequencyInEveryLanguageAndSkin) {
+    start();
+    codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
+    codeplug().channels.applyNewChannelValues(1);
+    TStringAlignGrid* grid = form->pages().channelEdit->grid();
+    auto* editor = control<QLineEdit>("bsSkinEdit1");
+    for (Language language : {Chinese, English, Traditional}) {
+        choose(language);
+        for (QAction* skin : form->menus().skins) {
+            skin->trigger();
+            SCOPED_TRACE(std::string(kPacks[language - 1]) + " " + skin->text().toStdString());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+            ASSERT_TRUE(editor->isVisible());
+            ASSERT_EQ(editor->text(), "400.12500");
+            EXPECT_EQ(editor->size(), QSize(72, 18));
+            editor->repaint(); // painting scrolls the text to the caret
+            const int middle = editor->height() / 2;
+            EXPECT_EQ(editor->cursorPositionAt(QPoint(1, middle)), 0)
+                << "the first digits are scrolled out of view";
+            EXPECT_EQ(editor->cursorPositionAt(QPoint(editor->width() - 2, middle)), 9);
+        }
+    }
+}
+
+// The tone list opens as a list of 15 rows with a scroll bar, whatever popup the style
+// prefers for a list without typing.
+TEST_F(MainWindowLanguage, TheToneListOpensFifteenRowsHighInEverySkin) {
+    start();
+    codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
+    codeplug().channels.applyNewChannelValues(1);
+    TStringAlignGrid* grid = form->pages().channelEdit->grid();
+    auto* tones = control<QComboBox>("ComboBox1");
+    for (QAction* skin : form->menus().skins) {
+        skin->trigger();
+        SCOPED_TRACE(skin->text().toStdString());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 1).center());
+        ASSERT_TRUE(tones->isVisible());
+        tones->showPopup();
+        const QAbstractItemView* view = tones->view();
+        ASSERT_TRUE(view->isVisible());
+        const QWidget* rows = view->viewport();
+        EXPECT_EQ(view->indexAt(QPoint(2, 2)).row(), 0);
+        EXPECT_EQ(view->indexAt(QPoint(2, rows->height() - 2)).row(), 14) << "the last row shown";
+        EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+        tones->hidePopup();
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace ktr::bench {
 
-// Passes everything to the real port and counts the bytes on the wire in each direction.
+// Passes everything to the real port and counts the bytes on the wire in each direction, and
+// the frames sent.
 class CountingPort : public LinkPort {
 public:
     explicit CountingPort(LinkPort& inner) : inner_(inner) {
@@ -20,18 +21,29 @@ public:
     bool isPortOpen() const override { return inner_.isPortOpen(); }
     void output(std::span<const std::uint8_t> frame) override {
         sent_ += frame.size();
+        ++frames_;
         inner_.output(frame);
     }
     void sysDelay(int ms) override { inner_.sysDelay(ms); }
+    void waitForReply(int ms, const std::function<bool()>& complete) override {
+        inner_.waitForReply(ms, complete);
+    }
+    PortError openError() const override { return inner_.openError(); }
 
     std::size_t sent() const { return sent_; }
     std::size_t received() const { return received_; }
-    void resetCounts() { sent_ = received_ = 0; }
+    // Frames written: each is one exchange, and gets one reply from the virtual radio.
+    int frames() const { return frames_; }
+    void resetCounts() {
+        sent_ = received_ = 0;
+        frames_ = 0;
+    }
 
 private:
     LinkPort& inner_;
     std::size_t sent_ = 0;
     std::size_t received_ = 0;
+    int frames_ = 0;
 };
 
 } // namespace ktr::bench

@@ -1,7 +1,8 @@
-// A full read and a full write through ktr640-sim on a pseudo-terminal, at the real timing,
-// against the time the bytes alone would take on a 9600 baud line.
+// A full read and a full write through ktr640-sim on a pseudo-terminal, paced at 9600 baud with
+// 5 ms of radio latency, with the described waits and with the fast link, against the floor:
+// every byte's wire time plus the radio's latency once per reply.
 //
-//   transfer_bench [--single-head]
+//   transfer_bench [--single-head] [--fast-only]
 #include "CountingPort.h"
 #include "MSComm.h"
 #include "link/LinkTransfer.h"
@@ -17,44 +18,55 @@
 namespace {
 
 constexpr double kBitsPerByte = 10.0; // start bit, 8 data bits, stop bit
-constexpr double kBaud = 9600.0;
+constexpr int kBaud = 9600;
+constexpr int kLatencyMs = 5;
 
 struct Figures {
     bool ok = false;
     double seconds = 0;
-    std::size_t sent = 0;
-    std::size_t received = 0;
+    double floor = 0; // seconds
 };
 
+double floorSeconds(const ktr::bench::CountingPort& port) {
+    const auto bytes = static_cast<double>(port.sent() + port.received());
+    return bytes * kBitsPerByte / kBaud + port.frames() * kLatencyMs / 1000.0;
+}
+
 Figures measure(ktr::bench::CountingPort& port, ktr::Codeplug& codeplug, ktr::CommMode mode,
-                ktr::TransferDirection direction) {
+                ktr::TransferDirection direction, bool fast) {
     port.resetCounts();
     ktr::LinkTransfer transfer(port, codeplug, mode);
     transfer.setStartChannel(ktr::link::prepareStartChannel(codeplug));
+    transfer.setFast(fast);
     port.setPortOpen(true);
     QElapsedTimer clock;
     clock.start();
     const bool ok = transfer.run(direction);
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     port.setPortOpen(false);
-    return {ok, seconds, port.sent(), port.received()};
+    return {ok, seconds, floorSeconds(port)};
 }
 
-void print(const char* name, const Figures& f) {
-    const std::size_t bytes = f.sent + f.received;
-    const double floor = static_cast<double>(bytes) * kBitsPerByte / kBaud;
-    std::printf("%-6s %-6s %10.2f %7zu %11zu %7zu %13.2f %6.1fx\n", name, f.ok ? "ok" : "FAILED",
-                f.seconds, f.sent, f.received, bytes, floor, floor > 0 ? f.seconds / floor : 0.0);
+void print(const char* path, bool fast, const char* direction, const Figures& f) {
+    std::printf("%-5s %-10s %-6s %-7s %8.2f %8.2f %7.2fx\n", path, fast ? "fast" : "described",
+                direction, f.ok ? "ok" : "FAILED", f.seconds, f.floor,
+                f.floor > 0 ? f.seconds / f.floor : 0.0);
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const bool singleHead = argc > 1 && std::strcmp(argv[1], "--single-head") == 0;
+    const QStringList args = app.arguments();
+    const bool singleHead = args.contains(QStringLiteral("--single-head"));
+    const bool fastOnly = args.contains(QStringLiteral("--fast-only"));
 
     QProcess sim;
-    sim.start(KTR640_SIM, singleHead ? QStringList{"--single-head"} : QStringList{});
+    QStringList simArgs{"--baud", QString::number(kBaud), "--latency", QString::number(kLatencyMs)};
+    if (singleHead)
+        simArgs << "--single-head";
+    sim.start(KTR640_SIM, simArgs);
     if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000)) {
         std::fprintf(stderr, "transfer_bench: ktr640-sim did not start\n");
         return 1;
@@ -66,17 +78,23 @@ int main(int argc, char** argv) {
     ktr::bench::CountingPort port(comm);
     const auto mode = singleHead ? ktr::CommMode::SingleHead : ktr::CommMode::DualHead;
 
-    std::printf("ktr640-sim on %s, %s cable\n", qPrintable(device),
-                singleHead ? "single-head" : "dual-head");
-    std::printf("%-6s %-6s %10s %7s %11s %7s %13s %7s\n", "", "result", "elapsed s", "sent B",
-                "received B", "wire B", "9600 floor s", "ratio");
-    ktr::Codeplug codeplug;
-    const Figures read = measure(port, codeplug, mode, ktr::TransferDirection::Read);
-    print("read", read);
-    const Figures write = measure(port, codeplug, mode, ktr::TransferDirection::Write);
-    print("write", write);
+    std::printf("ktr640-sim on %s at %d baud, %d ms latency, %s cable\n", qPrintable(device), kBaud,
+                kLatencyMs, singleHead ? "single-head" : "dual-head");
+    std::printf("%-5s %-10s %-6s %-7s %8s %8s %8s\n", "path", "link", "", "result", "time s",
+                "floor s", "ratio");
+    bool allOk = true;
+    for (const bool fast : {false, true}) {
+        if (fastOnly && !fast)
+            continue;
+        ktr::Codeplug codeplug;
+        const Figures read = measure(port, codeplug, mode, ktr::TransferDirection::Read, fast);
+        print("core", fast, "read", read);
+        const Figures write = measure(port, codeplug, mode, ktr::TransferDirection::Write, fast);
+        print("core", fast, "write", write);
+        allOk = allOk && read.ok && write.ok;
+    }
 
     sim.terminate();
     sim.waitForFinished(5000);
-    return read.ok && write.ok ? 0 : 1;
+    return allOk ? 0 : 1;
 }

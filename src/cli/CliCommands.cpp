@@ -60,11 +60,11 @@ int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& cod
         return fail(env, e.what());
     }
     const std::string device = comm.device().toStdString();
-    QString why;
+    PortError why;
     if (!comm.probe(&why) || !comm.setPortOpen(true)) {
-        if (why.isEmpty())
-            why = comm.errorString();
-        return fail(env, "cannot open " + device + (why.isEmpty() ? "" : ": " + why.toStdString()));
+        if (why.kind == PortError::Kind::None)
+            why = comm.openError();
+        return fail(env, "cannot open " + device + ": " + describePortError(why));
     }
 
     LinkTransfer link(comm, codeplug,
@@ -76,12 +76,11 @@ int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& cod
     const ScopedConnection showProgress(link.progress, [&](int count) { progress.update(count); });
     const bool ok = link.run(direction);
     progress.finish();
-    const std::string portError = comm.errorString().toStdString();
     comm.setPortOpen(false);
 
     if (!ok)
-        return fail(env, std::string(reading ? "read" : "write") + " failed: " +
-                             describeFailure(link.failure(), direction, device, portError));
+        return fail(env, std::string(reading ? "read" : "write") +
+                             " failed: " + describeFailure(link.failure(), device));
     return kExitOk;
 }
 

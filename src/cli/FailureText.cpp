@@ -12,31 +12,74 @@ std::string blockName(int address) {
     return text;
 }
 
+std::string where(const LinkFailure& failure) {
+    using Stage = LinkFailure::Stage;
+    switch (failure.stage) {
+    case Stage::Handshake:
+        return "the handshake";
+    case Stage::ModeConfirm:
+        return "the mode confirm";
+    case Stage::Block:
+        return "the block at " + blockName(failure.address);
+    default:
+        return "the transfer";
+    }
+}
+
 } // namespace
 
-std::string describeFailure(const LinkFailure& failure, TransferDirection direction,
-                            const std::string& device, const std::string& portError) {
+std::string describePortError(const PortError& error) {
+    using Kind = PortError::Kind;
+    switch (error.kind) {
+    case Kind::None:
+        break;
+    case Kind::NotConfigured:
+        return "no device is configured for this port";
+    case Kind::NoSuchDevice:
+        return "no such device";
+    case Kind::PermissionDenied:
+        return "permission denied";
+    case Kind::InUse:
+        return "the port is in use by another program";
+    case Kind::LineLost:
+        return "the serial line was lost";
+    case Kind::Other:
+        return error.detail;
+    }
+    return "the port cannot be opened";
+}
+
+std::string describeFailure(const LinkFailure& failure, const std::string& device) {
     using Reason = LinkFailure::Reason;
-    const bool reading = direction == TransferDirection::Read;
     switch (failure.reason) {
     case Reason::None:
         return "the transfer failed";
     case Reason::PortNotOpened:
-        return "cannot open " + device + (portError.empty() ? "" : ": " + portError);
-    case Reason::NoHandshake:
-        return "no KTR640 answered on " + device;
-    case Reason::ModeNotConfirmed:
-        return "the radio did not confirm the programming mode";
-    case Reason::BlockFailed:
-        return (reading ? "the radio did not send the block at "
-                        : "the radio refused the block at ") +
-               blockName(failure.address);
-    case Reason::RepeatLimit:
-        return "the radio stayed busy or garbled at the block " + blockName(failure.address);
+        return "cannot open " + device + ": " + describePortError(failure.port);
+    case Reason::NoAnswer:
+        if (failure.stage == LinkFailure::Stage::Handshake)
+            return "no KTR640 answered on " + device;
+        return "no answer at " + where(failure);
+    case Reason::NotThisRadio:
+        return "the radio on " + device + " is not a KTR640";
+    case Reason::EchoInDualHead:
+        return "the cable echoes every frame: use --single-head";
+    case Reason::NoEchoInSingleHead:
+        return "the cable does not echo: leave out --single-head";
+    case Reason::Refused:
+        return "the radio refused " + where(failure);
+    case Reason::Garbled:
+        return "a garbled reply at " + where(failure);
+    case Reason::Busy:
+    case Reason::BadChecksum:
+    case Reason::TransferRepeatLimit:
+        return "the radio stayed busy or garbled at " + where(failure);
     case Reason::BandNotProgrammed:
         return "the radio has no band programmed; nothing was written";
     case Reason::ChannelNotEncodable:
         return "channel " + std::to_string(failure.channel) + " cannot be written to the radio";
+    case Reason::Cancelled:
+        return "cancelled";
     }
     return "the transfer failed";
 }

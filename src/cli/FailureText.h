@@ -6,9 +6,9 @@
 
 namespace ktr::cli {
 
-// One line saying why a transfer with the radio on device failed. portError is the serial
-// control's reason, used when the port could not be opened.
-std::string describeFailure(const LinkFailure& failure, TransferDirection direction,
-                            const std::string& device, const std::string& portError);
+// One line saying why a transfer with the radio on device failed.
+std::string describeFailure(const LinkFailure& failure, const std::string& device);
+// Why a port could not be opened.
+std::string describePortError(const PortError& error);
 
 } // namespace ktr::cli

@@ -1,5 +1,6 @@
 #include "MSComm.h"
 
+#include "PortOpenError.h"
 #include "files/ConfigFile.h"
 
 #include <QCoreApplication>
@@ -48,17 +49,13 @@ void configureLine(QSerialPort& port) {
     port.setFlowControl(QSerialPort::NoFlowControl);
 }
 
-QString noDeviceText() {
-    return QStringLiteral("no device is configured for this port");
-}
-
 } // namespace
 
-bool MSComm::probe(QString* why) const {
+bool MSComm::probe(PortError* why) const {
     const QString path = device();
     if (path.isEmpty()) {
         if (why)
-            *why = noDeviceText();
+            *why = portOpenError(path, QSerialPort::NoError, {});
         return false;
     }
     // QSerialPort opens without blocking and takes the port's lock, so a port that another
@@ -67,7 +64,7 @@ bool MSComm::probe(QString* why) const {
     configureLine(trial);
     if (!trial.open(QIODevice::ReadWrite)) {
         if (why)
-            *why = trial.errorString();
+            *why = portOpenError(path, trial.error(), trial.errorString());
         return false;
     }
     trial.close();
@@ -81,16 +78,16 @@ bool MSComm::setPortOpen(bool open) {
     }
     if (port_.isOpen())
         return true;
-    lastError_.clear();
+    lastError_ = {};
     const QString path = device();
     if (path.isEmpty()) {
-        lastError_ = noDeviceText();
+        lastError_ = portOpenError(path, QSerialPort::NoError, {});
         return false;
     }
     port_.setPortName(path);
     configureLine(port_);
     if (!port_.open(QIODevice::ReadWrite)) {
-        lastError_ = port_.errorString();
+        lastError_ = portOpenError(path, port_.error(), port_.errorString());
         return false;
     }
     // Whatever the line held before this open belongs to no exchange of ours.
@@ -106,6 +103,15 @@ void MSComm::output(std::span<const std::uint8_t> frame) {
 }
 
 void MSComm::sysDelay(int ms) {
+    wait(ms, nullptr);
+}
+
+void MSComm::waitForReply(int ms, const std::function<bool()>& complete) {
+    wait(ms, &complete);
+}
+
+void MSComm::wait(int ms, const std::function<bool()>* complete) {
+    const auto done = [complete] { return complete && (*complete)(); };
     QElapsedTimer clock;
     clock.start();
     if (QCoreApplication::instance()) {
@@ -114,13 +120,13 @@ void MSComm::sysDelay(int ms) {
         QTimer guard;
         guard.setSingleShot(true);
         guard.setTimerType(Qt::PreciseTimer);
-        for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+        for (qint64 left = ms; left > 0 && !done(); left = ms - clock.elapsed()) {
             guard.start(static_cast<int>(left));
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
     } else {
         // Without an application object there is no event loop: wait on the port itself.
-        for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+        for (qint64 left = ms; left > 0 && !done(); left = ms - clock.elapsed()) {
             if (port_.isOpen())
                 port_.waitForReadyRead(static_cast<int>(left));
             else
@@ -128,7 +134,7 @@ void MSComm::sysDelay(int ms) {
         }
     }
     // Bytes that reached the driver at the very end of the wait belong to this wait.
-    if (port_.isOpen())
+    if (port_.isOpen() && !done())
         port_.waitForReadyRead(0);
 }
 
@@ -146,10 +152,7 @@ void MSComm::onError(QSerialPort::SerialPortError error) {
     // and the transfer ends as a link failure.
     const bool lineLost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
     if (lineLost && port_.isOpen()) {
-        // errno after an empty read is stale, so the text would mislead.
-        lastError_ = error == QSerialPort::ResourceError
-                         ? port_.errorString()
-                         : QStringLiteral("the serial line was lost");
+        lastError_ = {.kind = PortError::Kind::LineLost, .device = device().toStdString()};
         port_.close();
     }
 }

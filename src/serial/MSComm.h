@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 namespace ktr {
@@ -39,25 +40,28 @@ public:
 
     // An exclusive open and close of device(): false when it cannot be opened (missing
     // device, no permission, in use). Never blocks on the line. why receives the reason.
-    bool probe(QString* why = nullptr) const;
-    // Why the last open failed (empty after a successful one).
-    QString errorString() const { return lastError_; }
+    bool probe(PortError* why = nullptr) const;
 
     // LinkPort
     bool setPortOpen(bool open) override;
     bool isPortOpen() const override { return port_.isOpen(); }
     void output(std::span<const std::uint8_t> frame) override;
     void sysDelay(int ms) override;
+    void waitForReply(int ms, const std::function<bool()>& complete) override;
+    // Why the last open failed, or why the line was lost since.
+    PortError openError() const override { return lastError_; }
 
 private:
     void readAvailable();
     void onError(QSerialPort::SerialPortError error);
+    // Dispatches events for ms milliseconds, or until complete (when given) holds.
+    void wait(int ms, const std::function<bool()>* complete);
 
     QSerialPort port_;
     int commPort_ = 1;
     std::array<std::string, kPortCount> portDevices_;
     QString directDevice_;
-    QString lastError_;
+    PortError lastError_;
 };
 
 } // namespace ktr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameAssembler.h"
+#include "PacedLine.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +14,8 @@ namespace ktr::sim {
 class StopSignals;
 
 // Serves a radio on the master side of a pseudo-terminal: reads what the program sends,
-// cuts it into frames and writes back what the responder answers. The radio is passive: it
-// never speaks first.
+// cuts it into frames and writes back what the responder answers, with the line's timing
+// (PacedLine). The radio is passive: it never speaks first.
 class PtyServer {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -24,7 +25,8 @@ public:
     static constexpr int kFrameGapMs = 50;
 
     // log, when given, receives one line per frame in each direction.
-    PtyServer(int masterFd, Responder responder, std::ostream* log = nullptr);
+    PtyServer(int masterFd, Responder responder, PacedLine::Settings line = {},
+              std::ostream* log = nullptr);
     ~PtyServer();
     PtyServer(const PtyServer&) = delete;
     PtyServer& operator=(const PtyServer&) = delete;
@@ -33,15 +35,25 @@ public:
     void run(const StopSignals& stop);
 
 private:
-    void receive();
+    using Time = PacedLine::Time;
+
+    void readLine(Time now);
+    // Frames whose last byte has arrived go to the responder; their answers onto the line.
+    void answerArrived(Time now);
+    void writeDue(Time now);
+    // Wakes the wait at the next byte due, or when a started frame has waited too long.
+    void armTimer(Time now);
     void send(std::span<const std::uint8_t> bytes);
     void logFrame(const char* direction, std::span<const std::uint8_t> bytes) const;
 
     int fd_;
-    int epollFd_ = -1; // waits for the line with the stop signals let through
+    int epollFd_ = -1; // waits for the line and the timer, with the stop signals let through
+    int timerFd_ = -1;
     Responder responder_;
+    PacedLine line_;
     std::ostream* log_;
     FrameAssembler assembler_;
+    Time lastArrival_{}; // of the last byte that reached the assembler
 };
 
 } // namespace ktr::sim

@@ -1,6 +1,21 @@
 #include "SimOptions.h"
 
+#include <charconv>
+
 namespace ktr::sim {
+
+namespace {
+
+// A whole decimal number in [low, high]; nullopt otherwise.
+std::optional<int> number(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 SimArguments parseSimArguments(std::span<const std::string_view> args) {
     SimArguments result;
@@ -29,6 +44,18 @@ SimArguments parseSimArguments(std::span<const std::string_view> args) {
         } else if (arg == "--image") {
             if (!value(options.imagePath))
                 return result;
+        } else if (arg == "--baud" || arg == "--latency") {
+            std::string text;
+            if (!value(text))
+                return result;
+            const bool baud = arg == "--baud";
+            const auto n = baud ? number(text, 1, 4'000'000) : number(text, 0, 10'000);
+            if (!n) {
+                result.error = std::string(arg) + (baud ? " needs a speed in baud, 1 to 4000000"
+                                                        : " needs milliseconds, 0 to 10000");
+                return result;
+            }
+            (baud ? options.baud : options.latencyMs) = *n;
         } else {
             result.error = "unknown argument " + std::string(arg);
             return result;
@@ -46,13 +73,17 @@ std::string servingLine(std::string_view device, std::string_view link) {
 }
 
 std::string_view simUsage() {
-    return "Usage: ktr640-sim [--link PATH] [--image FILE] [--single-head] [--verbose]\n"
+    return "Usage: ktr640-sim [--link PATH] [--image FILE] [--single-head] [--baud N]\n"
+           "                 [--latency MS] [--verbose]\n"
            "Serves a virtual KTR640 on a pseudo-terminal and prints its device path\n"
            "(on standard error also what it serves, for a person).\n"
            "  --link PATH     also make PATH a symbolic link to that device\n"
            "  --image FILE    keep the radio's memory in FILE (4096 bytes), saved after\n"
            "                  every transfer and on exit\n"
-           "  --single-head   behave like a single-head cable: echo every frame\n"
+           "  --single-head   behave like a single-head cable: echo every byte\n"
+           "  --baud N        take the time a line at N baud takes: 10 bit times per byte,\n"
+           "                  in both directions (9600 for the radio's own speed)\n"
+           "  --latency MS    start each answer MS milliseconds after its request arrived\n"
            "  --verbose       log every frame on stderr\n";
 }
 

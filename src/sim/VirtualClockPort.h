@@ -3,6 +3,7 @@
 #include "link/LinkPort.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,18 @@ public:
     // Frames written while the port is closed never leave it and are not recorded.
     void output(std::span<const std::uint8_t> frame) override;
     void sysDelay(int ms) override;
+    // Delivers the answer piece by piece and returns once complete() holds, after the reply
+    // delay; the rest of the answer stays for the next wait. Without that, the whole wait.
+    void waitForReply(int ms, const std::function<bool()>& complete) override;
 
     // Staging: the port cannot be opened; answers arrive in pieces of at most chunk bytes,
     // one receive event each (0: all at once).
     void setOpenFails(bool fails) { openFails_ = fails; }
     void setDeliveryChunk(std::size_t chunk) { chunk_ = chunk; }
+    // Virtual time from a frame to the end of its answer, as a wait that ends early sees it.
+    void setReplyDelay(int ms) { replyDelayMs_ = ms; }
+    // Runs after every recorded frame, for a test to step in while a transfer runs.
+    void setOnOutput(std::function<void(const SentFrame&)> hook) { onOutput_ = std::move(hook); }
 
     const std::vector<SentFrame>& sentFrames() const { return sent_; }
     void clearSentFrames() { sent_.clear(); }
@@ -45,10 +53,14 @@ private:
     bool open_ = false;
     bool openFails_ = false;
     std::size_t chunk_ = 0;
+    int replyDelayMs_ = 0;
+    std::function<void(const SentFrame&)> onOutput_;
     std::vector<std::uint8_t> pending_;
     std::vector<SentFrame> sent_;
     long long nowMs_ = 0;
     int openRequests_ = 0;
+
+    std::size_t chunkSize(std::size_t available) const;
 };
 
 } // namespace ktr::sim

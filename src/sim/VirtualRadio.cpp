@@ -67,6 +67,10 @@ void VirtualRadio::stageBadChecksum(int count, std::optional<int> address) {
     badChecksum_ = {count, address};
 }
 
+void VirtualRadio::stageCutReply(int count, std::optional<int> address) {
+    cut_ = {count, address};
+}
+
 void VirtualRadio::refuseBlock(int address, Access access, int times) {
     rules_.push_back({address, access, times, false});
 }
@@ -84,6 +88,9 @@ void VirtualRadio::clearFaults() {
     echo_ = false;
     busy_ = {};
     badChecksum_ = {};
+    cut_ = {};
+    busyEach_ = 0;
+    busyGiven_ = 0;
     rules_.clear();
 }
 
@@ -135,6 +142,11 @@ std::vector<std::uint8_t> VirtualRadio::answerBlock(std::span<const std::uint8_t
         return rule->ignore ? Bytes{} : composeFrame({kNakCommand, 0x00});
     if (busy_.take(address))
         return fromText(link::kBusy);
+    if (busyGiven_ < busyEach_) {
+        ++busyGiven_;
+        return fromText(link::kBusy);
+    }
+    busyGiven_ = 0;
     if (access == Access::Read)
         return readReply(address, frame[4]);
     return write(address, frame.subspan(kAddressedHeader, frame.size() - kAddressedHeader - 1));
@@ -149,6 +161,8 @@ std::vector<std::uint8_t> VirtualRadio::readReply(int address, int count) {
                      bytesAt(address, count));
     if (badChecksum_.take(address))
         reply.back() ^= 0xFF;
+    if (cut_.take(address))
+        reply.pop_back();
     return reply;
 }
 

@@ -44,6 +44,10 @@ public:
     void stageBusy(int count, std::optional<int> address = {});
     // The next count data replies (only those for address when given) carry a wrong checksum.
     void stageBadChecksum(int count, std::optional<int> address = {});
+    // Every read request and write command is answered busy times times before it is served.
+    void stageBusyEach(int times) { busyEach_ = times; }
+    // The next count data replies (only those for address when given) lose their last byte.
+    void stageCutReply(int count, std::optional<int> address = {});
     // Requests at address are refused (15 00 15) or ignored (no answer), times times or always.
     void refuseBlock(int address, Access access, int times = kAlways);
     void ignoreBlock(int address, Access access, int times = kAlways);
@@ -75,6 +79,9 @@ private:
     bool echo_ = false;
     Staged busy_;
     Staged badChecksum_;
+    Staged cut_;
+    int busyEach_ = 0;
+    int busyGiven_ = 0; // to the request being answered busy
     std::vector<BlockRule> rules_;
     std::vector<int> acceptedWrites_;
     int endCommands_ = 0;

@@ -48,7 +48,6 @@ private:
 int serve(const SimOptions& options) {
     RadioMemory memory(options.imagePath);
     VirtualRadio& radio = memory.radio();
-    radio.setEcho(options.singleHead);
 
     const StopSignals stop;
     const PseudoTerminal pty;
@@ -69,6 +68,9 @@ int serve(const SimOptions& options) {
                 memory.save(); // a transfer is complete: keep what it wrote
             return answer;
         },
+        PacedLine::Settings{.baud = options.baud,
+                            .latency = std::chrono::milliseconds(options.latencyMs),
+                            .echo = options.singleHead},
         options.verbose ? &std::cerr : nullptr);
     server.run(stop);
     memory.save();

@@ -1,5 +1,6 @@
 #include "MSComm.h"
 
+#include "PortOpenError.h"
 #include "serial/PtyPair.h"
 
 #include <QCoreApplication>
@@ -62,12 +63,13 @@ TEST(MSCommPorts, MissingDeviceIsRefusedAtOnce) {
     comm.setDevice("/dev/ktr640-no-such-port");
     QElapsedTimer clock;
     clock.start();
-    QString why;
+    ktr::PortError why;
     EXPECT_FALSE(comm.probe(&why));
-    EXPECT_FALSE(why.isEmpty());
+    EXPECT_EQ(why, (ktr::PortError{.kind = ktr::PortError::Kind::NoSuchDevice,
+                                   .device = "/dev/ktr640-no-such-port"}));
     EXPECT_FALSE(comm.setPortOpen(true));
     EXPECT_FALSE(comm.isPortOpen());
-    EXPECT_FALSE(comm.errorString().isEmpty());
+    EXPECT_EQ(comm.openError(), why);
     EXPECT_LT(clock.elapsed(), 2000); // a refusal, not a hang
 
     comm.output(Bytes{0x06, 0x00, 0x06}); // writing to a closed port is ignored
@@ -81,8 +83,11 @@ TEST_F(MSCommTest, ProbeIsRefusedWhileAnotherHolderHasThePort) {
 
     ktr::MSComm other;
     other.setDevice(comm.device());
-    EXPECT_FALSE(other.probe());
+    ktr::PortError why;
+    EXPECT_FALSE(other.probe(&why));
+    EXPECT_EQ(why.kind, ktr::PortError::Kind::InUse) << "said in words, not as a locking error";
     EXPECT_FALSE(other.setPortOpen(true));
+    EXPECT_EQ(other.openError().kind, ktr::PortError::Kind::InUse);
 
     comm.setPortOpen(false);
     EXPECT_FALSE(comm.isPortOpen());
@@ -110,6 +115,35 @@ TEST_F(MSCommTest, FrameLeavesInOnePieceAndTheReplyArrivesDuringTheWait) {
     EXPECT_EQ(received, expected);
 }
 
+TEST_F(MSCommTest, AWaitForAReplyEndsWhenTheReplyIsComplete) {
+    ASSERT_TRUE(comm.setPortOpen(true));
+    QTimer::singleShot(10, [&] { pty.send({0x06, 0x00}); });
+    QTimer::singleShot(30, [&] { pty.send({0x06}); });
+    QElapsedTimer clock;
+    clock.start();
+    comm.waitForReply(2000, [&] { return received.size() == 3; });
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(received, (Bytes{0x06, 0x00, 0x06}));
+
+    received.clear();
+    clock.restart();
+    comm.waitForReply(60, [] { return false; });
+    EXPECT_GE(clock.elapsed(), 60) << "a reply that never completes gets the whole wait";
+}
+
+TEST(MSCommPorts, OpenFailuresAreToldApart) {
+    using Kind = ktr::PortError::Kind;
+    EXPECT_EQ(ktr::portOpenError("", QSerialPort::NoError, {}).kind, Kind::NotConfigured);
+    EXPECT_EQ(ktr::portOpenError("/dev/ktr640-none", QSerialPort::PermissionError, {}).kind,
+              Kind::NoSuchDevice);
+    EXPECT_EQ(ktr::portOpenError("/dev/null", QSerialPort::PermissionError, {}).kind, Kind::InUse)
+        << "a device the user may open is held by someone else";
+    const ktr::PortError other =
+        ktr::portOpenError("/dev/null", QSerialPort::UnsupportedOperationError, "odd");
+    EXPECT_EQ(other.kind, Kind::Other);
+    EXPECT_EQ(other.detail, "odd");
+}
+
 TEST_F(MSCommTest, BytesWaitingBeforeAShortWaitAreDelivered) {
     ASSERT_TRUE(comm.setPortOpen(true));
     pty.send({0x06, 0x00, 0x06});
@@ -131,7 +165,7 @@ TEST_F(MSCommTest, ALostLineClosesThePortInsteadOfFailingEveryWrite) {
     pty.closeMaster(); // the cable is pulled
     comm.sysDelay(30);
     EXPECT_FALSE(comm.isPortOpen());
-    EXPECT_FALSE(comm.errorString().isEmpty());
+    EXPECT_EQ(comm.openError().kind, ktr::PortError::Kind::LineLost);
     comm.output(Bytes{0x64, 0x01, 0x6F, 0x0A});
     comm.sysDelay(5);
     EXPECT_TRUE(received.empty());

@@ -1,7 +1,8 @@
 // The pieces of ktr640-sim that do not need a running server: frame cutting, the command
-// line, the memory image file and the device link.
+// line, the line's timing, the memory image file and the device link.
 #include "FrameAssembler.h"
 #include "ImageFile.h"
+#include "PacedLine.h"
 #include "PseudoTerminal.h"
 #include "SimOptions.h"
 
@@ -52,6 +53,7 @@ TEST(SimOptions, CommandLines) {
         bool ok;
         std::string link, image;
         bool singleHead, verbose;
+        int baud = 0, latency = 0;
     };
     const Case cases[] = {
         {{}, true, "", "", false, false},
@@ -63,7 +65,11 @@ TEST(SimOptions, CommandLines) {
          true},
         {{"--link"}, false, "", "", false, false},
         {{"--image", ""}, false, "", "", false, false},
-        {{"--baud", "9600"}, false, "", "", false, false},
+        {{"--baud", "9600", "--latency", "5"}, true, "", "", false, false, 9600, 5},
+        {{"--baud", "0"}, false, "", "", false, false},
+        {{"--baud", "96OO"}, false, "", "", false, false},
+        {{"--latency", "-1"}, false, "", "", false, false},
+        {{"--latency"}, false, "", "", false, false},
     };
     for (const auto& c : cases) {
         const auto parsed = parseSimArguments(c.args);
@@ -76,9 +82,43 @@ TEST(SimOptions, CommandLines) {
         EXPECT_EQ(parsed.options->imagePath, c.image);
         EXPECT_EQ(parsed.options->singleHead, c.singleHead);
         EXPECT_EQ(parsed.options->verbose, c.verbose);
+        EXPECT_EQ(parsed.options->baud, c.baud);
+        EXPECT_EQ(parsed.options->latencyMs, c.latency);
     }
     const std::string_view help[] = {"--link", "x", "--help"};
     EXPECT_TRUE(parseSimArguments(help).help);
+}
+
+TEST(PacedLine, EachByteTakesTenBitTimesAndAnswersWaitForTheLatency) {
+    using namespace std::chrono;
+    using ktr::sim::PacedLine;
+    // 10000 baud: a byte takes exactly one millisecond.
+    PacedLine line({.baud = 10000, .latency = milliseconds(5), .echo = false});
+    const PacedLine::Time t0{};
+    line.sent(Bytes{0x06, 0x00, 0x06}, t0);
+    EXPECT_FALSE(line.nextArrived(t0 + microseconds(999)));
+    std::vector<PacedLine::Time> arrivals;
+    while (const auto b = line.nextArrived(t0 + milliseconds(10)))
+        arrivals.push_back(b->second);
+    EXPECT_EQ(arrivals, (std::vector<PacedLine::Time>{t0 + milliseconds(1), t0 + milliseconds(2),
+                                                      t0 + milliseconds(3)}));
+
+    line.answer(Bytes{0x09, 0x00, 0x09}, t0 + milliseconds(3));
+    EXPECT_EQ(line.nextDue(), t0 + milliseconds(9)) << "3 ms, 5 ms latency, 1 ms wire time";
+    EXPECT_TRUE(line.dueForProgram(t0 + milliseconds(8)).empty());
+    EXPECT_EQ(line.dueForProgram(t0 + milliseconds(10)), (Bytes{0x09, 0x00}));
+    EXPECT_EQ(line.dueForProgram(t0 + milliseconds(11)), Bytes{0x09});
+    EXPECT_TRUE(line.idle());
+
+    PacedLine cable({.baud = 10000, .echo = true});
+    cable.sent(Bytes{0x64, 0x01}, t0);
+    EXPECT_EQ(cable.dueForProgram(t0 + milliseconds(1)), Bytes{0x64}) << "echoed as it passes";
+
+    PacedLine unpaced({});
+    unpaced.sent(Bytes{0x06}, t0);
+    EXPECT_TRUE(unpaced.nextArrived(t0));
+    unpaced.answer(Bytes{0x06}, t0);
+    EXPECT_EQ(unpaced.dueForProgram(t0), Bytes{0x06});
 }
 
 class ScratchDir : public ::testing::Test {

@@ -121,7 +121,10 @@ TEST_F(ReadTransfer, AChannelRecordUnansweredTwiceStopsTheRead) {
     EXPECT_EQ(count(reads(), link::channelRecordAddress(50)), 2);
     EXPECT_EQ(last(reads()), link::channelRecordAddress(50));
     EXPECT_TRUE(lastFrameIsEnd());
-    EXPECT_EQ(failure, (LinkFailure{LinkFailure::Reason::BlockFailed, 0x0320}));
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::NoAnswer,
+                                    .stage = LinkFailure::Stage::Block,
+                                    .address = 0x0320,
+                                    .count = 2}));
     EXPECT_EQ(retriesLeft, 0);
     EXPECT_EQ(last(progress), 49);
     EXPECT_EQ(channelsReadSignals, 1) << "the single-channel page is refreshed";

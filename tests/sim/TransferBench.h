@@ -3,6 +3,7 @@
 #include "FactoryImage.h"
 #include "VirtualClockPort.h"
 #include "VirtualRadio.h"
+#include "core/link/FailurePrint.h"
 #include "link/LinkTransfer.h"
 #include "link/MemoryMap.h"
 #include "model/Codeplug.h"
@@ -24,19 +25,26 @@ protected:
     bool run(TransferDirection direction) {
         port.clearSentFrames();
         progress.clear();
+        stages.clear();
         channelsReadSignals = 0;
         LinkTransfer transfer(port, plug, mode_);
         transfer.setStartChannel(startChannel);
+        transfer.setFast(fast);
         const ScopedConnection progressed(transfer.progress,
                                           [this](int n) { progress.push_back(n); });
         const ScopedConnection channels(transfer.channelsRead, [this] { ++channelsReadSignals; });
+        const ScopedConnection staged(transfer.stageChanged,
+                                      [this](TransferStage s) { stages.push_back(s); });
+        running = &transfer;
         const bool ok = transfer.run(direction);
+        running = nullptr;
         EXPECT_EQ(ok, transfer.transferOk());
         failure = transfer.failure();
         retriesLeft = transfer.retriesLeft();
         progressCount = transfer.progressCount();
         replyText = transfer.replyText();
         echoLength = transfer.echoLength();
+        channelsDone = transfer.channelsDone();
         return ok;
     }
 
@@ -74,9 +82,13 @@ protected:
     VirtualClockPort port{radio};
     Codeplug plug;
     std::optional<int> startChannel;
+    bool fast = false;
+    LinkTransfer* running = nullptr; // while run() runs, for hooks that step in
 
     std::vector<int> progress;
     int channelsReadSignals = 0;
+    std::vector<TransferStage> stages;
+    int channelsDone = 0;
     LinkFailure failure;
     int retriesLeft = 0;
     int progressCount = 0;

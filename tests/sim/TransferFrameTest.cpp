@@ -15,7 +15,9 @@ TEST_F(TransferFrame, ASilentRadioGetsSixHandshakesThenTheEndCommand) {
     expected.push_back("64016F0A");
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(port.nowMs(), 150 + 150 + 6 * 70 + 70);
-    EXPECT_EQ(failure.reason, LinkFailure::Reason::NoHandshake);
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::NoAnswer,
+                                    .stage = LinkFailure::Stage::Handshake,
+                                    .count = 6}));
     EXPECT_EQ(progress, std::vector<int>{0});
     EXPECT_EQ(channelsReadSignals, 0);
 }
@@ -59,7 +61,10 @@ TEST_F(TransferFrame, TheRepeatBoundFailsTheTransferAtOnce) {
 
     EXPECT_EQ(count(reads(), link::channelRecordAddress(8)), 1 + LinkTransfer::kMaxRepeats)
         << "no second attempt after the bound";
-    EXPECT_EQ(failure, (LinkFailure{LinkFailure::Reason::RepeatLimit, 0x0080}));
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::Busy,
+                                    .stage = LinkFailure::Stage::Block,
+                                    .address = 0x0080,
+                                    .count = LinkTransfer::kMaxRepeats}));
     EXPECT_EQ(last(reads()), link::channelRecordAddress(8));
     EXPECT_TRUE(lastFrameIsEnd());
     EXPECT_TRUE(plug.channels.isEmpty(8));
@@ -71,7 +76,7 @@ TEST_F(TransferFrame, TheRepeatBoundFailsTheTransferAtOnce) {
 TEST_F(TransferFrame, AWriteStaysBoundedAsWell) {
     radio.stageBadChecksum(1000, link::kBandLimitsAddress);
     EXPECT_FALSE(run(TransferDirection::Write));
-    EXPECT_EQ(failure.reason, LinkFailure::Reason::RepeatLimit);
+    EXPECT_EQ(failure.reason, LinkFailure::Reason::BadChecksum);
     EXPECT_TRUE(writes().empty());
 
     radio.clearFaults();
@@ -79,6 +84,27 @@ TEST_F(TransferFrame, AWriteStaysBoundedAsWell) {
     EXPECT_FALSE(run(TransferDirection::Write));
     EXPECT_EQ(last(writes()), link::callListAddress(1)) << "the rest of the group is not sent";
     EXPECT_TRUE(lastFrameIsEnd());
+}
+
+TEST_F(TransferFrame, RepeatsAreBoundedForTheWholeTransferToo) {
+    // Just under the bound of each frame, at every block: without a bound for the whole
+    // transfer this read took 18 minutes and then succeeded.
+    radio.stageBusyEach(LinkTransfer::kMaxRepeats);
+    EXPECT_FALSE(run(TransferDirection::Read));
+
+    // Twenty blocks take 50 repeats each; the next is where the transfer gives up.
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::TransferRepeatLimit,
+                                    .stage = LinkFailure::Stage::Block,
+                                    .address = link::aliasAddress(10),
+                                    .count = LinkTransfer::kMaxTransferRepeats}));
+    EXPECT_EQ(sent().size(), 2u + 20u * 51u + 1u + 1u);
+    EXPECT_EQ(last(reads()), link::aliasAddress(10));
+    EXPECT_TRUE(lastFrameIsEnd());
+    EXPECT_EQ(port.nowMs(), 300 + 70 + 70 + 1021 * 80 + 70);
+
+    radio.clearFaults();
+    radio.stageBusyEach(3);
+    EXPECT_TRUE(run(TransferDirection::Write)) << "a radio that is often busy still gets written";
 }
 
 class SingleHeadCable : public TransferBench {
@@ -102,7 +128,8 @@ TEST_F(SingleHeadCable, AnEchoWithoutAnswerIsABadReply) {
     radio.setSilent(true);
     port.setDeliveryChunk(1);
     EXPECT_FALSE(run(TransferDirection::Read));
-    EXPECT_EQ(failure.reason, LinkFailure::Reason::NoHandshake);
+    EXPECT_EQ(failure.reason, LinkFailure::Reason::NoAnswer)
+        << "the cable works, the radio is silent";
     EXPECT_EQ(replyText, "64016F0A") << "the echo alone stays";
     EXPECT_EQ(echoLength, 8);
 }
@@ -110,7 +137,7 @@ TEST_F(SingleHeadCable, AnEchoWithoutAnswerIsABadReply) {
 TEST_F(TransferFrame, ADualHeadTransferDoesNotExpectAnEcho) {
     radio.setEcho(true);
     EXPECT_FALSE(run(TransferDirection::Read));
-    EXPECT_EQ(failure.reason, LinkFailure::Reason::NoHandshake);
+    EXPECT_EQ(failure.reason, LinkFailure::Reason::EchoInDualHead);
 }
 
 } // namespace

@@ -138,7 +138,11 @@ TEST_F(WriteTransfer, AnUnprogrammedOrUnreadableBandBlockWritesNothing) {
     radio.refuseBlock(link::kBandLimitsAddress, VirtualRadio::Access::Read);
     EXPECT_FALSE(run(TransferDirection::Write));
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(failure, (LinkFailure{LinkFailure::Reason::BlockFailed, link::kBandLimitsAddress}));
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::Refused,
+                                    .stage = LinkFailure::Stage::Block,
+                                    .address = link::kBandLimitsAddress,
+                                    .count = 1,
+                                    .reply = "150015"}));
 }
 
 TEST_F(WriteTransfer, AChannelWithoutRadioEncodingWritesNothing) {
@@ -147,7 +151,9 @@ TEST_F(WriteTransfer, AChannelWithoutRadioEncodingWritesNothing) {
     EXPECT_FALSE(run(TransferDirection::Write));
     EXPECT_TRUE(reads().empty());
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(failure, (LinkFailure{LinkFailure::Reason::ChannelNotEncodable, -1, 12}));
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::ChannelNotEncodable,
+                                    .stage = LinkFailure::Stage::Codeplug,
+                                    .channel = 12}));
     EXPECT_TRUE(lastFrameIsEnd());
 }
 
@@ -160,7 +166,11 @@ TEST_F(WriteTransfer, AChannelRecordRefusedTwiceEndsTheWrite) {
     EXPECT_EQ(count(writes(), link::channelRecordAddress(10)), 2);
     EXPECT_EQ(last(writes()), link::channelRecordAddress(10));
     EXPECT_EQ(last(progress), 9);
-    EXPECT_EQ(failure, (LinkFailure{LinkFailure::Reason::BlockFailed, 0x00A0}));
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::Refused,
+                                    .stage = LinkFailure::Stage::Block,
+                                    .address = 0x00A0,
+                                    .count = 2,
+                                    .reply = "150015"}));
 }
 
 TEST_F(WriteTransfer, EveryRecordHasTwoAttempts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/PortError.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -24,6 +26,14 @@ public:
     virtual void output(std::span<const std::uint8_t> frame) = 0;
     // SysDelay: returns after at least ms milliseconds; every byte that arrived is delivered.
     virtual void sysDelay(int ms) = 0;
+    // Like sysDelay, but returns as soon as complete() holds after bytes were delivered. A port
+    // that cannot tell when bytes arrive waits the whole time.
+    virtual void waitForReply(int ms, const std::function<bool()>& complete) {
+        (void)complete;
+        sysDelay(ms);
+    }
+    // Why the last open failed (Kind::None after a successful one).
+    virtual PortError openError() const { return {}; }
 
     void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
 
@@ -35,6 +45,20 @@ protected:
 
 private:
     Receiver receiver_;
+};
+
+// Hands the port's receiver to one user for as long as the scope lasts.
+class ReceiverScope {
+public:
+    ReceiverScope(LinkPort& port, LinkPort::Receiver receiver) : port_(port) {
+        port_.setReceiver(std::move(receiver));
+    }
+    ~ReceiverScope() { port_.setReceiver({}); }
+    ReceiverScope(const ReceiverScope&) = delete;
+    ReceiverScope& operator=(const ReceiverScope&) = delete;
+
+private:
+    LinkPort& port_;
 };
 
 } // namespace ktr

@@ -2,24 +2,13 @@
 
 #include "link/Commands.h"
 #include "link/Frame.h"
+#include "link/HandshakeAnswer.h"
 #include "link/MemoryMap.h"
 
 namespace ktr {
 namespace {
 
-// Hands the port's receiver to a transfer for as long as it runs.
-class ReceiverScope {
-public:
-    ReceiverScope(LinkPort& port, LinkPort::Receiver receiver) : port_(port) {
-        port_.setReceiver(std::move(receiver));
-    }
-    ~ReceiverScope() { port_.setReceiver({}); }
-    ReceiverScope(const ReceiverScope&) = delete;
-    ReceiverScope& operator=(const ReceiverScope&) = delete;
-
-private:
-    LinkPort& port_;
-};
+using Reason = LinkFailure::Reason;
 
 // Data of a reply: 4 header bytes (57 L AH AL) and the checksum are not data.
 constexpr std::size_t kReplyHeaderDigits = 8;
@@ -28,21 +17,24 @@ constexpr std::size_t kChecksumDigits = 2;
 } // namespace
 
 LinkTransfer::LinkTransfer(LinkPort& port, Codeplug& codeplug, CommMode mode)
-    : port_(port), codeplug_(codeplug), mode_(mode) {}
+    : port_(port), codeplug_(codeplug), mode_(mode), reply_(mode) {}
 
 bool LinkTransfer::run(TransferDirection direction) {
-    const ReceiverScope scope(port_, [this](std::span<const std::uint8_t> b) { receive(b); });
+    const ReceiverScope scope(port_, [this](std::span<const std::uint8_t> b) { reply_.append(b); });
     direction_ = direction;
     progressCount_ = 0;
     retriesLeft_ = link::kRetries;
     transferOk_ = false;
     failure_ = {};
-    exhausted_ = false;
+    halted_ = false;
+    repeats_ = 0;
+    channelsDone_ = 0;
     progress.notify(progressCount_);
+    enter(TransferStage::Step::Connecting);
 
     if (!reopenPort()) {
         // Nothing can be sent on a closed port, not even the end command.
-        fail({LinkFailure::Reason::PortNotOpened});
+        fail({.reason = Reason::PortNotOpened, .stage = Stage::Port, .port = port_.openError()});
         return false;
     }
     transferOk_ = handshake() && confirmMode();
@@ -55,24 +47,8 @@ bool LinkTransfer::run(TransferDirection direction) {
     return transferOk_;
 }
 
-void LinkTransfer::receive(std::span<const std::uint8_t> bytes) {
-    replyText_ += HexToStr(bytes);
-    // A single-head cable echoes the frame just sent: drop it once the answer follows it.
-    if (mode_ == CommMode::SingleHead && echoLength_ != 0 &&
-        replyText_.size() > static_cast<std::size_t>(echoLength_)) {
-        replyText_.erase(0, static_cast<std::size_t>(echoLength_));
-        echoLength_ = 0;
-    }
-}
-
 std::string_view LinkTransfer::exchange(std::string_view pairs, int waitMs) {
-    // Every composed string is built here from valid digit pairs.
-    const auto frame = buildFrame(pairs).value();
-    echoLength_ = static_cast<int>(pairs.size()) + 2;
-    replyText_.clear();
-    port_.output(frame);
-    port_.sysDelay(waitMs);
-    return replyText_;
+    return ktr::exchange(port_, reply_, pairs, waitMs, fast_);
 }
 
 bool LinkTransfer::reopenPort() {
@@ -84,29 +60,84 @@ bool LinkTransfer::reopenPort() {
 }
 
 bool LinkTransfer::handshake() {
-    for (int attempt = 0; attempt < link::kHandshakeAttempts; ++attempt)
+    for (int attempt = 0; attempt < link::kHandshakeAttempts; ++attempt) {
+        if (halted())
+            return false;
         if (exchange(link::kHandshakeRequest, link::kHandshakeWaitMs) == link::kHandshakeReply)
             return true;
-    fail({LinkFailure::Reason::NoHandshake});
+    }
+    // The last attempt tells what is on the line.
+    LinkFailure failure{
+        .reason = Reason::NoAnswer, .stage = Stage::Handshake, .count = link::kHandshakeAttempts};
+    switch (classifyHandshake(reply_)) {
+    case HandshakeAnswer::Nothing:
+        break;
+    case HandshakeAnswer::EchoOnly:
+        // A silent radio behind a single-head cable is no answer; in dual-head mode the echo
+        // itself is the first thing to mend.
+        if (mode_ == CommMode::DualHead)
+            failure.reason = Reason::EchoInDualHead;
+        break;
+    case HandshakeAnswer::ThisRadioWithEcho:
+        failure.reason = Reason::EchoInDualHead;
+        break;
+    case HandshakeAnswer::ThisRadio:
+        failure.reason = Reason::NoEchoInSingleHead;
+        break;
+    case HandshakeAnswer::Other:
+        failure.reason = reply_.overflowed() ? Reason::Garbled : Reason::NotThisRadio;
+        failure.reply = reply_.received();
+        break;
+    }
+    fail(failure);
     return false;
 }
 
 bool LinkTransfer::confirmMode() {
-    for (int repeat = 0; repeat <= kMaxRepeats; ++repeat) {
+    for (int repeat = 0;; ++repeat) {
+        if (halted())
+            return false;
         const std::string_view reply = exchange(link::kModeConfirm, link::kHandshakeWaitMs);
         if (reply == link::kAcknowledge)
             return true;
         if (reply != link::kBusy) {
-            fail({LinkFailure::Reason::ModeNotConfirmed});
+            fail(unanswered(Stage::ModeConfirm, -1, 1));
+            return false;
+        }
+        if (const auto stop = repeatOrStop(repeat, Stage::ModeConfirm, -1)) {
+            if (*stop == Outcome::Exhausted)
+                fail({.reason = Reason::Busy, .stage = Stage::ModeConfirm, .count = kMaxRepeats});
             return false;
         }
     }
-    fail({LinkFailure::Reason::RepeatLimit});
-    return false;
 }
 
 void LinkTransfer::sendEnd() {
     exchange(link::kEnd, link::kHandshakeWaitMs);
+}
+
+bool LinkTransfer::halted() {
+    if (cancelRequested_ && !halted_) {
+        halted_ = true;
+        fail({.reason = Reason::Cancelled, .channel = channelsDone_});
+    }
+    return halted_;
+}
+
+std::optional<LinkTransfer::Outcome> LinkTransfer::repeatOrStop(int repeat, Stage stage,
+                                                                int address) {
+    if (repeat >= kMaxRepeats)
+        return Outcome::Exhausted;
+    if (repeats_ >= kMaxTransferRepeats) {
+        halted_ = true;
+        fail({.reason = Reason::TransferRepeatLimit,
+              .stage = stage,
+              .address = address,
+              .count = kMaxTransferRepeats});
+        return Outcome::Halted;
+    }
+    ++repeats_;
+    return std::nullopt;
 }
 
 LinkTransfer::Outcome LinkTransfer::readBlock(int address, int count,
@@ -115,34 +146,41 @@ LinkTransfer::Outcome LinkTransfer::readBlock(int address, int count,
     const std::string request = link::readRequest(address, count);
     const std::size_t minimumDigits =
         kReplyHeaderDigits + 2 * static_cast<std::size_t>(count) + kChecksumDigits;
-    for (int repeat = 0; repeat <= kMaxRepeats; ++repeat) {
+    for (int repeat = 0;; ++repeat) {
+        if (halted())
+            return Outcome::Halted;
         if (beforeRequest)
             beforeRequest();
         const std::string_view reply = exchange(request, link::kBlockWaitMs);
-        if (reply == link::kBusy)
-            continue;
-        if (!reply.starts_with(link::kDataPrefix))
-            return Outcome::Refused;
-        // A bad checksum, or a reply cut short, is asked for again.
-        if (!checksumOk(reply) || reply.size() < minimumDigits)
-            continue;
-        data =
-            StrToHEX(reply.substr(kReplyHeaderDigits, 2 * static_cast<std::size_t>(count))).value();
-        return Outcome::Done;
+        if (reply != link::kBusy) {
+            if (!reply.starts_with(link::kDataPrefix) || reply_.overflowed())
+                return Outcome::Refused;
+            if (checksumOk(reply) && reply.size() >= minimumDigits) {
+                data =
+                    StrToHEX(reply.substr(kReplyHeaderDigits, 2 * static_cast<std::size_t>(count)))
+                        .value();
+                return Outcome::Done;
+            }
+        }
+        // A busy reply, a bad checksum or a reply cut short: the same request again.
+        if (const auto stop = repeatOrStop(repeat, Stage::Block, address))
+            return *stop;
     }
-    return Outcome::Exhausted;
 }
 
 LinkTransfer::Outcome LinkTransfer::writeBlock(int address, std::span<const std::uint8_t> data) {
     const std::string command = link::writeCommand(address, data);
-    for (int repeat = 0; repeat <= kMaxRepeats; ++repeat) {
+    for (int repeat = 0;; ++repeat) {
+        if (halted())
+            return Outcome::Halted;
         const std::string_view reply = exchange(command, link::kBlockWaitMs);
         if (reply == link::kAcknowledge)
             return Outcome::Done;
         if (reply != link::kBusy)
             return Outcome::Refused;
+        if (const auto stop = repeatOrStop(repeat, Stage::Block, address))
+            return *stop;
     }
-    return Outcome::Exhausted;
 }
 
 std::optional<std::vector<std::uint8_t>> LinkTransfer::readOnce(int address, int count) {
@@ -158,13 +196,25 @@ std::optional<std::vector<std::uint8_t>> LinkTransfer::readOnce(int address, int
 std::optional<std::vector<std::uint8_t>>
 LinkTransfer::readRetrying(int address, int count, const std::function<void()>& beforeRequest) {
     std::vector<std::uint8_t> data;
-    for (;;) {
+    for (int attempt = 1;; ++attempt) {
         const Outcome outcome = readBlock(address, count, data, beforeRequest);
         if (outcome == Outcome::Done)
             return data;
-        if (outcome == Outcome::Exhausted || --retriesLeft_ <= 0) {
-            failBlock(outcome, address);
+        if (outcome != Outcome::Refused || --retriesLeft_ <= 0) {
+            failBlock(outcome, address, attempt);
             return std::nullopt;
+        }
+    }
+}
+
+bool LinkTransfer::writeRetrying(int address, std::span<const std::uint8_t> data) {
+    for (int attempt = 1;; ++attempt) {
+        const Outcome outcome = writeBlock(address, data);
+        if (outcome == Outcome::Done)
+            return true;
+        if (outcome != Outcome::Refused || --retriesLeft_ <= 0) {
+            failBlock(outcome, address, attempt);
+            return false;
         }
     }
 }
@@ -174,6 +224,20 @@ bool LinkTransfer::writeOnce(int address, std::span<const std::uint8_t> data) {
     if (outcome != Outcome::Done)
         failBlock(outcome, address);
     return outcome == Outcome::Done;
+}
+
+bool LinkTransfer::writeCounted(int address, std::span<const std::uint8_t> data) {
+    const Outcome outcome = writeBlock(address, data);
+    if (outcome == Outcome::Halted)
+        return false; // not sent, so not counted
+    if (outcome != Outcome::Done)
+        failBlock(outcome, address);
+    step();
+    return !halted_;
+}
+
+void LinkTransfer::enter(TransferStage::Step step, int channel) {
+    stageChanged.notify({step, channel});
 }
 
 void LinkTransfer::step() {
@@ -188,15 +252,38 @@ void LinkTransfer::fillGauge() {
 
 void LinkTransfer::fail(LinkFailure failure) {
     transferOk_ = false;
-    if (failure_.reason == LinkFailure::Reason::None)
-        failure_ = failure;
+    if (failure_.reason == Reason::None)
+        failure_ = std::move(failure);
 }
 
-void LinkTransfer::failBlock(Outcome outcome, int address) {
-    exhausted_ = exhausted_ || outcome == Outcome::Exhausted;
-    fail({outcome == Outcome::Exhausted ? LinkFailure::Reason::RepeatLimit
-                                        : LinkFailure::Reason::BlockFailed,
-          address});
+LinkFailure LinkTransfer::unanswered(Stage stage, int address, int attempts) const {
+    LinkFailure failure{
+        .reason = Reason::NoAnswer, .stage = stage, .address = address, .count = attempts};
+    if (reply_.overflowed()) {
+        failure.reason = Reason::Garbled;
+    } else if (reply_.hasAnswer()) {
+        failure.reason = Reason::Refused;
+        failure.reply = reply_.text();
+    }
+    return failure;
+}
+
+void LinkTransfer::failBlock(Outcome outcome, int address, int attempts) {
+    switch (outcome) {
+    case Outcome::Done:
+    case Outcome::Halted: // the halt has recorded its cause
+        return;
+    case Outcome::Exhausted:
+        halted_ = true;
+        fail({.reason = reply_.text() == link::kBusy ? Reason::Busy : Reason::BadChecksum,
+              .stage = Stage::Block,
+              .address = address,
+              .count = kMaxRepeats});
+        return;
+    case Outcome::Refused:
+        fail(unanswered(Stage::Block, address, attempts));
+        return;
+    }
 }
 
 } // namespace ktr

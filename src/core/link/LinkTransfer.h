@@ -1,7 +1,9 @@
 #pragma once
 
 #include "link/CommMode.h"
+#include "link/LinkFailure.h"
 #include "link/LinkPort.h"
+#include "link/ReplyText.h"
 #include "util/Signal.h"
 
 #include <cstdint>
@@ -18,23 +20,12 @@ struct Codeplug;
 
 enum class TransferDirection { Read = 1, Write = 2 };
 
-// Why a transfer failed: the first failure of the transfer. The window shows the one link
-// failure notice whatever the reason; the reason is there for a command-line tool and tests.
-struct LinkFailure {
-    enum class Reason {
-        None,
-        PortNotOpened,       // the port could not be re-opened; nothing was sent
-        NoHandshake,         // no radio of this model answered 6 handshakes
-        ModeNotConfirmed,    // the mode confirm got neither acknowledge nor busy
-        BlockFailed,         // a block was not answered, refused, or refused twice
-        RepeatLimit,         // a block stayed busy or garbled for kMaxRepeats repeats
-        BandNotProgrammed,   // write: the radio's band limits are blank
-        ChannelNotEncodable, // write: a channel's texts have no radio encoding
-    };
-    Reason reason = Reason::None;
-    int address = -1; // the block (BlockFailed, RepeatLimit); -1 otherwise
-    int channel = 0;  // ChannelNotEncodable: the channel, 1..128
-    friend bool operator==(const LinkFailure&, const LinkFailure&) = default;
+// What a running transfer is busy with, for a status line.
+struct TransferStage {
+    enum class Step { Connecting, BandLimits, Channel, RadioWide };
+    Step step = Step::Connecting;
+    int channel = 0; // Step::Channel: 1..128
+    friend bool operator==(const TransferStage&, const TransferStage&) = default;
 };
 
 // One read or write of the radio: port re-open, handshake, mode confirm, the procedure and
@@ -42,9 +33,13 @@ struct LinkFailure {
 // read stays in the codeplug and what the radio acknowledged stays written.
 class LinkTransfer {
 public:
-    // Repeats of one block after busy replies and bad checksums are bounded: past the bound
+    // Repeats of one frame after busy replies and bad checksums are bounded: past the bound
     // the block has failed and the transfer ends at once (end command, link failure).
     static constexpr int kMaxRepeats = 50;
+    // So are the repeats of the whole transfer: a radio answering busy just under the bound at
+    // every block would otherwise hold one read for twenty minutes. 1000 repeats of an 80 ms
+    // exchange add at most 80 seconds, and leave a radio busy a few times at every block room.
+    static constexpr int kMaxTransferRepeats = 1000;
 
     LinkTransfer(LinkPort& port, Codeplug& codeplug, CommMode mode);
     LinkTransfer(const LinkTransfer&) = delete;
@@ -60,6 +55,18 @@ public:
     void setStartChannel(std::optional<int> channel) { startChannel_ = channel; }
     std::optional<int> startChannel() const { return startChannel_; }
 
+    // Fast link: a reply counts as complete as soon as it is a whole frame, and the next frame
+    // goes out at once. Each described wait stays the upper bound, and the same frames go out
+    // in the same order. Off by default.
+    void setFast(bool fast) { fast_ = fast; }
+    bool fast() const { return fast_; }
+
+    // Stops a running transfer after the exchange in progress: nothing more is sent but the
+    // end command, and the transfer fails as Cancelled. Meant to be called while the port
+    // waits (a button dispatched by the wait, a signal notifier); before run, it stops the
+    // transfer before the handshake.
+    void requestCancel() { cancelRequested_ = true; }
+
     // Runs the whole transfer frame and returns transferOk. The port's receiver belongs to
     // this transfer while it runs.
     bool run(TransferDirection direction);
@@ -67,9 +74,11 @@ public:
     bool transferOk() const { return transferOk_; }
     int retriesLeft() const { return retriesLeft_; }
     int progressCount() const { return progressCount_; }
-    const std::string& replyText() const { return replyText_; }
-    int echoLength() const { return echoLength_; }
+    const std::string& replyText() const { return reply_.text(); }
+    int echoLength() const { return reply_.echoLength(); }
     const LinkFailure& failure() const { return failure_; }
+    // The last channel whose record and alias were exchanged (0 before the first).
+    int channelsDone() const { return channelsDone_; }
 
     // progressCount at the start (0), after every counted step, and the maximum when a
     // successful procedure fills the gauge.
@@ -77,31 +86,43 @@ public:
     // After the channel loop of a read, also when it stopped early: the single-channel page
     // reloads from the table.
     Signal<> channelsRead;
+    // When the transfer moves on to the next stage.
+    Signal<TransferStage> stageChanged;
 
 private:
-    enum class Outcome { Done, Refused, Exhausted };
+    // Done; Refused (no answer, or an answer that is neither data nor acknowledge); Exhausted
+    // (kMaxRepeats repeats); Halted (nothing was sent: the transfer is stopping).
+    enum class Outcome { Done, Refused, Exhausted, Halted };
+    using Stage = LinkFailure::Stage;
 
     LinkPort& port_;
     Codeplug& codeplug_;
     const CommMode mode_;
     std::optional<int> startChannel_;
     TransferDirection direction_ = TransferDirection::Read;
+    bool fast_ = false;
     bool transferOk_ = false;
     int retriesLeft_ = 2;
     int progressCount_ = 0;
-    std::string replyText_;
-    int echoLength_ = 0;
+    ReplyText reply_;
     LinkFailure failure_;
-    bool exhausted_ = false; // a block hit kMaxRepeats: nothing more is sent but the end
+    bool cancelRequested_ = false;
+    bool halted_ = false; // nothing more is sent but the end command
+    int repeats_ = 0;     // of the whole transfer
+    int channelsDone_ = 0;
 
-    // The receive handler: appends hex, drops the single-head cable's echo.
-    void receive(std::span<const std::uint8_t> bytes);
     std::string_view exchange(std::string_view pairs, int waitMs);
 
     bool reopenPort();
     bool handshake();
     bool confirmMode();
     void sendEnd();
+
+    // True when the transfer must stop sending: a bound was reached or a cancel requested.
+    bool halted();
+    // After a busy reply or a bad checksum (the repeat-th of this frame): nullopt when the
+    // frame may go out again, else why not.
+    std::optional<Outcome> repeatOrStop(int repeat, Stage stage, int address);
 
     // beforeRequest runs before every request, repeats included.
     Outcome readBlock(int address, int count, std::vector<std::uint8_t>& data,
@@ -112,8 +133,14 @@ private:
     // A block read with retriesLeft attempts; beforeRequest runs before every request.
     std::optional<std::vector<std::uint8_t>>
     readRetrying(int address, int count, const std::function<void()>& beforeRequest);
-    // A block written once: a refusal fails the transfer. True when accepted.
+    // A block written with retriesLeft attempts. True when accepted.
+    bool writeRetrying(int address, std::span<const std::uint8_t> data);
+    // A block written once: a refusal fails the transfer. False only when the transfer is
+    // halted (the block was not accepted, or not sent at all).
     bool writeOnce(int address, std::span<const std::uint8_t> data);
+    // A counted radio-wide block: written once and counted whether accepted or refused; false
+    // when the transfer is to go no further.
+    bool writeCounted(int address, std::span<const std::uint8_t> data);
 
     bool readProcedure();
     bool readChannels();
@@ -122,10 +149,13 @@ private:
     bool writeChannels(const std::vector<std::vector<std::uint8_t>>& records);
     bool writeRadioWideBlocks();
 
+    void enter(TransferStage::Step step, int channel = 0);
     void step();
     void fillGauge();
     void fail(LinkFailure failure);
-    void failBlock(Outcome outcome, int address);
+    // The failure of an exchange at stage that got no usable answer after attempts.
+    LinkFailure unanswered(Stage stage, int address, int attempts) const;
+    void failBlock(Outcome outcome, int address, int attempts = 1);
 };
 
 } // namespace ktr

@@ -36,6 +36,7 @@ void applyDtmfPair(Block data, Setting first, Setting second, RadioSettings& set
 } // namespace
 
 bool LinkTransfer::readProcedure() {
+    enter(TransferStage::Step::BandLimits);
     const auto band = readOnce(link::kBandLimitsAddress, link::kBlockSize);
     if (!band)
         return false;
@@ -49,6 +50,7 @@ bool LinkTransfer::readProcedure() {
 bool LinkTransfer::readChannels() {
     ChannelTable& channels = codeplug_.channels;
     for (int n = 1; n <= ChannelTable::kChannels; ++n) {
+        enter(TransferStage::Step::Channel, n);
         // Cleared before every request, so a repeated request never leaves stale values.
         const auto record = readRetrying(link::channelRecordAddress(n), link::kChannelRecordSize,
                                          [&] { channels.clearChannel(n); });
@@ -65,12 +67,14 @@ bool LinkTransfer::readChannels() {
             return false;
         channels.setField(n, ChannelField::alias,
                           link::decodeAlias(std::span<const std::uint8_t, 6>(alias->data(), 6)));
+        channelsDone_ = n;
     }
     return true;
 }
 
 bool LinkTransfer::readRadioWideBlocks() {
     RadioSettings& settings = codeplug_.settings;
+    enter(TransferStage::Step::RadioWide);
 
     const auto settingsBlock = readOnce(link::kSettingsAddress, link::kBlockSize);
     if (!settingsBlock)

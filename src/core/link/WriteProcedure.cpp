@@ -21,18 +21,23 @@ bool LinkTransfer::writeProcedure() {
     for (int n = 1; n <= ChannelTable::kChannels; ++n) {
         const auto record = link::encodeChannel(codeplug_.channels.record(n), codeplug_.texts);
         if (!record) {
-            fail({LinkFailure::Reason::ChannelNotEncodable, -1, n});
+            fail({.reason = LinkFailure::Reason::ChannelNotEncodable,
+                  .stage = LinkFailure::Stage::Codeplug,
+                  .channel = n});
             return false;
         }
         records.emplace_back(record->begin(), record->end());
     }
 
+    enter(TransferStage::Step::BandLimits);
     const auto band = readOnce(link::kBandLimitsAddress, link::kBlockSize);
     if (!band)
         return false;
     if (!link::isBandBlockProgrammed(
             std::span<const std::uint8_t, link::kBlockSize>(band->data(), link::kBlockSize))) {
-        fail({LinkFailure::Reason::BandNotProgrammed, link::kBandLimitsAddress});
+        fail({.reason = LinkFailure::Reason::BandNotProgrammed,
+              .stage = LinkFailure::Stage::Block,
+              .address = link::kBandLimitsAddress});
         return false;
     }
     return writeChannels(records) && writeRadioWideBlocks();
@@ -40,76 +45,61 @@ bool LinkTransfer::writeProcedure() {
 
 bool LinkTransfer::writeChannels(const std::vector<std::vector<std::uint8_t>>& records) {
     for (int n = 1; n <= ChannelTable::kChannels; ++n) {
-        const int address = link::channelRecordAddress(n);
-        for (;;) {
-            const Outcome outcome = writeBlock(address, records[static_cast<std::size_t>(n - 1)]);
-            if (outcome == Outcome::Done)
-                break;
-            if (outcome == Outcome::Exhausted || --retriesLeft_ <= 0) {
-                failBlock(outcome, address);
-                return false;
-            }
-        }
+        enter(TransferStage::Step::Channel, n);
+        if (!writeRetrying(link::channelRecordAddress(n), records[static_cast<std::size_t>(n - 1)]))
+            return false;
         step();
         retriesLeft_ = link::kRetries;
 
         // A refused alias fails the transfer, but the remaining channels are still sent.
         writeOnce(link::aliasAddress(n),
                   link::encodeAlias(codeplug_.channels.field(n, ChannelField::alias)));
-        if (exhausted_)
+        if (halted_)
             return false;
+        channelsDone_ = n;
     }
     return transferOk_;
 }
 
 bool LinkTransfer::writeRadioWideBlocks() {
     const RadioSettings& settings = codeplug_.settings;
+    enter(TransferStage::Step::RadioWide);
 
-    writeOnce(link::kSettingsAddress, link::encodeSettingsBlock(settings, startChannel_));
-    step();
-    if (!transferOk_)
+    // Each block counts a step whether accepted or refused; a refusal stops what follows.
+    if (!writeCounted(link::kSettingsAddress, link::encodeSettingsBlock(settings, startChannel_)) ||
+        !transferOk_)
         return false;
-
-    writeOnce(link::kKeyBlockAddress, link::encodeKeyBlock(settings));
-    step();
-    if (!transferOk_)
+    if (!writeCounted(link::kKeyBlockAddress, link::encodeKeyBlock(settings)) || !transferOk_)
         return false;
 
     // Within the call list and the cleared area a refusal fails the transfer, but the rest of
     // the group is still sent.
-    for (int i = 0; i < link::kCallListBlocks; ++i) {
-        writeOnce(link::callListAddress(i),
-                  link::encodeDtmfBlock(settings.text(callListEntry(2 * i)),
-                                        settings.text(callListEntry(2 * i + 1))));
-        step();
-        if (exhausted_)
+    for (int i = 0; i < link::kCallListBlocks; ++i)
+        if (!writeCounted(link::callListAddress(i),
+                          link::encodeDtmfBlock(settings.text(callListEntry(2 * i)),
+                                                settings.text(callListEntry(2 * i + 1)))))
             return false;
-    }
     if (!transferOk_)
         return false;
 
     std::array<std::uint8_t, link::kBlockSize> cleared{};
     cleared.fill(0xFF);
-    for (int i = 0; i < link::kClearedAreaBlocks; ++i) {
-        writeOnce(link::clearedAreaAddress(i), cleared);
-        step();
-        if (exhausted_)
+    for (int i = 0; i < link::kClearedAreaBlocks; ++i)
+        if (!writeCounted(link::clearedAreaAddress(i), cleared))
             return false;
-    }
     if (!transferOk_)
         return false;
 
-    if (settings.flag(Setting::changePassword)) {
-        writeOnce(link::kPasswordAddress, link::encodePassword(settings.text(Setting::password)));
-        step();
-        if (!transferOk_)
-            return false;
-    }
+    if (settings.flag(Setting::changePassword) &&
+        (!writeCounted(link::kPasswordAddress,
+                       link::encodePassword(settings.text(Setting::password))) ||
+         !transferOk_))
+        return false;
 
-    writeOnce(link::kIdBlockAddress, link::encodeDtmfBlock(settings.text(Setting::dtmfLocalId),
-                                                           settings.text(Setting::stunCode)));
-    step();
-    if (!transferOk_)
+    if (!writeCounted(link::kIdBlockAddress,
+                      link::encodeDtmfBlock(settings.text(Setting::dtmfLocalId),
+                                            settings.text(Setting::stunCode))) ||
+        !transferOk_)
         return false;
 
     return writeOnce(link::kPttIdAddress,

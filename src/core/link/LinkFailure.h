@@ -1,0 +1,41 @@
+#pragma once
+
+#include "link/PortError.h"
+
+#include <string>
+
+namespace ktr {
+
+// Why a transfer failed: the first failure of the transfer, with where it happened and what
+// the radio sent, so that the notice can say what went wrong.
+struct LinkFailure {
+    enum class Reason {
+        None,
+        PortNotOpened,       // the port could not be re-opened (port); nothing was sent
+        NoAnswer,            // nothing came back (count: attempts)
+        NotThisRadio,        // an answer to the handshake that is not this radio's (reply)
+        EchoInDualHead,      // the echo of a single-head cable, with dual-head mode set
+        NoEchoInSingleHead,  // the radio answered without the echo single-head mode expects
+        Refused,             // an answer that neither carries data nor accepts (reply, count)
+        Garbled,             // more bytes than any reply has
+        Busy,                // still busy after kMaxRepeats repeats of one frame
+        BadChecksum,         // still a bad checksum after kMaxRepeats repeats of one request
+        TransferRepeatLimit, // kMaxTransferRepeats repeats in the whole transfer
+        BandNotProgrammed,   // write: the radio's band limits are blank
+        ChannelNotEncodable, // write: a channel's texts have no radio encoding (channel)
+        Cancelled,           // the user stopped the transfer (channel: channels done)
+    };
+    // Where it happened.
+    enum class Stage { None, Port, Handshake, ModeConfirm, Block, Codeplug };
+
+    Reason reason = Reason::None;
+    Stage stage = Stage::None;
+    int address = -1;    // Stage::Block: the block's address
+    int channel = 0;     // ChannelNotEncodable: the channel; Cancelled: the last channel done
+    int count = 0;       // attempts or repeats, as the reason says
+    std::string reply{}; // the last reply, hex digit pairs
+    PortError port{};    // PortNotOpened
+    friend bool operator==(const LinkFailure&, const LinkFailure&) = default;
+};
+
+} // namespace ktr

@@ -8,12 +8,11 @@
 #include "model/ChannelInput.h"
 #include "model/ChannelPaste.h"
 #include "model/Codeplug.h"
-#include "model/ToneTable.h"
 #include "util/ConversionError.h"
 #include "widgets/TStringAlignGrid.h"
 
 #include <QKeyEvent>
-#include <QPainter>
+#include <QPainter> // the grid's drawCell signal carries one
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,7 +35,6 @@ constexpr int kAliasColumn = 10;
 constexpr int kLastDataColumn = 10;
 constexpr int kLinkColumn = ktr::ChannelTable::kLinkColumn;
 constexpr int kFirstWheelSuppressColumn = 5;
-constexpr QPoint kOverlayOffset(3, 2);
 
 // A click on a toggle cell: a text other than `first` becomes `first`, and `first` becomes
 // `second`.
@@ -52,12 +50,6 @@ constexpr std::array<Toggle, 5> kToggles = {{
     {8, V::off, V::on},
     {9, V::off, V::on},
 }};
-
-QFont arial(int pixels) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 bool isFrequencyColumn(int column) {
     return column == kRxColumn || column == kTxColumn;
@@ -98,11 +90,10 @@ bool changesCellsThroughClipboard(const QKeyEvent* event) {
 } // namespace
 
 ChannelEditPage::ChannelEditPage(ktr::Codeplug& codeplug, QWidget* parent)
-    : QWidget(parent), table_(codeplug.channels), settings_(codeplug.settings),
+    : MainPage(parent), table_(codeplug.channels), settings_(codeplug.settings),
       texts_(codeplug.texts) {
     setObjectName(QStringLiteral("bsSkinTabSheet1"));
     buildGrid();
-    buildOverlays();
     buildButtons();
     connectGrid();
     connectOverlays();
@@ -113,7 +104,7 @@ ChannelEditPage::ChannelEditPage(ktr::Codeplug& codeplug, QWidget* parent)
                 showGridCell(column, row);
         });
     textsChanged_ = ktr::ScopedConnection(
-        texts_.changed, [this] { refillList(*toneList_, toneListTexts(texts_.offText())); });
+        texts_.changed, [this] { overlays_->retranslateToneList(texts_.offText()); });
     load();
 }
 
@@ -122,34 +113,7 @@ ChannelEditPage::~ChannelEditPage() = default;
 void ChannelEditPage::buildGrid() {
     grid_ = new ktr::TStringAlignGrid(this);
     configureChannelGrid(*grid_);
-}
-
-void ChannelEditPage::buildOverlays() {
-    QWidget* viewport = grid_->viewport();
-
-    frequencyEditor_ = new FrequencyEdit(viewport);
-    frequencyEditor_->setObjectName(QStringLiteral("bsSkinEdit1"));
-    frequencyEditor_->setFixedSize(72, 18);
-    frequencyEditor_->setMaxLength(input::kGridFrequencyLength);
-
-    aliasEditor_ = new AliasEdit(viewport);
-    aliasEditor_->setObjectName(QStringLiteral("bsSkinEdit7"));
-    aliasEditor_->setFixedSize(60, 18);
-
-    for (QLineEdit* edit :
-         {static_cast<QLineEdit*>(frequencyEditor_), static_cast<QLineEdit*>(aliasEditor_)}) {
-        edit->setAlignment(Qt::AlignCenter);
-        edit->setFont(arial(14));
-        edit->setFrame(false);
-        edit->hide();
-    }
-
-    toneList_ = new ToneListBox(viewport);
-    toneList_->setObjectName(QStringLiteral("ComboBox1"));
-    toneList_->setFixedWidth(74);
-    toneList_->setMaxVisibleItems(15);
-    toneList_->addItems(toneListTexts(texts_.offText()));
-    toneList_->hide();
+    overlays_ = std::make_unique<ChannelGridOverlays>(*grid_, texts_.offText());
 }
 
 void ChannelEditPage::buildButtons() {
@@ -176,18 +140,25 @@ void ChannelEditPage::connectGrid() {
     connect(grid_, &ktr::TStringAlignGrid::keyPress, this, &ChannelEditPage::onKeyPress);
     connect(grid_, &ktr::TStringAlignGrid::mouseWheel, this, &ChannelEditPage::onMouseWheel);
     connect(grid_, &ktr::TStringAlignGrid::doubleClicked, this, &ChannelEditPage::onDoubleClick);
-    connect(grid_, &ktr::TStringAlignGrid::drawCell, this, &ChannelEditPage::keepOverlaysOnCell);
+    // An overlay that no longer sits on the cursor's cell goes; the cell already holds what
+    // was typed.
+    connect(grid_, &ktr::TStringAlignGrid::drawCell, this,
+            [this] { overlays_->keepOnCell(table_.currentColumn(), table_.currentRow()); });
 }
 
 void ChannelEditPage::connectOverlays() {
-    connect(frequencyEditor_, &ChannelFieldEdit::enterPressed, this,
+    connect(&overlays_->frequencyEditor(), &ChannelFieldEdit::enterPressed, this,
             &ChannelEditPage::onFrequencyEnter);
-    connect(frequencyEditor_, &ChannelFieldEdit::keyReleased, this,
+    connect(&overlays_->frequencyEditor(), &ChannelFieldEdit::keyReleased, this,
             &ChannelEditPage::storeFrequencyText);
-    connect(toneList_, &QComboBox::currentIndexChanged, this, [this] { storeToneEntry(true); });
-    connect(toneList_, &ToneListBox::focusLost, this, &ChannelEditPage::onToneListFocusLost);
-    connect(aliasEditor_, &ChannelFieldEdit::enterPressed, this, &ChannelEditPage::onAliasEnter);
-    connect(aliasEditor_, &ChannelFieldEdit::keyReleased, this, &ChannelEditPage::storeAliasText);
+    connect(&overlays_->toneList(), &QComboBox::currentIndexChanged, this,
+            [this] { storeToneEntry(true); });
+    connect(&overlays_->toneList(), &ToneListBox::focusLost, this,
+            &ChannelEditPage::onToneListFocusLost);
+    connect(&overlays_->aliasEditor(), &ChannelFieldEdit::enterPressed, this,
+            &ChannelEditPage::onAliasEnter);
+    connect(&overlays_->aliasEditor(), &ChannelFieldEdit::keyReleased, this,
+            &ChannelEditPage::storeAliasText);
 }
 
 void ChannelEditPage::load() {
@@ -203,7 +174,7 @@ void ChannelEditPage::showGridCell(int column, int row) {
 // --- Public commands ---------------------------------------------------------------------
 
 bool ChannelEditPage::frequencyEditorShown() const {
-    return !frequencyEditor_->isHidden();
+    return !overlays_->frequencyEditor().isHidden();
 }
 
 void ChannelEditPage::completeRowIfEditing() {
@@ -211,20 +182,25 @@ void ChannelEditPage::completeRowIfEditing() {
         table_.sendallcell();
 }
 
+void ChannelEditPage::finishEditing(ChannelGridOverlays::Closing closing) {
+    completeRowIfEditing();
+    overlays_->hide(closing);
+}
+
 void ChannelEditPage::hideFrequencyEditor() {
-    frequencyEditor_->hide();
+    overlays_->frequencyEditor().hide();
 }
 
 void ChannelEditPage::hideToneList() {
-    toneList_->hide();
+    overlays_->toneList().hide();
 }
 
 void ChannelEditPage::hideAliasEditor() {
-    aliasEditor_->hide();
+    overlays_->aliasEditor().hide();
 }
 
 void ChannelEditPage::clearFrequencyEditorText() {
-    frequencyEditor_->clear();
+    overlays_->frequencyEditor().clear();
 }
 
 void ChannelEditPage::selectCell(int column, int row) {
@@ -241,14 +217,16 @@ void ChannelEditPage::selectCell(int column, int row) {
         suppressToggle_ = suppressedBefore; // no activation followed
 }
 
-void ChannelEditPage::onPageShown() {
+void ChannelEditPage::setActive(bool active) {
+    if (!active)
+        return;
     // A frequency typed before another page was shown is finished as leaving its cell would,
     // so read, write, open and save never meet a half-typed row.
     if (frequencyEditorShown())
         leaveCell();
-    frequencyEditor_->show();
-    frequencyEditor_->setFocus();
-    frequencyEditor_->hide();
+    overlays_->frequencyEditor().show();
+    overlays_->frequencyEditor().setFocus();
+    overlays_->frequencyEditor().hide();
     grid_->setFocus();
 }
 
@@ -286,36 +264,31 @@ void ChannelEditPage::activateCell() {
     // Column 1 opens on an empty channel too: that is how a channel is created.
     const bool empty = table_.isEmpty(row);
     if (column == kRxColumn || (column == kTxColumn && !empty)) {
-        frequencyEditor_->setText(toQString(table_.cell(ChannelStore::Visible, column, row)));
-        placeOverlay(frequencyEditor_, column, row);
+        overlays_->frequencyEditor().setText(
+            toQString(table_.cell(ChannelStore::Visible, column, row)));
+        overlays_->place(overlays_->frequencyEditor(), column, row);
     } else if (isToneColumn(column) && !empty) {
         showToneList(column, row);
     } else if (isToggleColumn(column) && !empty && !suppressToggle_) {
         toggleCell(column, row);
     } else if (column == kAliasColumn && !empty) {
-        aliasEditor_->setText(toQString(table_.field(row, F::alias)));
-        placeOverlay(aliasEditor_, column, row);
+        overlays_->aliasEditor().setText(toQString(table_.field(row, F::alias)));
+        overlays_->place(overlays_->aliasEditor(), column, row);
     }
     suppressToggle_ = false;
-}
-
-void ChannelEditPage::placeOverlay(QWidget* overlay, int column, int row) {
-    overlay->move(grid_->cellRect(column, row).topLeft() + kOverlayOffset);
-    overlay->show();
-    overlay->raise();
 }
 
 void ChannelEditPage::showToneList(int column, int row) {
     toneEditorRow_ = row;
     // Opening the list changes nothing in the channel: position it without its change rule.
     const int index =
-        toneList_->findText(toQString(table_.cell(ChannelStore::Visible, column, row)),
-                            Qt::MatchExactly | Qt::MatchCaseSensitive);
+        overlays_->toneList().findText(toQString(table_.cell(ChannelStore::Visible, column, row)),
+                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0) {
-        const QSignalBlocker blocker(toneList_);
-        toneList_->setCurrentIndex(index);
+        const QSignalBlocker blocker(&overlays_->toneList());
+        overlays_->toneList().setCurrentIndex(index);
     }
-    placeOverlay(toneList_, column, row);
+    overlays_->place(overlays_->toneList(), column, row);
 }
 
 void ChannelEditPage::toggleCell(int column, int row) {
@@ -358,22 +331,22 @@ void ChannelEditPage::onKeyPress(QString& text) {
     if (column == kAliasColumn) {
         if (ch == input::kEnter)
             hideAliasEditor();
-        if (aliasEditor_->isHidden())
+        if (overlays_->aliasEditor().isHidden())
             return;
         // The typed character starts a new alias; its key release reaches the alias editor.
         const bool keeps = ch != input::kBackspace && input::isAliasChar(ch);
-        aliasEditor_->setText(keeps ? QString::fromUcs4(&ch, 1) : QString());
-        aliasEditor_->setFocus();
-        aliasEditor_->setCursorPosition(keeps ? 1 : 0);
+        overlays_->aliasEditor().setText(keeps ? QString::fromUcs4(&ch, 1) : QString());
+        overlays_->aliasEditor().setFocus();
+        overlays_->aliasEditor().setCursorPosition(keeps ? 1 : 0);
     } else if (column == kRxColumn || (column == kTxColumn && !table_.isEmpty(row))) {
-        if (frequencyEditor_->isHidden())
+        if (overlays_->frequencyEditor().isHidden())
             return;
         if (ch == input::kEnter) {
-            frequencyEditor_->setFocus();
+            overlays_->frequencyEditor().setFocus();
         } else if (ch >= U'0' && ch <= U'9') {
-            frequencyEditor_->setText(QString::fromUcs4(&ch, 1));
-            frequencyEditor_->setFocus();
-            frequencyEditor_->setCursorPosition(1);
+            overlays_->frequencyEditor().setText(QString::fromUcs4(&ch, 1));
+            overlays_->frequencyEditor().setFocus();
+            overlays_->frequencyEditor().setCursorPosition(1);
         }
     }
 }
@@ -386,17 +359,6 @@ void ChannelEditPage::onMouseWheel() {
 void ChannelEditPage::onDoubleClick() {
     if (grid_->col() == kLinkColumn)
         emit openChannelPage(grid_->row());
-}
-
-void ChannelEditPage::keepOverlaysOnCell() {
-    // An overlay that no longer sits on the cursor's cell (the grid scrolled, or the cursor
-    // moved without the grid's selection) goes; the cell already holds what was typed.
-    const QRect cell = grid_->cellRect(table_.currentColumn(), table_.currentRow());
-    const QPoint place = cell.topLeft() + kOverlayOffset;
-    for (QWidget* overlay : {static_cast<QWidget*>(frequencyEditor_),
-                             static_cast<QWidget*>(toneList_), static_cast<QWidget*>(aliasEditor_)})
-        if (!overlay->isHidden() && (cell.isEmpty() || overlay->pos() != place))
-            overlay->hide();
 }
 
 void ChannelEditPage::takeClipboardEdits() {
@@ -433,16 +395,16 @@ void ChannelEditPage::storeFrequencyText() {
     const int column = table_.currentColumn();
     if (isFrequencyColumn(column))
         table_.setCell(ChannelStore::Visible, column, table_.currentRow(),
-                       frequencyEditor_->text().toStdString());
+                       overlays_->frequencyEditor().text().toStdString());
 }
 
 void ChannelEditPage::storeToneEntry(bool withIndex) {
     const int column = table_.currentColumn();
-    const int index = toneList_->currentIndex();
+    const int index = overlays_->toneList().currentIndex();
     if (!isToneColumn(column) || index < 0)
         return;
     table_.setCell(ChannelStore::Visible, column, toneEditorRow_,
-                   toneList_->currentText().toStdString());
+                   overlays_->toneList().currentText().toStdString());
     if (withIndex)
         table_.setField(toneEditorRow_, column == kRxToneColumn ? F::rxToneIndex : F::txToneIndex,
                         std::to_string(index));
@@ -460,7 +422,8 @@ void ChannelEditPage::onAliasEnter() {
 
 void ChannelEditPage::storeAliasText() {
     if (table_.currentColumn() == kAliasColumn)
-        table_.setField(table_.currentRow(), F::alias, aliasEditor_->text().toStdString());
+        table_.setField(table_.currentRow(), F::alias,
+                        overlays_->aliasEditor().text().toStdString());
 }
 
 // --- Button bar --------------------------------------------------------------------------
@@ -471,9 +434,10 @@ void ChannelEditPage::followCursor() {
     const int column = table_.currentColumn();
     const int row = table_.currentRow();
     if (isFrequencyColumn(column))
-        frequencyEditor_->setText(toQString(table_.cell(ChannelStore::Visible, column, row)));
-    if (!aliasEditor_->isHidden())
-        aliasEditor_->setText(toQString(table_.field(row, F::alias)));
+        overlays_->frequencyEditor().setText(
+            toQString(table_.cell(ChannelStore::Visible, column, row)));
+    if (!overlays_->aliasEditor().isHidden())
+        overlays_->aliasEditor().setText(toQString(table_.field(row, F::alias)));
 }
 
 void ChannelEditPage::onChannelDeleted() {

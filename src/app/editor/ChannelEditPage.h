@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/MainPage.h"
+#include "editor/ChannelGridOverlays.h"
 #include "util/Signal.h"
 
-#include <QWidget>
+#include <memory>
 
 class QKeyEvent;
 class QWheelEvent;
@@ -17,14 +19,10 @@ class UiTexts;
 
 namespace ktr::app {
 
-class AliasEdit;
-class FrequencyEdit;
-class ToneListBox;
-
 // Page 0: the channel grid with its three overlay editors and the button bar of whole-channel
 // operations. The grid never edits text itself: it mirrors the channel table, and editing
 // happens in the editor laid over the selected cell or by clicking a toggle cell.
-class ChannelEditPage : public QWidget {
+class ChannelEditPage : public MainPage {
     Q_OBJECT
 
 public:
@@ -32,13 +30,17 @@ public:
     ~ChannelEditPage() override;
 
     // Shows every cell of the channel table again.
-    void load();
+    void load() override;
+    // Coming to the front, the page leaves no cell edit open.
+    void setActive(bool active) override;
 
     ktr::TStringAlignGrid* grid() const { return grid_; }
     bool frequencyEditorShown() const;
-    // Completes the current row while the frequency editor is shown (read, write, open and save
-    // do this first). Throws ConversionError; the command shows it.
+    // Completes the current row while the frequency editor is shown. Throws ConversionError.
     void completeRowIfEditing();
+    // Read, write, open and save start here: the row being edited is completed, then the
+    // overlay editors close. Throws ConversionError (nothing closed then); the command shows it.
+    void finishEditing(ChannelGridOverlays::Closing closing);
     void hideFrequencyEditor();
     void hideToneList();
     void hideAliasEditor();
@@ -46,8 +48,6 @@ public:
     // Moves the selection as the program: the row being left is completed and the new cell is
     // activated, also when the selection is already there. Never flips a toggle cell.
     void selectCell(int column, int row);
-    // The page came to the front: no cell edit stays open.
-    void onPageShown();
 
 signals:
     void channelActivated(int row); // the single-channel page follows this row
@@ -56,7 +56,6 @@ signals:
 
 private:
     void buildGrid();
-    void buildOverlays();
     void buildButtons();
     void connectGrid();
     void connectOverlays();
@@ -71,11 +70,9 @@ private:
     void onKeyPress(QString& text);
     void onMouseWheel();
     void onDoubleClick();
-    void keepOverlaysOnCell();
     void takeClipboardEdits();
 
     // Overlay editors.
-    void placeOverlay(QWidget* overlay, int column, int row);
     void showToneList(int column, int row);
     void toggleCell(int column, int row);
     void onFrequencyEnter();
@@ -94,9 +91,7 @@ private:
     ktr::UiTexts& texts_;
 
     ktr::TStringAlignGrid* grid_ = nullptr;
-    FrequencyEdit* frequencyEditor_ = nullptr;
-    ToneListBox* toneList_ = nullptr;
-    AliasEdit* aliasEditor_ = nullptr;
+    std::unique_ptr<ChannelGridOverlays> overlays_;
 
     int toneEditorRow_ = 1;
     bool suppressToggle_ = false;

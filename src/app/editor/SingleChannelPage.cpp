@@ -55,7 +55,7 @@ void showText(QLineEdit* edit, const QString& text) {
 } // namespace
 
 SingleChannelPage::SingleChannelPage(ktr::Codeplug& codeplug, QWidget* parent)
-    : QWidget(parent), table_(codeplug.channels), texts_(codeplug.texts) {
+    : MainPage(parent), table_(codeplug.channels), texts_(codeplug.texts) {
     setObjectName(QStringLiteral("bsSkinTabSheet10"));
     buildControls();
     rebuildLists();
@@ -66,7 +66,7 @@ SingleChannelPage::SingleChannelPage(ktr::Codeplug& codeplug, QWidget* parent)
                 scheduleReload();
         });
     textsChanged_ = ktr::ScopedConnection(texts_.changed, [this] { rebuildLists(); });
-    load();
+    showChannel();
 }
 
 SingleChannelPage::~SingleChannelPage() = default;
@@ -193,6 +193,11 @@ bool SingleChannelPage::channelEmpty() const {
 }
 
 void SingleChannelPage::load() {
+    if (active_)
+        showChannel();
+}
+
+void SingleChannelPage::showChannel() {
     reloadPending_ = false;
     const auto writing = counting(writing_);
     const int row = table_.currentRow();
@@ -322,7 +327,7 @@ void SingleChannelPage::onChannelNumberChanged(int value) {
                         table_.sendcell(column, leaving);
             } else {
                 table_.sendallcell();
-                load();
+                showChannel();
             }
         };
         // The channel being left keeps its text and stays the one shown.
@@ -336,7 +341,7 @@ void SingleChannelPage::onChannelNumberChanged(int value) {
     if (value != table_.currentRow()) {
         table_.setCurrentRow(value);
         if (active_)
-            load();
+            showChannel();
     }
 }
 
@@ -353,7 +358,7 @@ void SingleChannelPage::setActive(bool active) {
         const QSignalBlocker blocker(channelNumber_);
         channelNumber_->setValue(row);
     }
-    load();
+    showChannel();
 }
 
 void SingleChannelPage::setCommMode(ktr::CommMode mode) {
@@ -400,7 +405,7 @@ void SingleChannelPage::completeAndLoad() {
     completing_ = true;
     const auto done = qScopeGuard([this] { completing_ = false; });
     completeRow();
-    load();
+    showChannel();
 }
 
 void SingleChannelPage::scheduleReload() {
@@ -411,7 +416,7 @@ void SingleChannelPage::scheduleReload() {
     reloadPending_ = true;
     QTimer::singleShot(0, this, [this] {
         if (reloadPending_ && active_)
-            load();
+            showChannel();
         reloadPending_ = false;
     });
 }

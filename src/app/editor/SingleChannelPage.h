@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/MainPage.h"
 #include "link/CommMode.h"
 #include "model/ChannelRecord.h"
 #include "model/UiTexts.h"
 #include "util/Signal.h"
 
-#include <QWidget>
 #include <vector>
 
 class QCheckBox;
@@ -24,7 +24,7 @@ class FrequencyEdit;
 
 // Page 3: every field of one channel, the seven the grid does not show included. It shows the
 // channel at the editing cursor (currentRow) and edits the channel table directly.
-class SingleChannelPage : public QWidget {
+class SingleChannelPage : public MainPage {
     Q_OBJECT
 
 public:
@@ -32,13 +32,17 @@ public:
     ~SingleChannelPage() override;
 
     // Shows the channel at currentRow and recomputes the enabled states.
-    void load();
+    void showChannel();
+    // A load of the whole codeplug shows the channel only while the page is in front: showing it
+    // writes the controls' values back into the channel, which would re-label the current row.
+    // The page shows the channel again whenever it comes to the front.
+    void load() override;
     // Sets the channel number and runs the change-of-channel rule, even for the same number.
     void setChannelNumber(int n);
-    // Whether this is the page in front. Becoming active loads the page.
-    void setActive(bool active);
+    // Whether this is the page in front. Becoming active shows the channel.
+    void setActive(bool active) override;
     bool isActive() const { return active_; }
-    void setCommMode(ktr::CommMode mode);
+    void setCommMode(ktr::CommMode mode) override;
 
 signals:
     // A frequency or alias edit got the focus for channel `row`; the window moves the grid's

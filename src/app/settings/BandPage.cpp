@@ -51,7 +51,7 @@ void showList(QComboBox* list, const BandList& band) {
 } // namespace
 
 BandPage::BandPage(Codeplug& codeplug, QWidget* parent)
-    : QWidget(parent), settings_(codeplug.settings),
+    : MainPage(parent), settings_(codeplug.settings),
       bandChanged_(codeplug.settings.bandChanged, [this](BandField f) { showBand(f); }) {
     setObjectName(QStringLiteral("bsSkinTabSheet3"));
 

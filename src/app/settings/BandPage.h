@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/MainPage.h"
 #include "model/BandRange.h"
 #include "util/Signal.h"
 
-#include <QWidget>
 #include <array>
 
 class QComboBox;
@@ -17,13 +17,13 @@ namespace ktr::app {
 
 // The "其它功能" page: the receive and transmit ranges of the radio's two bands, each picked from
 // its list of known ranges. The lists grow only through a radio read or an opened file.
-class BandPage : public QWidget {
+class BandPage : public MainPage {
     Q_OBJECT
 public:
     explicit BandPage(Codeplug& codeplug, QWidget* parent = nullptr);
 
     // Shows every list and its selection.
-    void load();
+    void load() override;
 
 private:
     void showBand(BandField field);

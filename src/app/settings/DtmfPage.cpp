@@ -35,7 +35,7 @@ constexpr std::array kTimeRows = {
 } // namespace
 
 DtmfPage::DtmfPage(Codeplug& codeplug, QWidget* parent)
-    : QWidget(parent), codeplug_(codeplug), bindings_(codeplug) {
+    : MainPage(parent), codeplug_(codeplug), bindings_(codeplug) {
     setObjectName(QStringLiteral("bsSkinTabSheet5"));
     tabs_ = makeNamed<QTabWidget>(this, "dtmfTabs");
     tabs_->addTab(createSystemTab(), QStringLiteral("系统"));

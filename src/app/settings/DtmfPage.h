@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/MainPage.h"
 #include "settings/SettingBindings.h"
-
-#include <QWidget>
 
 class QGroupBox;
 class QTabWidget;
@@ -17,13 +16,13 @@ class CallListGroup;
 
 // The "DTMF" page: tab "系统" (signalling times, call list, PTT ID) and tab "参数" (decode and
 // remote kill/stun). The page holds no data of its own except where the call-list editor sits.
-class DtmfPage : public QWidget {
+class DtmfPage : public MainPage {
     Q_OBJECT
 public:
     explicit DtmfPage(Codeplug& codeplug, QWidget* parent = nullptr);
 
     // Shows every field's current value and enabled state.
-    void load();
+    void load() override;
     // First showing of the main window: call-list headers and row labels, entry 0 "1000" and
     // entries 1 to 9 empty, both PTT ID codes "84212", tab "系统" active.
     void initialiseOnShow();

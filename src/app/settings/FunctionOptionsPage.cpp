@@ -59,7 +59,7 @@ QFrame* makePanel(QWidget* parent, const char* objectName) {
 } // namespace
 
 FunctionOptionsPage::FunctionOptionsPage(Codeplug& codeplug, QWidget* parent)
-    : QWidget(parent), codeplug_(codeplug), bindings_(codeplug) {
+    : MainPage(parent), codeplug_(codeplug), bindings_(codeplug) {
     setObjectName(QStringLiteral("bsSkinTabSheet2"));
 
     // Created in tab order: the lists, the flags, the VOX group, then band and password.

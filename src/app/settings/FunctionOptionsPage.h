@@ -1,9 +1,8 @@
 #pragma once
 
+#include "common/MainPage.h"
 #include "link/CommMode.h"
 #include "settings/SettingBindings.h"
-
-#include <QWidget>
 
 class QFrame;
 class QLineEdit;
@@ -16,15 +15,15 @@ namespace ktr::app {
 
 // The "功能选项" page: basic function options, the VOX group, band selection and password.
 // Every control shows one field of the codeplug's settings; the page holds no data of its own.
-class FunctionOptionsPage : public QWidget {
+class FunctionOptionsPage : public MainPage {
     Q_OBJECT
 public:
     explicit FunctionOptionsPage(Codeplug& codeplug, QWidget* parent = nullptr);
 
     // Shows every field's current value and enabled state.
-    void load();
+    void load() override;
     // The VOX group is shown only for a dual-head cable.
-    void setCommMode(CommMode mode);
+    void setCommMode(CommMode mode) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -30,7 +30,7 @@ constexpr std::array kTabOrder = {1, 3, 4, 5, 2};
 } // namespace
 
 SideKeysPage::SideKeysPage(Codeplug& codeplug, QWidget* parent)
-    : QWidget(parent), bindings_(codeplug) {
+    : MainPage(parent), bindings_(codeplug) {
     setObjectName(QStringLiteral("bsSkinTabSheet11"));
 
     auto* group = makeGroup(this, "bsSkinNotebook10", QStringLiteral("键设定"));

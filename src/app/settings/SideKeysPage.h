@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/MainPage.h"
 #include "settings/SettingBindings.h"
-
-#include <QWidget>
 
 namespace ktr {
 struct Codeplug;
@@ -12,13 +11,13 @@ namespace ktr::app {
 
 // The "侧键设定" page: the function of each programmable key P1 to P5, beside a picture of the
 // radio that shows where the keys sit.
-class SideKeysPage : public QWidget {
+class SideKeysPage : public MainPage {
     Q_OBJECT
 public:
     explicit SideKeysPage(Codeplug& codeplug, QWidget* parent = nullptr);
 
     // Shows every key's current function.
-    void load();
+    void load() override;
 
 private:
     SettingBindings bindings_;

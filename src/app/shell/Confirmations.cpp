@@ -1,5 +1,7 @@
 #include "shell/Confirmations.h"
 
+#include "editor/ChannelEditPage.h"
+#include "editor/SingleChannelPage.h"
 #include "model/Codeplug.h"
 #include "shell/MainPages.h"
 #include "shell/Tmessage1.h"

@@ -2,24 +2,23 @@
 
 #include "common/ErrorDisplay.h"
 #include "common/QtText.h"
+#include "editor/ChannelEditPage.h"
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
+#include "settings/DtmfPage.h"
 #include "shell/Confirmations.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainPages.h"
 #include "shell/WindowCaption.h"
-#include "util/ConversionError.h"
 
-#include <QTabWidget>
 #include <QWidget>
 
 namespace ktr::app {
 
 FileCommands::FileCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
-                           QTabWidget& tabs, Confirmations& confirmations, WindowCaption& caption)
-    : window_(window), codeplug_(codeplug), pages_(pages), tabs_(tabs),
-      confirmations_(confirmations), caption_(caption),
-      dialogs_(std::make_unique<QtFileDialogs>()) {}
+                           Confirmations& confirmations, WindowCaption& caption)
+    : window_(window), codeplug_(codeplug), pages_(pages), confirmations_(confirmations),
+      caption_(caption), dialogs_(std::make_unique<QtFileDialogs>()) {}
 
 FileCommands::~FileCommands() = default;
 
@@ -34,12 +33,7 @@ void FileCommands::newFile() {
 }
 
 bool FileCommands::prepare() {
-    tabs_.setCurrentIndex(kChannelEditPage);
-    if (!runShowingError<ConversionError>(&window_,
-                                          [this] { pages_.channelEdit->completeRowIfEditing(); }))
-        return false;
-    pages_.channelEdit->hideFrequencyEditor();
-    return true;
+    return pages_.finishChannelEditing(ChannelGridOverlays::Closing::FrequencyEditor);
 }
 
 void FileCommands::open() {

@@ -3,7 +3,6 @@
 #include <memory>
 
 class QString;
-class QTabWidget;
 class QWidget;
 
 namespace ktr {
@@ -20,7 +19,7 @@ struct MainPages;
 // New, Open and Save of the File menu and the first three tool-bar buttons.
 class FileCommands {
 public:
-    FileCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages, QTabWidget& tabs,
+    FileCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
                  Confirmations& confirmations, WindowCaption& caption);
     ~FileCommands();
 
@@ -43,7 +42,6 @@ private:
     QWidget& window_;
     Codeplug& codeplug_;
     const MainPages& pages_;
-    QTabWidget& tabs_;
     Confirmations& confirmations_;
     WindowCaption& caption_;
     std::unique_ptr<FileDialogs> dialogs_;

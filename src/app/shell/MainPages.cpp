@@ -1,52 +1,60 @@
 #include "shell/MainPages.h"
 
+#include "common/ErrorDisplay.h"
+#include "editor/ChannelEditPage.h"
+#include "editor/SingleChannelPage.h"
+#include "settings/BandPage.h"
+#include "settings/DtmfPage.h"
+#include "settings/FunctionOptionsPage.h"
+#include "settings/SideKeysPage.h"
+#include "util/ConversionError.h"
+
 #include <QTabWidget>
 
 namespace ktr::app {
-namespace {
 
-template <typename Page>
-Page* addPage(Codeplug& codeplug, QTabWidget& tabs, const char* objectName,
-              const QString& caption) {
-    auto* page = new Page(codeplug, &tabs);
-    if (page->objectName().isEmpty())
-        page->setObjectName(QLatin1String(objectName));
-    tabs.addTab(page, caption);
+template <typename Page> Page* MainPages::add(Codeplug& codeplug, const QString& caption) {
+    auto* page = new Page(codeplug, tabs);
+    tabs->addTab(page, caption);
+    all.push_back(page);
     return page;
 }
 
-} // namespace
-
 MainPages MainPages::create(Codeplug& codeplug, QTabWidget& tabs) {
     MainPages pages;
-    pages.channelEdit =
-        addPage<ChannelEditPage>(codeplug, tabs, "bsSkinTabSheet1", QObject::tr("信道编辑"));
-    pages.functionOptions =
-        addPage<FunctionOptionsPage>(codeplug, tabs, "bsSkinTabSheet2", QObject::tr("功能选项"));
-    pages.dtmf = addPage<DtmfPage>(codeplug, tabs, "bsSkinTabSheet5", QStringLiteral("DTMF"));
-    pages.singleChannel =
-        addPage<SingleChannelPage>(codeplug, tabs, "bsSkinTabSheet10", QObject::tr("信道"));
-    pages.sideKeys =
-        addPage<SideKeysPage>(codeplug, tabs, "bsSkinTabSheet11", QObject::tr("侧键设定"));
-    pages.band = addPage<BandPage>(codeplug, tabs, "bsSkinTabSheet3", QObject::tr("其它功能"));
+    pages.tabs = &tabs;
+    // One line per page, in tab order.
+    pages.channelEdit = pages.add<ChannelEditPage>(codeplug, QObject::tr("信道编辑"));
+    pages.add<FunctionOptionsPage>(codeplug, QObject::tr("功能选项"));
+    pages.dtmf = pages.add<DtmfPage>(codeplug, QStringLiteral("DTMF"));
+    pages.singleChannel = pages.add<SingleChannelPage>(codeplug, QObject::tr("信道"));
+    pages.add<SideKeysPage>(codeplug, QObject::tr("侧键设定"));
+    pages.add<BandPage>(codeplug, QObject::tr("其它功能"));
     return pages;
 }
 
 void MainPages::loadAll() const {
-    channelEdit->load();
-    functionOptions->load();
-    dtmf->load();
-    // Loading the single-channel page writes its controls' values back into the channel, which
-    // would re-label the current row; it loads itself whenever it is shown.
-    if (singleChannel->isActive())
-        singleChannel->load();
-    sideKeys->load();
-    band->load();
+    for (MainPage* page : all)
+        page->load();
 }
 
 void MainPages::setCommMode(CommMode mode) const {
-    functionOptions->setCommMode(mode);
-    singleChannel->setCommMode(mode);
+    for (MainPage* page : all)
+        page->setCommMode(mode);
+}
+
+void MainPages::activate(int index) const {
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (static_cast<int>(i) != index)
+            all[i]->setActive(false);
+    if (index >= 0 && static_cast<std::size_t>(index) < all.size())
+        all[static_cast<std::size_t>(index)]->setActive(true);
+}
+
+bool MainPages::finishChannelEditing(ChannelGridOverlays::Closing closing) const {
+    tabs->setCurrentIndex(kChannelEditPage);
+    return runShowingError<ConversionError>(
+        tabs->window(), [this, closing] { channelEdit->finishEditing(closing); });
 }
 
 } // namespace ktr::app

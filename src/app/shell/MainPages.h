@@ -1,12 +1,9 @@
 #pragma once
 
-#include "editor/ChannelEditPage.h"
-#include "editor/SingleChannelPage.h"
+#include "editor/ChannelGridOverlays.h"
 #include "link/CommMode.h"
-#include "settings/BandPage.h"
-#include "settings/DtmfPage.h"
-#include "settings/FunctionOptionsPage.h"
-#include "settings/SideKeysPage.h"
+
+#include <vector>
 
 class QTabWidget;
 
@@ -16,7 +13,13 @@ struct Codeplug;
 
 namespace ktr::app {
 
-// Tab indexes of the main window's pages.
+class ChannelEditPage;
+class DtmfPage;
+class MainPage;
+class SingleChannelPage;
+
+// Tab indexes of the pages the window and its commands name, in the order MainPages creates
+// them.
 enum PageIndex : int {
     kChannelEditPage = 0,
     kFunctionOptionsPage = 1,
@@ -25,16 +28,16 @@ enum PageIndex : int {
     kSideKeysPage = 4,
     kBandPage = 5,
 };
-inline constexpr int kPageCount = 6;
 
-// The six pages of the main window, owned by its page control.
+// The pages of the main window, owned by its page control.
 struct MainPages {
+    // Every page, in tab order.
+    std::vector<MainPage*> all;
+    // The pages the window wires to each other and to its commands.
     ChannelEditPage* channelEdit = nullptr;
-    FunctionOptionsPage* functionOptions = nullptr;
-    DtmfPage* dtmf = nullptr;
     SingleChannelPage* singleChannel = nullptr;
-    SideKeysPage* sideKeys = nullptr;
-    BandPage* band = nullptr;
+    DtmfPage* dtmf = nullptr;
+    QTabWidget* tabs = nullptr;
 
     // Creates the pages on the codeplug and adds them to the page control in tab order.
     static MainPages create(Codeplug& codeplug, QTabWidget& tabs);
@@ -43,6 +46,15 @@ struct MainPages {
     // language change).
     void loadAll() const;
     void setCommMode(CommMode mode) const;
+    // The page control shows page `index`: the others leave the front first, then it comes.
+    void activate(int index) const;
+    // Read, write, open and save start here: the channel page comes to the front, the row being
+    // edited is completed and the overlay editors close. False when the row could not be
+    // completed; the conversion error has been shown.
+    bool finishChannelEditing(ChannelGridOverlays::Closing closing) const;
+
+private:
+    template <typename Page> Page* add(Codeplug& codeplug, const QString& caption);
 };
 
 } // namespace ktr::app

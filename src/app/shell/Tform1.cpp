@@ -5,7 +5,10 @@
 #include "common/ProductInfo.h"
 #include "common/QtText.h"
 #include "common/WindowPlacement.h"
+#include "editor/ChannelEditPage.h"
+#include "editor/SingleChannelPage.h"
 #include "language/LanguageApplier.h"
+#include "settings/DtmfPage.h"
 #include "shell/Confirmations.h"
 #include "shell/FileCommands.h"
 #include "shell/HelpManual.h"
@@ -52,10 +55,10 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     transferDialog_->setCommMode(options_->commMode());
     messageDialog_ = new Tmessage1(this);
     confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, pages_);
-    fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, pages_, *tabs_,
-                                                   *confirmations_, *caption_);
+    fileCommands_ =
+        std::make_unique<FileCommands>(*this, codeplug_, pages_, *confirmations_, *caption_);
     transferCommands_ = std::make_unique<TransferCommands>(
-        *this, codeplug_, pages_, *tabs_, *transferDialog_, *confirmations_,
+        codeplug_, pages_, *transferDialog_, *confirmations_,
         TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write});
     transferCommands_->setPort(*MSComm1_, [this] { return MSComm1_->probe(); });
     wireCommands();
@@ -113,7 +116,8 @@ void Tform1::buildWindow() {
 }
 
 void Tform1::wirePages() {
-    connect(tabs_, &QTabWidget::currentChanged, this, &Tform1::onPageShown);
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int index) { pages_.activate(index); });
 
     ChannelEditPage* grid = pages_.channelEdit;
     SingleChannelPage* single = pages_.singleChannel;
@@ -140,9 +144,9 @@ void Tform1::wireCommands() {
     connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.read, &QAction::triggered, this, [this] { transferCommands_->read(); });
     connect(menus_.write, &QAction::triggered, this, [this] { transferCommands_->write(); });
-    for (int i = 0; i < kPageCount; ++i)
+    for (std::size_t i = 0; i < menus_.pages.size(); ++i)
         connect(menus_.pages[i], &QAction::triggered, this,
-                [this, i] { tabs_->setCurrentIndex(i); });
+                [this, i] { tabs_->setCurrentIndex(static_cast<int>(i)); });
     connect(menus_.helpContents, &QAction::triggered, this,
             [this] { openManual(files_.dataFolders, options_->language()); });
     connect(menus_.about, &QAction::triggered, aboutForm_, &QDialog::exec);
@@ -150,7 +154,7 @@ void Tform1::wireCommands() {
 
     connect(transferDialog_, &TR_and_W::shown, pages_.dtmf, &DtmfPage::hideCallListEditor);
     connect(transferDialog_, &TR_and_W::channelsRead, pages_.singleChannel,
-            &SingleChannelPage::load);
+            &SingleChannelPage::showChannel);
     connect(transferDialog_, &TR_and_W::transferFinished, this, [this](bool ok) {
         if (transferDialog_->direction() == TransferDirection::Read)
             pages_.loadAll();
@@ -203,14 +207,6 @@ void Tform1::formDestroy() {
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
         config_.bands[i] = codeplug_.settings.bandList(kBandFields[i]);
     runShowingError(nullptr, [this] { storeConfig(nativePath(configPath()), config_); });
-}
-
-void Tform1::onPageShown(int index) {
-    pages_.singleChannel->setActive(index == kSingleChannelPage);
-    if (index == kChannelEditPage)
-        pages_.channelEdit->onPageShown();
-    else if (index == kFunctionOptionsPage)
-        pages_.functionOptions->setCommMode(options_->commMode());
 }
 
 void Tform1::onCommModeSelected(CommMode mode) {

@@ -94,7 +94,6 @@ private:
     void formCreate();
     void formShow();
     void formDestroy();
-    void onPageShown(int index);
     void onCommModeSelected(CommMode mode);
     void onLanguageSelected(int language);
     void loadLanguage(const QString& packName);

@@ -1,25 +1,21 @@
 #include "shell/TransferCommands.h"
 
-#include "common/ErrorDisplay.h"
 #include "common/QtText.h"
 #include "link/LinkPort.h"
 #include "model/Codeplug.h"
 #include "shell/Confirmations.h"
 #include "shell/MainPages.h"
 #include "transfer/TR_and_W.h"
-#include "util/ConversionError.h"
 
 #include <QAction>
-#include <QTabWidget>
 #include <QToolButton>
 
 namespace ktr::app {
 
-TransferCommands::TransferCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
-                                   QTabWidget& tabs, TR_and_W& dialog, Confirmations& confirmations,
-                                   Triggers triggers)
-    : window_(window), codeplug_(codeplug), pages_(pages), tabs_(tabs), dialog_(dialog),
-      confirmations_(confirmations), triggers_(triggers) {}
+TransferCommands::TransferCommands(Codeplug& codeplug, const MainPages& pages, TR_and_W& dialog,
+                                   Confirmations& confirmations, Triggers triggers)
+    : codeplug_(codeplug), pages_(pages), dialog_(dialog), confirmations_(confirmations),
+      triggers_(triggers) {}
 
 void TransferCommands::setPort(LinkPort& port, Probe probe) {
     dialog_.setPort(port);
@@ -35,13 +31,8 @@ void TransferCommands::write() {
 }
 
 void TransferCommands::enter(TransferDirection direction) {
-    tabs_.setCurrentIndex(kChannelEditPage);
-    if (!runShowingError<ConversionError>(&window_,
-                                          [this] { pages_.channelEdit->completeRowIfEditing(); }))
+    if (!pages_.finishChannelEditing(ChannelGridOverlays::Closing::All))
         return;
-    pages_.channelEdit->hideFrequencyEditor();
-    pages_.channelEdit->hideToneList();
-    pages_.channelEdit->hideAliasEditor();
 
     if (probe_ && !probe_()) {
         confirmations_.notify(codeplug_.texts.errorCaption, codeplug_.texts.portErrorText);

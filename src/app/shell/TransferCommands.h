@@ -6,9 +6,7 @@
 #include <functional>
 
 class QAction;
-class QTabWidget;
 class QToolButton;
-class QWidget;
 
 namespace ktr {
 class LinkPort;
@@ -34,8 +32,8 @@ public:
         const QToolButton* writeButton;
     };
 
-    TransferCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages, QTabWidget& tabs,
-                     TR_and_W& dialog, Confirmations& confirmations, Triggers triggers);
+    TransferCommands(Codeplug& codeplug, const MainPages& pages, TR_and_W& dialog,
+                     Confirmations& confirmations, Triggers triggers);
 
     void setPort(LinkPort& port, Probe probe);
 
@@ -45,10 +43,8 @@ public:
 private:
     void enter(TransferDirection direction);
 
-    QWidget& window_;
     Codeplug& codeplug_;
     const MainPages& pages_;
-    QTabWidget& tabs_;
     TR_and_W& dialog_;
     Confirmations& confirmations_;
     Triggers triggers_;

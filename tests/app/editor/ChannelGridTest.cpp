@@ -366,7 +366,7 @@ TEST_F(ChannelGridTest, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown
     editPage->completeRowIfEditing();
     EXPECT_EQ(field(2, F::rxFrequency), "440.00000");
 
-    editPage->onPageShown();
+    editPage->setActive(true);
     EXPECT_FALSE(editPage->frequencyEditorShown());
     plug.channels.setField(2, F::rxFrequency, "45");
     editPage->completeRowIfEditing();

@@ -29,8 +29,7 @@ EditorFixture::EditorFixture() : tabs(std::make_unique<QTabWidget>()) {
                      [this](int row, int) { editPage->selectCell(grid().col(), row); });
     QObject::connect(tabs.get(), &QTabWidget::currentChanged, tabs.get(), [this](int index) {
         singlePage->setActive(index == kSingleTab);
-        if (index == kEditTab)
-            editPage->onPageShown();
+        editPage->setActive(index == kEditTab);
     });
 
     tabs->resize(900, 640);

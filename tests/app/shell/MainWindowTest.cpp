@@ -83,8 +83,8 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
                            "bsSkinTabSheet10", "bsSkinTabSheet11", "bsSkinTabSheet3"};
     const char* captions[] = {"信道编辑", "功能选项", "DTMF", "信道", "侧键设定", "其它功能"};
     QTabWidget* tabs = control<QTabWidget>("bsSkinPageControl1");
-    ASSERT_EQ(tabs->count(), kPageCount);
-    for (int i = 0; i < kPageCount; ++i) {
+    ASSERT_EQ(tabs->count(), std::ssize(pages));
+    for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_EQ(tabs->widget(i)->objectName(), pages[i]);
         EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(captions[i]));
     }
@@ -105,7 +105,7 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
 
 TEST_F(MainWindow, PageItemsShowTheirPages) {
     start();
-    for (int i = kPageCount - 1; i >= 0; --i) {
+    for (int i = std::ssize(form->menus().pages) - 1; i >= 0; --i) {
         form->menus().pages[i]->trigger();
         EXPECT_EQ(form->pageControl()->currentIndex(), i);
     }

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "VirtualClockPort.h"
 #include "VirtualRadio.h"
+#include "editor/ChannelEditPage.h"
 #include "link/MemoryMap.h"
 #include "shell/Confirmations.h"
 #include "shell/Tmessage1.h"

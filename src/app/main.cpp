@@ -1,6 +1,5 @@
 #include "common/ProductInfo.h"
 #include "shell/CloseOnSignals.h"
-#include "shell/FileCommands.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ProgramIcon.h"
 #include "shell/StartArguments.h"
@@ -57,7 +56,7 @@ int main(int argc, char** argv) {
     if (!start.file.empty()) {
         // Opened once the window is up, so its message (if any) has the window as parent.
         QTimer::singleShot(0, &form, [&form, file = QFile::decodeName(start.file.c_str())] {
-            form.fileCommands().openFile(file);
+            form.openFile(file);
         });
     }
     return app.exec();

@@ -1,9 +1,9 @@
 #include "settings/BandPage.h"
 
+#include "common/PageControls.h"
 #include "common/QtText.h"
 #include "model/Codeplug.h"
 #include "settings/ComboItems.h"
-#include "settings/PageControls.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

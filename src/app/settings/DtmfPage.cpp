@@ -1,9 +1,9 @@
 #include "settings/DtmfPage.h"
 
+#include "common/PageControls.h"
 #include "model/Codeplug.h"
 #include "settings/CallListGroup.h"
 #include "settings/NumberField.h"
-#include "settings/PageControls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

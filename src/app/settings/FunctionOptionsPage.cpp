@@ -1,7 +1,7 @@
 #include "settings/FunctionOptionsPage.h"
 
+#include "common/PageControls.h"
 #include "model/Codeplug.h"
-#include "settings/PageControls.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

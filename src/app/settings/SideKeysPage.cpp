@@ -1,6 +1,6 @@
 #include "settings/SideKeysPage.h"
 
-#include "settings/PageControls.h"
+#include "common/PageControls.h"
 #include "settings/RadioPicture.h"
 
 #include <QComboBox>

@@ -11,6 +11,7 @@
 #include "settings/DtmfPage.h"
 #include "shell/Confirmations.h"
 #include "shell/FileCommands.h"
+#include "shell/FileDialogs.h"
 #include "shell/HelpManual.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ShellOptions.h"
@@ -78,6 +79,14 @@ TextWindows Tform1::textWindows() {
 
 PendingAction Tform1::pendingAction() const {
     return confirmations_->pendingAction();
+}
+
+void Tform1::openFile(const QString& path) {
+    fileCommands_->openFile(path);
+}
+
+void Tform1::setFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
+    fileCommands_->setDialogs(std::move(dialogs));
 }
 
 void Tform1::useLinkPort(LinkPort& port, std::function<bool()> probe) {
@@ -168,7 +177,7 @@ void Tform1::formCreate() {
     codeplug_.channels.setCurrentColumn(1);
 
     // A file we cannot take is reported; the program starts with the defaults.
-    runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(configPath())); });
+    runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(files_.configFile)); });
     MSComm1_->setPortDevices(config_.portDevices);
     options_->selectPort(ShellOptions::validPort(config_.com));
     options_->selectCommMode(ShellOptions::validMode(config_.commode));
@@ -206,7 +215,7 @@ void Tform1::formDestroy() {
     config_.lang = options_->language();
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
         config_.bands[i] = codeplug_.settings.bandList(kBandFields[i]);
-    runShowingError(nullptr, [this] { storeConfig(nativePath(configPath()), config_); });
+    runShowingError(nullptr, [this] { storeConfig(nativePath(files_.configFile), config_); });
 }
 
 void Tform1::onCommModeSelected(CommMode mode) {

@@ -24,6 +24,7 @@ class MSComm;
 namespace ktr::app {
 
 class Confirmations;
+class FileDialogs;
 class FileCommands;
 class ShellOptions;
 class TaboutForm;
@@ -54,35 +55,20 @@ public:
     explicit Tform1(const QString& appDir, QWidget* parent = nullptr);
     ~Tform1() override;
 
-    const ProgramFiles& files() const { return files_; }
-    QString configPath() const { return files_.configFile; }
-
     // The codeplug every page shows.
     Codeplug& codeplug() { return codeplug_; }
     // The main window and its three dialogs, for the language pack.
     TextWindows textWindows();
-
-    // Controls of the main window, for the language pack and tests.
-    const MainMenus& menus() const { return menus_; }
-    const MainToolBar& toolBar() const { return toolBar_; }
-    const MainPages& pages() const { return pages_; }
-    QTabWidget* pageControl() const { return tabs_; }    // bsSkinPageControl1
-    QLabel* statusPanel() const { return statusPanel_; } // bsSkinStatusPanel1
-
-    // The other three windows.
-    TaboutForm& aboutForm() const { return *aboutForm_; }
-    TR_and_W& transferDialog() const { return *transferDialog_; }
-    Tmessage1& messageDialog() const { return *messageDialog_; }
-
-    MSComm& MSComm1() const { return *MSComm1_; }
-    ShellOptions& options() const { return *options_; }
+    // What OK of the confirmation dialog performs next.
     PendingAction pendingAction() const;
-    FileCommands& fileCommands() const { return *fileCommands_; }
-    TransferCommands& transferCommands() const { return *transferCommands_; }
-    TrayIcon& trayIcon() const { return *tray_; }
+
+    // Open without the dialog: the file named on the command line.
+    void openFile(const QString& path);
 
     // Transfers go through another port (tests: a virtual radio on virtual time).
     void useLinkPort(LinkPort& port, std::function<bool()> probe);
+    // Replaces the desktop's file dialogs (tests answer them directly).
+    void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,16 +1,11 @@
 #include "common/QtText.h"
-#include "editor/ChannelEditPage.h"
 #include "files/ConfigFile.h"
 #include "i18n/LanguagePack.h"
 #include "language/ElementText.h"
 #include "language/LanguageApplier.h"
 #include "language/TextTargets.h"
-#include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
-#include "shell/TaboutForm.h"
 #include "shell/Tform1.h"
-#include "shell/Tmessage1.h"
-#include "transfer/TR_and_W.h"
 #include "widgets/TStringAlignGrid.h"
 
 #include <QAbstractButton>
@@ -25,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -113,13 +109,25 @@ protected:
         form->show();
         return *form;
     }
-    void choose(Language language) { form->menus().languages[language - 1]->trigger(); }
+    // The language menu's items (Chinese1, English1, Chinese2), as language numbers 1 to 3.
+    QAction* languageItem(int language) const {
+        const char* items[] = {"Chinese1", "English1", "Chinese2"};
+        return action(items[language - 1]);
+    }
+    void choose(Language language) { languageItem(language)->trigger(); }
+    // The skin menu's items, sk1 to sk3.
+    std::vector<QAction*> skinItems() const {
+        return {action("sk1"), action("sk2"), action("sk3")};
+    }
 
     template <typename T = QWidget> T* control(const char* objectName) const {
         auto* found = form->findChild<T*>(QLatin1String(objectName));
         EXPECT_TRUE(found) << objectName;
         return found;
     }
+    QAction* action(const char* objectName) const { return control<QAction>(objectName); }
+    QTabWidget* pageControl() const { return control<QTabWidget>("bsSkinPageControl1"); }
+    TStringAlignGrid* channelGrid() const { return control<TStringAlignGrid>("StringAlignGrid1"); }
     Codeplug& codeplug() const { return form->codeplug(); }
 
     // Shown texts of every target, in table order.
@@ -171,15 +179,14 @@ std::string cutOffTexts(const QWidget& window) {
 
 TEST_F(MainWindowLanguage, EveryPageAndDialogShowsItsWholeTextsInEveryLanguage) {
     start();
-    const std::array<QWidget*, 3> dialogs = {&form->aboutForm(), &form->transferDialog(),
-                                             &form->messageDialog()};
+    const std::array<QWidget*, 3> dialogs = {control("TaboutForm"), control("TR_and_W"),
+                                             control("Tmessage1")};
     for (Language language : {Chinese, English, Traditional}) {
         choose(language);
         SCOPED_TRACE(kPacks[language - 1]);
-        for (int page = 0; page < form->pageControl()->count(); ++page) {
-            form->pageControl()->setCurrentIndex(page);
-            for (QTabWidget* inner :
-                 form->pageControl()->currentWidget()->findChildren<QTabWidget*>()) {
+        for (int page = 0; page < pageControl()->count(); ++page) {
+            pageControl()->setCurrentIndex(page);
+            for (QTabWidget* inner : pageControl()->currentWidget()->findChildren<QTabWidget*>()) {
                 for (int tab = 0; tab < inner->count(); ++tab) {
                     inner->setCurrentIndex(tab);
                     QTest::qWait(0);
@@ -206,11 +213,11 @@ TEST_F(MainWindowLanguage, TheFrequencyEditorShowsAWholeFrequencyInEveryLanguage
     start();
     codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
     codeplug().channels.applyNewChannelValues(1);
-    TStringAlignGrid* grid = form->pages().channelEdit->grid();
+    TStringAlignGrid* grid = channelGrid();
     auto* editor = control<QLineEdit>("bsSkinEdit1");
     for (Language language : {Chinese, English, Traditional}) {
         choose(language);
-        for (QAction* skin : form->menus().skins) {
+        for (QAction* skin : skinItems()) {
             skin->trigger();
             SCOPED_TRACE(std::string(kPacks[language - 1]) + " " + skin->text().toStdString());
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
@@ -232,9 +239,9 @@ TEST_F(MainWindowLanguage, TheToneListOpensFifteenRowsHighInEverySkin) {
     start();
     codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
     codeplug().channels.applyNewChannelValues(1);
-    TStringAlignGrid* grid = form->pages().channelEdit->grid();
+    TStringAlignGrid* grid = channelGrid();
     auto* tones = control<QComboBox>("ComboBox1");
-    for (QAction* skin : form->menus().skins) {
+    for (QAction* skin : skinItems()) {
         skin->trigger();
         SCOPED_TRACE(skin->text().toStdString());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 1).center());
@@ -253,18 +260,18 @@ TEST_F(MainWindowLanguage, TheToneListOpensFifteenRowsHighInEverySkin) {
 TEST_F(MainWindowLanguage, MnemonicsStayOnMenusAndLeaveTabsGroupsLabelsAndTitles) {
     start();
     choose(English);
-    EXPECT_EQ(form->menus().file->title(), "&File");
-    EXPECT_EQ(form->menus().pages[0]->text(), "&Channel List");
-    EXPECT_EQ(form->menus().about->text(), "&About...");
-    EXPECT_EQ(form->pageControl()->tabText(0), "Channel List");
-    EXPECT_EQ(form->aboutForm().windowTitle(), "About...");
+    EXPECT_EQ(control<QMenu>("fefs1")->title(), "&File");
+    EXPECT_EQ(action("N4")->text(), "&Channel List");
+    EXPECT_EQ(action("A1")->text(), "&About...");
+    EXPECT_EQ(pageControl()->tabText(0), "Channel List");
+    EXPECT_EQ(control("TaboutForm")->windowTitle(), "About...");
     EXPECT_EQ(control<QLabel>("bsSkinStdLabel50")->text(), "RX Freq [MHz]");
-    EXPECT_EQ(form->statusPanel()->text(),
+    EXPECT_EQ(form->statusBar()->findChild<QLabel*>(QStringLiteral("bsSkinStatusPanel1"))->text(),
               "     VELDAN Electronics   VELDAN Two-Way Radio Programming Software");
     choose(Chinese);
-    EXPECT_EQ(form->menus().about->text(), QString::fromUtf8("关于(&A)..."));
-    EXPECT_EQ(form->pageControl()->tabText(0), QString::fromUtf8("信道编辑"));
-    EXPECT_EQ(form->menus().languages[2]->text(), QString::fromUtf8("中文(繁體)"))
+    EXPECT_EQ(action("A1")->text(), QString::fromUtf8("关于(&A)..."));
+    EXPECT_EQ(pageControl()->tabText(0), QString::fromUtf8("信道编辑"));
+    EXPECT_EQ(languageItem(Traditional)->text(), QString::fromUtf8("中文(繁體)"))
         << "an item without an ID keeps its text";
 }
 
@@ -329,7 +336,7 @@ void expectChannelsIn(const Codeplug& cp, Language language) {
 TEST_F(MainWindowLanguage, SwitchingLanguagesConvertsEveryValueTextAndKeepsEveryIndex) {
     start();
     fillCodeplug(codeplug());
-    form->pageControl()->setCurrentIndex(3); // the single-channel page shows channel 1
+    pageControl()->setCurrentIndex(3); // the single-channel page shows channel 1
     const ChannelRecord channel1 = codeplug().channels.record(1);
     const ChannelRecord channel2 = codeplug().channels.record(2);
     const std::string callEntry = codeplug().settings.text(callListEntry(3));
@@ -393,7 +400,7 @@ TEST_F(MainWindowLanguage, SwitchingLanguagesConvertsEveryValueTextAndKeepsEvery
                   channel2[ChannelField::txTone]);
         EXPECT_TRUE(codeplug().channels.isEmpty(3));
 
-        TStringAlignGrid* grid = form->pages().channelEdit->grid();
+        TStringAlignGrid* grid = channelGrid();
         for (int column = 1; column <= 10; ++column)
             EXPECT_EQ(grid->cells(column, 1), in(grid1[column - 1], language)) << column;
         for (const auto& h : headers)
@@ -440,9 +447,9 @@ TEST_F(MainWindowLanguage, StartUpAppliesThePackOfTheSavedLanguage) {
         storeConfig(QFile::encodeName(dir.filePath(QStringLiteral("myini.ini"))).toStdString(),
                     config);
         start();
-        EXPECT_EQ(form->menus().file->title(), QString::fromUtf8(c.fileMenu));
+        EXPECT_EQ(control<QMenu>("fefs1")->title(), QString::fromUtf8(c.fileMenu));
         EXPECT_EQ(control<QComboBox>("bsSkinComboBox10")->itemText(1), QString::fromUtf8(c.tot1));
-        EXPECT_TRUE(form->menus().languages[c.lang - 1]->isChecked());
+        EXPECT_TRUE(languageItem(c.lang)->isChecked());
         EXPECT_EQ(form->windowTitle(), "WL3452") << "no band entry has been shown yet";
         form.reset();
     }
@@ -455,17 +462,16 @@ TEST_F(MainWindowLanguage, AMissingPackLeavesTheTextsAndTheLanguageIsStillSaved)
     const QStringList texts = allTargetTexts();
     const ChannelRecord channel1 = codeplug().channels.record(1);
     const QString tot = control<QComboBox>("bsSkinComboBox10")->currentText();
-    const QString header = form->pages().channelEdit->grid()->cells(1, 0);
+    const QString header = channelGrid()->cells(1, 0);
 
     choose(English);
     EXPECT_EQ(allTargetTexts(), texts);
     EXPECT_EQ(codeplug().channels.record(1), channel1);
     EXPECT_EQ(control<QComboBox>("bsSkinComboBox10")->currentText(), tot);
-    EXPECT_EQ(form->pages().channelEdit->grid()->cells(1, 0), header);
-    const auto& items = form->menus().languages;
-    EXPECT_FALSE(items[0]->isChecked());
-    EXPECT_TRUE(items[1]->isChecked());
-    EXPECT_FALSE(items[2]->isChecked());
+    EXPECT_EQ(channelGrid()->cells(1, 0), header);
+    EXPECT_FALSE(languageItem(Chinese)->isChecked());
+    EXPECT_TRUE(languageItem(English)->isChecked());
+    EXPECT_FALSE(languageItem(Traditional)->isChecked());
 
     form.reset(); // exit
     EXPECT_EQ(
@@ -486,19 +492,19 @@ private:
 TEST_F(MainWindowLanguage, AFileSavedInEnglishShowsItsTextsUntilTheLanguageChanges) {
     start();
     const QString file = dir.filePath(QStringLiteral("english.vkx"));
-    form->fileCommands().setDialogs(std::make_unique<ScriptedDialogs>(file));
+    form->setFileDialogs(std::make_unique<ScriptedDialogs>(file));
     choose(English);
     fillCodeplug(codeplug());
     // The cursor on an empty channel: showing a channel stores its switches in the current
     // language, which is another matter than what Open and a language change do.
     codeplug().channels.setCurrentRow(3);
-    form->fileCommands().save();
+    action("segs1")->trigger();
     choose(Chinese);
     ASSERT_EQ(codeplug().channels.field(1, ChannelField::scanAdd), "启用");
 
-    form->fileCommands().open();
+    action("rsgg1")->trigger();
     expectChannelsIn(codeplug(), English);
-    TStringAlignGrid* grid = form->pages().channelEdit->grid();
+    TStringAlignGrid* grid = channelGrid();
     EXPECT_EQ(grid->cells(7, 1), "ON");
     EXPECT_EQ(grid->cells(4, 1), "OFF");
     EXPECT_EQ(grid->cells(5, 2), "High");

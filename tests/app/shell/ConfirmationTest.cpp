@@ -58,7 +58,7 @@ TEST_F(Confirmation, NewAsksAndOkResetsTheCodeplug) {
 
     EXPECT_EQ(caption.toStdString(), codeplug().texts.confirmCaption);
     EXPECT_EQ(text.toStdString(), codeplug().texts.confirmText);
-    EXPECT_FALSE(form->messageDialog().isVisible());
+    EXPECT_FALSE((*control<Tmessage1>("Tmessage1")).isVisible());
     const Codeplug& plug = codeplug();
     for (int row : {1, 2, 128})
         EXPECT_TRUE(plug.channels.isEmpty(row)) << row;
@@ -86,7 +86,7 @@ TEST_F(Confirmation, NewClosesTheCallListEditorFirstAndResetsTheDtmfCodes) {
         editorShownWhileAsking = !editor->isHidden();
         box.okButton()->click();
     });
-    form->menus().newFile->trigger();
+    action("fsef1")->trigger();
     EXPECT_FALSE(editorShownWhileAsking);
     EXPECT_EQ(plug.settings.text(callListEntry(0)), "1000");
     for (int i = 1; i < 10; ++i)
@@ -98,7 +98,7 @@ TEST_F(Confirmation, NewClosesTheCallListEditorFirstAndResetsTheDtmfCodes) {
 
 TEST_F(Confirmation, CancelAfterNewChangesNothing) {
     answer(false);
-    form->menus().newFile->trigger();
+    action("fsef1")->trigger();
     expectUnchanged();
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::rxFrequency), "435.12500");
     EXPECT_EQ(form->pendingAction(), PendingAction::New) << "Cancel keeps the pending action";
@@ -124,7 +124,7 @@ TEST_F(Confirmation, CancelAfterClearChannelsChangesNothing) {
 }
 
 TEST_F(Confirmation, TheDialogHasTheLookOfAQuestion) {
-    Tmessage1& box = form->messageDialog();
+    Tmessage1& box = (*control<Tmessage1>("Tmessage1"));
     EXPECT_EQ(box.size(), QSize(334, 161));
     EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box.windowFlags() & Qt::WindowMinMaxButtonsHint);

@@ -27,7 +27,7 @@ protected:
     void SetUp() override { start(); }
 
     void answerDialogs(const QString& answer) {
-        form->fileCommands().setDialogs(std::make_unique<AnsweredDialogs>(answer));
+        form->setFileDialogs(std::make_unique<AnsweredDialogs>(answer));
     }
 
     void fill() {
@@ -67,14 +67,15 @@ protected:
         action();
         return shown;
     }
-    QString errorShownBy(void (FileCommands::*command)()) {
-        return errorShownBy([this, command] { (form->fileCommands().*command)(); });
+    // The same for a menu item (rsgg1 Open, segs1 Save).
+    QString errorShownBy(const char* item) {
+        return errorShownBy([this, item] { action(item)->trigger(); });
     }
 
     // A saved file with its squelch level garbled.
     QString writeMalformedFile() {
         answerDialogs(path(QStringLiteral("good.vkx")));
-        form->fileCommands().save();
+        action("segs1")->trigger();
         QFile good(path(QStringLiteral("good.vkx")));
         EXPECT_TRUE(good.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = good.readAll().split('\n');
@@ -90,9 +91,9 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresTheCodeplugAndTheTitle) {
     fill();
     const auto saved = snapshot(codeplug());
     answerDialogs(path(QStringLiteral("radio"))); // no extension: ".vkx" is added
-    form->pageControl()->setCurrentIndex(kDtmfPage);
-    form->menus().save->trigger();
-    EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);
+    pageControl()->setCurrentIndex(kDtmfPage);
+    action("segs1")->trigger();
+    EXPECT_EQ(pageControl()->currentIndex(), kChannelEditPage);
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("radio.vkx"))));
     exitProgram();
 
@@ -101,7 +102,7 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresTheCodeplugAndTheTitle) {
     EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]") << "the band list was kept";
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     answerDialogs(path(QStringLiteral("radio.vkx")));
-    form->menus().open->trigger();
+    action("rsgg1")->trigger();
     EXPECT_EQ(snapshot(codeplug()), saved);
     EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
 }
@@ -110,8 +111,8 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
     fill();
     const auto before = snapshot(codeplug());
     answerDialogs(QString());
-    form->menus().open->trigger();
-    form->menus().save->trigger();
+    action("rsgg1")->trigger();
+    action("segs1")->trigger();
     EXPECT_EQ(snapshot(codeplug()), before);
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.vkx")}).isEmpty());
 }
@@ -122,7 +123,7 @@ TEST_F(FileCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
     codeplug().channels.clearAllChannels();
     const auto before = snapshot(codeplug());
     answerDialogs(bad);
-    const QString shown = errorShownBy(&FileCommands::open);
+    const QString shown = errorShownBy("rsgg1");
     EXPECT_TRUE(shown.contains(QStringLiteral("is not a valid integer value")))
         << shown.toStdString();
     EXPECT_EQ(snapshot(codeplug()), before);
@@ -133,29 +134,29 @@ TEST_F(FileCommandsTest, AFileNamedAtStartIsOpenedAsOpenDoes) {
     fill();
     const auto filled = snapshot(codeplug());
     answerDialogs(path(QStringLiteral("radio.vkx")));
-    form->fileCommands().save();
+    action("segs1")->trigger();
     const QString bad = writeMalformedFile();
     answerDialogs(bad);
-    const QString shownByOpen = errorShownBy(&FileCommands::open);
+    const QString shownByOpen = errorShownBy("rsgg1");
     exitProgram();
 
     start();
     const auto empty = snapshot(codeplug());
-    form->pageControl()->setCurrentIndex(kDtmfPage);
-    form->fileCommands().openFile(path(QStringLiteral("radio.vkx")));
+    pageControl()->setCurrentIndex(kDtmfPage);
+    form->openFile(path(QStringLiteral("radio.vkx")));
     EXPECT_EQ(snapshot(codeplug()), filled);
-    EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);
+    EXPECT_EQ(pageControl()->currentIndex(), kChannelEditPage);
     exitProgram();
 
     start();
-    EXPECT_EQ(errorShownBy([&] { form->fileCommands().openFile(bad); }), shownByOpen);
+    EXPECT_EQ(errorShownBy([&] { form->openFile(bad); }), shownByOpen);
     EXPECT_EQ(snapshot(codeplug()), empty) << "a bad file leaves the empty codeplug";
 }
 
 TEST_F(FileCommandsTest, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing) {
     fill();
     answerDialogs(path(QStringLiteral("good.vkx")));
-    form->fileCommands().save();
+    action("segs1")->trigger();
     QFile good(path(QStringLiteral("good.vkx")));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = good.readAll().split('\n');
@@ -176,16 +177,16 @@ TEST_F(FileCommandsTest, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing)
         other.close();
         const auto before = snapshot(codeplug());
         answerDialogs(other.fileName());
-        EXPECT_EQ(errorShownBy(&FileCommands::open), other.fileName() + c.message);
+        EXPECT_EQ(errorShownBy("rsgg1"), other.fileName() + c.message);
         EXPECT_EQ(snapshot(codeplug()), before);
     }
 }
 
 TEST_F(FileCommandsTest, FileSystemErrorsAreReported) {
     answerDialogs(path(QStringLiteral("missing.vkx")));
-    EXPECT_FALSE(errorShownBy(&FileCommands::open).isEmpty());
+    EXPECT_FALSE(errorShownBy("rsgg1").isEmpty());
     answerDialogs(path(QStringLiteral("no-such-dir/radio.vkx")));
-    EXPECT_FALSE(errorShownBy(&FileCommands::save).isEmpty());
+    EXPECT_FALSE(errorShownBy("segs1").isEmpty());
 }
 
 TEST(ChannelFileSuffix, OnlyANameWithoutExtensionGetsVkx) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -96,7 +97,8 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
     // Without a system tray the window could not come back from it.
     EXPECT_EQ(control<QToolButton>("MinimizeToTray")->isVisible(), TrayIcon::available());
 
-    const QString status = form->statusPanel()->text();
+    const QString status =
+        form->statusBar()->findChild<QLabel*>(QStringLiteral("bsSkinStatusPanel1"))->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("     ")) && status.at(5) != ' ')
         << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("VELDAN")));
@@ -105,9 +107,10 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
 
 TEST_F(MainWindow, PageItemsShowTheirPages) {
     start();
-    for (int i = std::ssize(form->menus().pages) - 1; i >= 0; --i) {
-        form->menus().pages[i]->trigger();
-        EXPECT_EQ(form->pageControl()->currentIndex(), i);
+    const char* items[] = {"N4", "N5", "DTMF1", "N8", "N9", "T1"}; // pages 0 to 5
+    for (int i = std::ssize(items) - 1; i >= 0; --i) {
+        action(items[i])->trigger();
+        EXPECT_EQ(pageControl()->currentIndex(), i);
     }
 }
 
@@ -136,12 +139,12 @@ TEST_F(MainWindow, AboutBoxShowsItsLinesAndCloses) {
         EXPECT_EQ(ok->text(), "Ok");
         ok->click();
     });
-    form->menus().about->trigger();
-    EXPECT_FALSE(form->aboutForm().isVisible());
+    action("A1")->trigger();
+    EXPECT_FALSE((*control<TaboutForm>("TaboutForm")).isVisible());
     EXPECT_EQ(caption, QString::fromUtf8("关于..."));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].contains(QStringLiteral("1.0"))) << lines[1].toStdString();
-    EXPECT_TRUE(form->aboutForm().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE((*control<TaboutForm>("TaboutForm")).windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {

@@ -44,7 +44,7 @@ TEST_F(PtyTransfer, ReadThroughTheSerialControl) {
         gauge = dialog.gauge()->value();
         dialog.closeButton()->click();
     });
-    form->menus().read->trigger();
+    action("gs1")->trigger();
     EXPECT_EQ(gauge, 138);
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::rxFrequency), "400.12500");
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::alias), "CALL");

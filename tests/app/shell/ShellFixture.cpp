@@ -32,7 +32,7 @@ Tform1& ShellFixture::start() {
 }
 
 QLineEdit* ShellFixture::openCallListEditor() const {
-    form->pageControl()->setCurrentIndex(kDtmfPage);
+    pageControl()->setCurrentIndex(kDtmfPage);
     auto* grid = control<QWidget>("bsSkinStringGrid1");
     grid->setFocus();
     QTest::keyClick(grid, '5');

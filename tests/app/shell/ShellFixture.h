@@ -4,8 +4,10 @@
 #include "model/Codeplug.h"
 #include "shell/Tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -60,6 +62,9 @@ protected:
         EXPECT_NE(found, nullptr) << objectName;
         return found;
     }
+    // A menu item or a menu's own action, by objectName.
+    QAction* action(const char* objectName) const { return control<QAction>(objectName); }
+    QTabWidget* pageControl() const { return control<QTabWidget>("bsSkinPageControl1"); }
     Codeplug& codeplug() const { return form->codeplug(); }
     // Types a digit on the DTMF page's call list, which opens its editor; returns the editor.
     QLineEdit* openCallListEditor() const;

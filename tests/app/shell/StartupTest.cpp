@@ -13,24 +13,30 @@
 namespace ktr::app::testing {
 namespace {
 
-using Startup = ShellFixture;
+// The menu groups with check marks, in menu order.
+constexpr std::array kPorts = {"COM11", "COM21", "COM31", "COM41"};
+constexpr std::array kModes = {"N12", "N13"};
+constexpr std::array kSkins = {"sk1", "sk2", "sk3"};
+constexpr std::array kLanguages = {"Chinese1", "English1", "Chinese2"};
 
-// The check marks of one menu group, in menu order.
-std::vector<bool> marks(std::span<QAction* const> group) {
-    std::vector<bool> checked;
-    for (const QAction* action : group)
-        checked.push_back(action->isChecked());
-    return checked;
-}
+class Startup : public ShellFixture {
+protected:
+    // The check marks of one menu group, in menu order.
+    template <std::size_t N> std::vector<bool> marks(const std::array<const char*, N>& group) {
+        std::vector<bool> checked;
+        for (const char* item : group)
+            checked.push_back(action(item)->isChecked());
+        return checked;
+    }
+};
 
 TEST_F(Startup, WithoutConfigurationTheDefaultsAreMarkedAndWrittenBack) {
     start();
-    const MainMenus& m = form->menus();
-    EXPECT_EQ(marks(m.ports), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(marks(m.modes), (std::vector<bool>{false, true}));
-    EXPECT_EQ(marks(m.skins), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(marks(m.languages), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(form->MSComm1().commPort(), 1);
+    EXPECT_EQ(marks(kPorts), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(marks(kModes), (std::vector<bool>{false, true}));
+    EXPECT_EQ(marks(kSkins), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(marks(kLanguages), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(control<MSComm>("MSComm1")->commPort(), 1);
     EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(1));
     // Empty band lists select nothing, so nothing has recomputed the title.
     EXPECT_EQ(form->windowTitle(), "WL3452");
@@ -52,13 +58,12 @@ TEST_F(Startup, AStoredConfigurationIsReplayed) {
                  "combo0=400-470MHz", "combo1=136-174MHz", "listnow=1", "[serial]",
                  "com3=/dev/ttyS7"});
     start();
-    const MainMenus& m = form->menus();
-    EXPECT_EQ(marks(m.ports), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(marks(m.modes), (std::vector<bool>{true, false}));
-    EXPECT_EQ(marks(m.skins), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(marks(m.languages), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(form->MSComm1().commPort(), 3);
-    EXPECT_EQ(form->MSComm1().device(), "/dev/ttyS7");
+    EXPECT_EQ(marks(kPorts), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(marks(kModes), (std::vector<bool>{true, false}));
+    EXPECT_EQ(marks(kSkins), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(marks(kLanguages), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(control<MSComm>("MSComm1")->commPort(), 3);
+    EXPECT_EQ(control<MSComm>("MSComm1")->device(), "/dev/ttyS7");
     EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(2));
     EXPECT_EQ(codeplug().settings.bandRange(BandField::band1Rx), "136-174MHz");
     EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
@@ -77,11 +82,10 @@ TEST_F(Startup, AStoredConfigurationIsReplayed) {
 TEST_F(Startup, StoredValuesThatNameNoMenuItemFallBackToTheDefaultsAndAreWrittenBackSo) {
     writeConfig({"[open]", "com=7", "commode=5", "skin=9", "lang=4"});
     start();
-    const MainMenus& m = form->menus();
-    EXPECT_EQ(marks(m.ports), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(marks(m.modes), (std::vector<bool>{false, true}));
-    EXPECT_EQ(marks(m.skins), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(marks(m.languages), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(marks(kPorts), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(marks(kModes), (std::vector<bool>{false, true}));
+    EXPECT_EQ(marks(kSkins), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(marks(kLanguages), (std::vector<bool>{false, false, false}));
 
     exitProgram();
     const AppConfig stored = storedConfig();
@@ -93,17 +97,16 @@ TEST_F(Startup, StoredValuesThatNameNoMenuItemFallBackToTheDefaultsAndAreWritten
 
 TEST_F(Startup, MenuChoicesMoveTheCheckMarksAndAreSavedAtExit) {
     start();
-    const MainMenus& m = form->menus();
-    m.ports[2]->trigger();
-    m.skins[2]->trigger();
-    m.languages[1]->trigger(); // no pack in the directory: texts stay, the choice is kept
-    m.ports[2]->trigger();     // choosing the marked item again keeps its mark
-    EXPECT_EQ(marks(m.ports), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(marks(m.skins), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(marks(m.languages), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(form->MSComm1().commPort(), 3);
+    action(kPorts[2])->trigger();
+    action(kSkins[2])->trigger();
+    action(kLanguages[1])->trigger(); // no pack in the directory: texts stay, the choice is kept
+    action(kPorts[2])->trigger();     // choosing the marked item again keeps its mark
+    EXPECT_EQ(marks(kPorts), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(marks(kSkins), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(marks(kLanguages), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(control<MSComm>("MSComm1")->commPort(), 3);
     EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(3));
-    EXPECT_EQ(m.file->title(), QString::fromUtf8("文件(&F)"));
+    EXPECT_EQ(control<QMenu>("fefs1")->title(), QString::fromUtf8("文件(&F)"));
 
     exitProgram();
     const AppConfig stored = storedConfig();
@@ -115,9 +118,9 @@ TEST_F(Startup, MenuChoicesMoveTheCheckMarksAndAreSavedAtExit) {
 TEST_F(Startup, SingleHeadHidesTheVoxGroupAndSwitchesChannelVoxOff) {
     writeConfig({"[open]", "commode=12"});
     start();
-    form->pageControl()->setCurrentIndex(kFunctionOptionsPage);
+    pageControl()->setCurrentIndex(kFunctionOptionsPage);
     EXPECT_FALSE(control<QWidget>("bsSkinPanel7")->isVisible());
-    EXPECT_EQ(form->options().commMode(), CommMode::SingleHead);
+    EXPECT_EQ(form->findChild<ShellOptions*>()->commMode(), CommMode::SingleHead);
     EXPECT_FALSE(form->findChild<QMenu*>(QStringLiteral("N11"))->menuAction()->isVisible());
 }
 
@@ -129,19 +132,19 @@ TEST_F(Startup, TheModeCommandsSwitchVoxOffAndToggleTheVoxGroup) {
         plug.channels.applyNewChannelValues(row);
         plug.channels.setField(row, ChannelField::vox, plug.texts.onText());
     }
-    form->pageControl()->setCurrentIndex(kFunctionOptionsPage);
+    pageControl()->setCurrentIndex(kFunctionOptionsPage);
     auto* voxGroup = control<QWidget>("bsSkinPanel7");
     ASSERT_TRUE(voxGroup->isVisible());
 
-    form->menus().modes[0]->trigger(); // N12, single-head
+    action("N12")->trigger(); // single-head
     EXPECT_FALSE(voxGroup->isVisible());
-    EXPECT_EQ(marks(form->menus().modes), (std::vector<bool>{true, false}));
+    EXPECT_EQ(marks(kModes), (std::vector<bool>{true, false}));
     for (int row : {1, 128})
         EXPECT_EQ(plug.channels.field(row, ChannelField::vox), plug.texts.offText()) << row;
 
-    form->menus().modes[1]->trigger(); // N13, dual-head
+    action("N13")->trigger(); // dual-head
     EXPECT_TRUE(voxGroup->isVisible());
-    EXPECT_EQ(marks(form->menus().modes), (std::vector<bool>{false, true}));
+    EXPECT_EQ(marks(kModes), (std::vector<bool>{false, true}));
     EXPECT_EQ(plug.channels.field(1, ChannelField::vox), plug.texts.offText()) << "stays off";
     exitProgram();
     EXPECT_EQ(storedConfig().commode, 13);
@@ -149,7 +152,7 @@ TEST_F(Startup, TheModeCommandsSwitchVoxOffAndToggleTheVoxGroup) {
 
 TEST_F(Startup, TheShowStepPreparesTheCallListLinkColumnAndFirstPage) {
     start();
-    EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);
+    EXPECT_EQ(pageControl()->currentIndex(), kChannelEditPage);
     EXPECT_EQ(codeplug().channels.cell(ChannelStore::Visible, ChannelTable::kLinkColumn, 1), ">>");
     EXPECT_EQ(codeplug().channels.cell(ChannelStore::Visible, ChannelTable::kLinkColumn, 128),
               ">>");
@@ -171,7 +174,7 @@ TEST_F(Startup, AConfigurationThatCannotBeReadOrWrittenIsReported) {
     onNextModal<QMessageBox>(take);
     start();
     EXPECT_EQ(shown, "Cannot read " + ini + ": it is not a regular file");
-    EXPECT_EQ(marks(form->menus().modes), (std::vector<bool>{false, true})) << "the defaults";
+    EXPECT_EQ(marks(kModes), (std::vector<bool>{false, true})) << "the defaults";
     onNextModal<QMessageBox>(take);
     exitProgram();
     EXPECT_EQ(shown, "Unable to write to " + ini);

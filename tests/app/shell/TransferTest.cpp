@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_F(Transfer, ReadFillsTheCodeplugFromTheRadio) {
-    form->pageControl()->setCurrentIndex(kSideKeysPage);
-    const DialogView view = transfer(form->menus().read);
+    pageControl()->setCurrentIndex(kSideKeysPage);
+    const DialogView view = transfer(action("gs1"));
 
     EXPECT_EQ(view.caption, QString::fromUtf8("频率读出(R)"));
     EXPECT_EQ(view.buttonText, QString::fromUtf8("读频"));
@@ -97,7 +97,7 @@ TEST_F(Transfer, ReadFillsTheCodeplugFromTheRadio) {
     EXPECT_TRUE(view.portOpenWhenShown);
     EXPECT_TRUE(view.status.startsWith(QStringLiteral("     VELDAN")));
     EXPECT_FALSE(port.isPortOpen()) << "closing the dialog closes the port";
-    EXPECT_EQ(form->pageControl()->currentIndex(), kChannelEditPage);
+    EXPECT_EQ(pageControl()->currentIndex(), kChannelEditPage);
 
     const Codeplug& plug = codeplug();
     EXPECT_EQ(plug.channels.field(1, ChannelField::rxFrequency), "400.12500");
@@ -119,19 +119,20 @@ TEST_F(Transfer, WriteSendsTheCodeplugAndReadBringsItBack) {
     plug.channels.setField(3, ChannelField::alias, "HOME");
     plug.settings.setValue(Setting::squelchLevel, 8);
 
-    const DialogView view = transfer(form->menus().write);
+    const DialogView view = transfer(action("N2"));
     EXPECT_EQ(view.caption, QString::fromUtf8("频率写入(W)"));
     EXPECT_EQ(view.buttonText, QString::fromUtf8("写频"));
     EXPECT_EQ(view.tag, 2);
     EXPECT_EQ(view.gaugeMaximum, 148);
     EXPECT_EQ(view.gaugeAfterTransfer, 148);
-    EXPECT_EQ(form->transferDialog().startChannel(), 3) << "the first channel inside the band";
+    EXPECT_EQ((*control<TR_and_W>("TR_and_W")).startChannel(), 3)
+        << "the first channel inside the band";
     const auto& writes = radio.acceptedWrites();
     EXPECT_NE(std::find(writes.begin(), writes.end(), link::channelRecordAddress(3)), writes.end());
 
     plug.channels.clearAllChannels();
     plug.settings.setValue(Setting::squelchLevel, 1);
-    transfer(form->menus().read);
+    transfer(action("gs1"));
     EXPECT_EQ(plug.channels.field(3, ChannelField::rxFrequency), "433.50000");
     EXPECT_EQ(plug.channels.field(3, ChannelField::alias), "HOME");
     EXPECT_TRUE(plug.channels.isEmpty(1)) << "the factory channel 1 was overwritten";
@@ -142,8 +143,8 @@ TEST_F(Transfer, NoChannelInTheBandStartsTheRadioInVfo) {
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     codeplug().settings.setValue(Setting::vfoMrMode, 0);
     codeplug().settings.setValue(Setting::mrDisplayMode, 0);
-    transfer(form->menus().write);
-    EXPECT_EQ(form->transferDialog().startChannel(), std::nullopt);
+    transfer(action("N2"));
+    EXPECT_EQ((*control<TR_and_W>("TR_and_W")).startChannel(), std::nullopt);
     EXPECT_EQ(codeplug().settings.value(Setting::vfoMrMode), 1);
     EXPECT_EQ(codeplug().settings.value(Setting::mrDisplayMode), 1);
 }
@@ -184,10 +185,10 @@ TEST_F(Transfer, TheDialogRefusesToCloseWhileATransferRuns) {
         EXPECT_TRUE(dialog.isVisible());
         dialog.close();
     });
-    form->menus().read->trigger();
+    action("gs1")->trigger();
     EXPECT_GT(intrusions, 0);
     EXPECT_FALSE(closedWhileRunning);
-    EXPECT_FALSE(form->transferDialog().isVisible());
+    EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::alias), "CALL") << "the read completed";
 }
 
@@ -205,9 +206,9 @@ TEST_F(Transfer, CtrlRAndCtrlWStartFromAnyPageOnPageZero) {
                           Case{kBandPage, Qt::Key_W, "频率写入(W)"}}) {
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        form->pageControl()->setCurrentIndex(c.page);
+        pageControl()->setCurrentIndex(c.page);
         // A control of the page has the focus, as after a click on it.
-        QWidget* page = form->pageControl()->currentWidget();
+        QWidget* page = pageControl()->currentWidget();
         QWidget* target = page->nextInFocusChain();
         while (target != page && !(target->focusPolicy() & Qt::TabFocus && target->isEnabled() &&
                                    target->isVisible()))
@@ -217,7 +218,7 @@ TEST_F(Transfer, CtrlRAndCtrlWStartFromAnyPageOnPageZero) {
         int shownPage = -1;
         onNextModal<TR_and_W>([&](TR_and_W& dialog) {
             caption = dialog.windowTitle();
-            shownPage = form->pageControl()->currentIndex();
+            shownPage = pageControl()->currentIndex();
             dialog.closeButton()->click();
         });
         QTest::keyClick(target, static_cast<Qt::Key>(c.key), Qt::ControlModifier);
@@ -234,12 +235,12 @@ TEST_F(Transfer, TheDialogClosesTheCallListEditor) {
         editorShownWithDialog = !editor->isHidden();
         dialog.closeButton()->click();
     });
-    form->menus().read->trigger();
+    action("gs1")->trigger();
     EXPECT_FALSE(editorShownWithDialog);
 }
 
 TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
-    ChannelEditPage* page = form->pages().channelEdit;
+    ChannelEditPage* page = control<ChannelEditPage>("bsSkinTabSheet1");
     page->selectCell(1, 1);
     auto* editor = control<QLineEdit>("bsSkinEdit1");
     ASSERT_TRUE(page->frequencyEditorShown());
@@ -251,7 +252,7 @@ TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
         shown = box.text();
         box.accept();
     });
-    form->menus().read->trigger();
+    action("gs1")->trigger();
     EXPECT_EQ(shown, "'.' is not a valid floating point value");
     EXPECT_TRUE(port.sentFrames().empty()) << "no dialog, no transfer";
 }
@@ -267,10 +268,10 @@ TEST_F(PortProbe, APortThatCannotBeOpenedIsReportedBeforeAnyDialog) {
         text = box.findChild<QLabel*>(QStringLiteral("cap1"))->text();
         box.okButton()->click();
     });
-    form->menus().write->trigger();
+    action("N2")->trigger();
     EXPECT_EQ(caption.toStdString(), codeplug().texts.errorCaption);
     EXPECT_EQ(text.toStdString(), codeplug().texts.portErrorText);
-    EXPECT_FALSE(form->transferDialog().isVisible());
+    EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
 }
 

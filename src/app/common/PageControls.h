@@ -9,8 +9,8 @@
 
 namespace ktr::app {
 
-// The settings pages create many named controls; the objectName is how the language packs and the
-// tests find each one, so it is given at creation and never forgotten.
+// The pages create many named controls; the objectName is how the language packs and the tests
+// find each one, so it is given at creation and never forgotten.
 template <typename Widget> Widget* makeNamed(QWidget* parent, const char* objectName) {
     auto* widget = new Widget(parent);
     widget->setObjectName(QLatin1String(objectName));

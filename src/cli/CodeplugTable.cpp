@@ -4,7 +4,6 @@
 #include "model/Codeplug.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -16,18 +15,18 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-// The columns of the channel table: the grid's fields and the hidden fields a user sets
-// (the tone indexes only repeat the tone texts).
-constexpr std::array kColumns = {
-    FieldPlace{ChannelStore::Visible, 0}, FieldPlace{ChannelStore::Visible, 1},
-    FieldPlace{ChannelStore::Visible, 2}, FieldPlace{ChannelStore::Visible, 3},
-    FieldPlace{ChannelStore::Visible, 4}, FieldPlace{ChannelStore::Visible, 5},
-    FieldPlace{ChannelStore::Visible, 6}, FieldPlace{ChannelStore::Visible, 7},
-    FieldPlace{ChannelStore::Visible, 8}, FieldPlace{ChannelStore::Visible, 9},
-    FieldPlace{ChannelStore::Hidden, 1},  FieldPlace{ChannelStore::Hidden, 2},
-    FieldPlace{ChannelStore::Hidden, 3},  FieldPlace{ChannelStore::Hidden, 6},
-    FieldPlace{ChannelStore::Hidden, 7},  FieldPlace{ChannelStore::Visible, 10},
-};
+// The fields of the channel table, in table order: every field a user sets (the tone indexes
+// only repeat the tone texts), free text last, where an empty one leaves no gap.
+std::vector<ChannelField> shownFields() {
+    std::vector<ChannelField> fields;
+    for (const ChannelFieldInfo& info : allChannelFields())
+        if (info.kind != ChannelFieldKind::ToneIndex && info.kind != ChannelFieldKind::Text)
+            fields.push_back(info.id);
+    for (const ChannelFieldInfo& info : allChannelFields())
+        if (info.kind == ChannelFieldKind::Text)
+            fields.push_back(info.id);
+    return fields;
+}
 
 std::uint32_t nextCodePoint(std::string_view text, std::size_t& at) {
     const auto byte = static_cast<unsigned char>(text[at++]);
@@ -60,28 +59,24 @@ void printRow(std::ostream& out, const Row& row, const std::vector<std::size_t>&
 }
 
 void printChannels(std::ostream& out, const ChannelTable& channels) {
+    const std::vector<ChannelField> fields = shownFields();
     std::vector<Row> rows;
-    Row header;
-    for (const FieldPlace& column : kColumns)
-        header.push_back(channels.cell(column.store, column.column, 0));
+    Row header{channels.cell(ChannelStore::Visible, 0, 0)};
+    for (const ChannelField f : fields)
+        header.push_back(channels.cell(placeOf(f).store, placeOf(f).column, 0));
     rows.push_back(header);
     for (int r = 1; r <= ChannelTable::kChannels; ++r) {
         if (channels.isEmpty(r))
             continue;
-        Row row;
-        for (const FieldPlace& column : kColumns) {
-            if (column.store == ChannelStore::Visible && column.column == 0) {
-                char number[4];
-                std::snprintf(number, sizeof number, "%03d", r);
-                row.emplace_back(number);
-            } else {
-                row.push_back(channels.cell(column.store, column.column, r));
-            }
-        }
+        char number[4];
+        std::snprintf(number, sizeof number, "%03d", r);
+        Row row{number};
+        for (const ChannelField f : fields)
+            row.push_back(channels.field(r, f));
         rows.push_back(std::move(row));
     }
 
-    std::vector<std::size_t> widths(kColumns.size(), 0);
+    std::vector<std::size_t> widths(header.size(), 0);
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], displayWidth(row[i]));

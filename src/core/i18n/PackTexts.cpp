@@ -14,23 +14,13 @@
 namespace ktr {
 namespace {
 
-struct ValueTextId {
-    ValueText value;
-    int id;
-};
-constexpr ValueTextId kValueTextIds[] = {
-    {ValueText::off, 34},      {ValueText::on, 35},       {ValueText::highPower, 36},
-    {ValueText::lowPower, 37}, {ValueText::wide, 74},     {ValueText::narrow, 75},
-    {ValueText::compand, 78},  {ValueText::scramble, 79},
-};
-
 struct HeaderId {
     int column;
     int id;
 };
-// Columns 8 ("DTMF") and 9 ("PTT ID") keep their texts in every language.
-constexpr HeaderId kChannelHeaderIds[] = {{0, 25}, {1, 26}, {2, 27}, {3, 28},   {4, 29},
-                                          {5, 30}, {6, 73}, {7, 31}, {10, 101}, {11, 102}};
+// The grid's headers of the columns that hold no field; a field's header takes its label's
+// text (the "DTMF" and "PTT ID" columns have none and keep their texts in every language).
+constexpr HeaderId kOtherHeaderIds[] = {{0, 25}, {ChannelTable::kLinkColumn, 102}};
 
 // An entry of a rebuilt option list: a fixed text, a pack text, or a pack text with a prefix.
 struct Entry {
@@ -137,19 +127,18 @@ const std::string& valueOf(const ValueTexts& values, ValueText v) {
 // must differ. Each is written into the channel file's lines: it needs a code page 936 form
 // and must not hold the bar that separates the fields.
 bool usable(const ValueTexts& values) {
-    using enum ValueText;
-    const std::vector<std::vector<ValueText>> choices = {
-        {on, off}, {highPower, lowPower}, {wide, narrow}, {off, compand, scramble}};
     const auto unfit = [](const std::string& t) {
         return t.empty() || t.find('|') != std::string::npos || !hasFileForm(t);
     };
     if (std::any_of(values.begin(), values.end(), unfit))
         return false;
-    for (const auto& choice : choices)
+    for (const ChannelFieldInfo& field : allChannelFields()) {
+        const auto choice = field.values;
         for (std::size_t i = 0; i < choice.size(); ++i)
             for (std::size_t j = i + 1; j < choice.size(); ++j)
                 if (valueOf(values, choice[i]) == valueOf(values, choice[j]))
                     return false;
+    }
     return true;
 }
 
@@ -158,9 +147,9 @@ void applyValueTexts(const LanguagePack& pack, UiTexts& texts) {
     ValueTexts values;
     for (int v = 0; v < kValueTextCount; ++v)
         values[static_cast<std::size_t>(v)] = texts.value(static_cast<ValueText>(v));
-    for (const auto& [value, id] : kValueTextIds)
-        if (auto t = pack.text(id))
-            values[static_cast<std::size_t>(value)] = std::move(*t);
+    for (int v = 0; v < kValueTextCount; ++v)
+        if (auto t = pack.text(valueTextId(static_cast<ValueText>(v))))
+            values[static_cast<std::size_t>(v)] = std::move(*t);
     if (!usable(values))
         return;
     for (int v = 0; v < kValueTextCount; ++v)
@@ -182,11 +171,16 @@ void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {
         if (auto given = pack.text(static_cast<int>(t.id)))
             texts.setText(t.id, std::move(*given));
 
-    for (const auto& [column, id] : kChannelHeaderIds)
+    ChannelTable& channels = codeplug.channels;
+    for (const auto& [column, id] : kOtherHeaderIds)
         if (auto t = pack.text(id))
-            codeplug.channels.setCell(ChannelStore::Visible, column, 0, std::move(*t));
+            channels.setCell(ChannelStore::Visible, column, 0, std::move(*t));
+    for (const ChannelFieldInfo& field : allChannelFields())
+        if (field.place.store == ChannelStore::Visible && field.labelTextId != 0)
+            if (auto t = pack.text(field.labelTextId))
+                channels.setCell(ChannelStore::Visible, field.place.column, 0, std::move(*t));
 
-    codeplug.channels.retranslateChannels();
+    channels.retranslateChannels();
 }
 
 } // namespace ktr

@@ -45,10 +45,35 @@ std::string_view trimSpaces(std::string_view s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Voice mode bits 3-2 of byte 14's low nibble.
-constexpr std::uint8_t kVoiceOff = 3;
-constexpr std::uint8_t kVoiceScramble = 2;
-constexpr std::uint8_t kVoiceCompand = 1;
+// The record around its fields: bytes 12-13 unused, bit 5 of byte 14 always set, the shift
+// direction in the low nibble of byte 15.
+constexpr ChannelBytes kRecordTemplate{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                       0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x20, 0x00};
+constexpr int kFlagsByte = 14; // the first byte of the bit fields
+constexpr int kShiftByte = 15;
+constexpr std::uint8_t kShiftMask = 0x0F;
+
+const RecordSlot& slotOf(ChannelField f) {
+    return channelFieldInfo(f).record;
+}
+
+bool isBitField(const ChannelFieldInfo& info) {
+    return info.record.width > 0;
+}
+
+std::uint8_t bitMask(const RecordSlot& slot) {
+    return static_cast<std::uint8_t>(((1 << slot.width) - 1) << slot.bit);
+}
+
+// The code a field's text is written as. A value text is recognised in any of the three
+// languages, so a channel that still holds another language's text gets its true bits.
+std::uint8_t codeOf(const ChannelFieldInfo& info, const std::string& text, const UiTexts& texts) {
+    if (const auto v = texts.recognise(text, info.values))
+        for (const BitCode& c : info.record.codes)
+            if (c.value == *v)
+                return c.code;
+    return text.empty() ? info.record.emptyCode : info.record.otherCode;
+}
 
 } // namespace
 
@@ -106,55 +131,32 @@ int shiftDirection(const FrequencyBytes& rx, const FrequencyBytes& tx) {
 }
 
 FlagBytes encodeFlags(const ChannelRecord& channel, int shift, const UiTexts& texts) {
-    using F = ChannelField;
-    const auto is = [&](F f, const std::string& text) { return channel[f] == text; };
-    const auto bit = [](bool set, int position) { return set ? 1 << position : 0; };
-    const std::string& off = texts.offText();
-
-    std::uint8_t voice = 0;
-    if (is(F::voiceMode, off))
-        voice = kVoiceOff;
-    else if (is(F::voiceMode, texts.scrambleText()))
-        voice = kVoiceScramble;
-    else if (is(F::voiceMode, texts.compandText()))
-        voice = kVoiceCompand;
-
-    const int byte14 =
-        bit(is(F::txPower, texts.highPowerText()), 7) | bit(is(F::bandwidth, texts.wideText()), 6) |
-        bit(true, 5) | bit(is(F::busyLock, off), 4) | voice << 2 |
-        bit(is(F::showAlias, off) || channel[F::showAlias].empty(), 1) |
-        bit(is(F::tailElimination, texts.onText()) || channel[F::tailElimination].empty(), 0);
-    const int byte15 = bit(is(F::scanAdd, off), 7) | bit(is(F::vox, off), 6) |
-                       bit(is(F::dtmf, off), 5) | bit(is(F::pttId, off), 4) | (shift & 0x0F);
-    return {static_cast<std::uint8_t>(byte14), static_cast<std::uint8_t>(byte15)};
+    FlagBytes bytes{kRecordTemplate[kFlagsByte], kRecordTemplate[kFlagsByte + 1]};
+    for (const ChannelFieldInfo& info : allChannelFields()) {
+        if (!isBitField(info))
+            continue;
+        const RecordSlot& slot = info.record;
+        bytes[static_cast<std::size_t>(slot.byte - kFlagsByte)] |=
+            static_cast<std::uint8_t>(codeOf(info, channel[info.id], texts) << slot.bit) &
+            bitMask(slot);
+    }
+    bytes[kShiftByte - kFlagsByte] |= static_cast<std::uint8_t>(shift) & kShiftMask;
+    return bytes;
 }
 
 void decodeFlags(std::span<const std::uint8_t, 2> bytes, ChannelRecord& channel,
                  const UiTexts& texts) {
-    using F = ChannelField;
-    const auto bit = [&](int byte, int position) { return (bytes[byte] >> position & 1) != 0; };
-    // Most switches are stored inverted: a 1 means off.
-    const auto offWhenSet = [&](bool set) { return set ? texts.offText() : texts.onText(); };
-
-    channel[F::txPower] = bit(0, 7) ? texts.highPowerText() : texts.lowPowerText();
-    channel[F::bandwidth] = bit(0, 6) ? texts.wideText() : texts.narrowText();
-    channel[F::busyLock] = offWhenSet(bit(0, 4));
-    switch (bytes[0] >> 2 & 0x03) {
-    case kVoiceCompand:
-        channel[F::voiceMode] = texts.compandText();
-        break;
-    case kVoiceScramble:
-        channel[F::voiceMode] = texts.scrambleText();
-        break;
-    default:
-        channel[F::voiceMode] = texts.offText();
+    for (const ChannelFieldInfo& info : allChannelFields()) {
+        if (!isBitField(info))
+            continue;
+        const RecordSlot& slot = info.record;
+        const auto code = static_cast<std::uint8_t>(
+            (bytes[static_cast<std::size_t>(slot.byte - kFlagsByte)] & bitMask(slot)) >> slot.bit);
+        const auto value = std::find_if(slot.codes.begin(), slot.codes.end(),
+                                        [code](const BitCode& c) { return c.code == code; });
+        if (value != slot.codes.end())
+            channel[info.id] = texts.value(value->value);
     }
-    channel[F::showAlias] = offWhenSet(bit(0, 1));
-    channel[F::tailElimination] = bit(0, 0) ? texts.onText() : texts.offText();
-    channel[F::scanAdd] = offWhenSet(bit(1, 7));
-    channel[F::vox] = offWhenSet(bit(1, 6));
-    channel[F::dtmf] = offWhenSet(bit(1, 5));
-    channel[F::pttId] = offWhenSet(bit(1, 4));
 }
 
 AliasBytes encodeAlias(std::string_view alias) {
@@ -184,10 +186,11 @@ std::string decodeAlias(std::span<const std::uint8_t, 6> codes) {
 
 std::optional<ChannelBytes> encodeChannel(const ChannelRecord& channel, const UiTexts& texts) {
     using F = ChannelField;
-    ChannelBytes bytes{};
-    bytes.fill(0xFF);
-    if (channel.isEmpty())
-        return bytes;
+    if (channel.isEmpty()) {
+        ChannelBytes empty{};
+        empty.fill(0xFF);
+        return empty;
+    }
 
     const auto rx = encodeFrequency(channel[F::rxFrequency]);
     const auto tx = encodeFrequency(channel[F::txFrequency]);
@@ -196,14 +199,16 @@ std::optional<ChannelBytes> encodeChannel(const ChannelRecord& channel, const Ui
     if (!rx || !tx || !rxTone || !txTone)
         return std::nullopt;
 
-    const auto put = [&](std::size_t at, std::span<const std::uint8_t> part) {
-        std::copy(part.begin(), part.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    ChannelBytes bytes = kRecordTemplate;
+    const auto put = [&](ChannelField f, std::span<const std::uint8_t> part) {
+        std::copy(part.begin(), part.end(), bytes.begin() + slotOf(f).byte);
     };
-    put(0, *rx);
-    put(4, *tx);
-    put(8, encodeTone(*rxTone, ToneDirection::Receive));
-    put(10, encodeTone(*txTone, ToneDirection::Transmit));
-    put(14, encodeFlags(channel, shiftDirection(*rx, *tx), texts));
+    put(F::rxFrequency, *rx);
+    put(F::txFrequency, *tx);
+    put(F::rxTone, encodeTone(*rxTone, ToneDirection::Receive));
+    put(F::txTone, encodeTone(*txTone, ToneDirection::Transmit));
+    const FlagBytes flags = encodeFlags(channel, shiftDirection(*rx, *tx), texts);
+    std::copy(flags.begin(), flags.end(), bytes.begin() + kFlagsByte);
     return bytes;
 }
 
@@ -212,15 +217,15 @@ ChannelRecord decodeChannel(std::span<const std::uint8_t, 16> bytes, const UiTex
     ChannelRecord channel;
     if (bytes[0] == 0xFF)
         return channel;
-    channel[F::rxFrequency] = decodeFrequency(bytes.subspan<0, 4>());
-    channel[F::txFrequency] = decodeFrequency(bytes.subspan<4, 4>());
-    const DecodedTone rxTone = decodeTone(bytes.subspan<8, 2>(), texts.offText());
-    const DecodedTone txTone = decodeTone(bytes.subspan<10, 2>(), texts.offText());
-    channel[F::rxTone] = rxTone.text;
-    channel[F::rxToneIndex] = std::to_string(rxTone.position);
-    channel[F::txTone] = txTone.text;
-    channel[F::txToneIndex] = std::to_string(txTone.position);
-    decodeFlags(bytes.subspan<14, 2>(), channel, texts);
+    for (const F f : {F::rxFrequency, F::txFrequency})
+        channel[f] = decodeFrequency(bytes.subspan(slotOf(f).byte).first<4>());
+    for (const F f : {F::rxTone, F::txTone}) {
+        const DecodedTone tone =
+            decodeTone(bytes.subspan(slotOf(f).byte).first<2>(), texts.offText());
+        channel[f] = tone.text;
+        channel[*channelFieldInfo(f).partner] = std::to_string(tone.position);
+    }
+    decodeFlags(bytes.subspan<kFlagsByte, 2>(), channel, texts);
     return channel;
 }
 

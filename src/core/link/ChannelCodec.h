@@ -47,9 +47,11 @@ DecodedTone decodeTone(std::span<const std::uint8_t, 2> bytes, std::string_view 
 
 // Shift direction of byte 15: 0 equal, 1 transmit higher, 2 transmit lower.
 int shiftDirection(const FrequencyBytes& rx, const FrequencyBytes& tx);
-// Bytes 14-15 from the channel's switch texts and the shift direction.
+// Bytes 14-15: the bit fields of the channel-field table (a value text in any of the three
+// languages counts as that value), the fixed bit and the shift direction.
 FlagBytes encodeFlags(const ChannelRecord& channel, int shift, const UiTexts& texts);
-// Sets the nine switch fields of the channel from bytes 14-15; the shift is not read.
+// Sets the bit fields of the channel from bytes 14-15, in the current language's texts; the
+// shift is not read.
 void decodeFlags(std::span<const std::uint8_t, 2> bytes, ChannelRecord& channel,
                  const UiTexts& texts);
 

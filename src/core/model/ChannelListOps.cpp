@@ -17,7 +17,7 @@ using F = ChannelField;
 // Indexed by the frequencyStep option: "5kHz", "6.25kHZ", "10kHz", "12.5kHz", "25kHz".
 constexpr std::array<double, 5> kAutoAddSteps = {0.005, 0.00625, 0.01, 0.0125, 0.025};
 
-constexpr int kRxColumn = 1;
+constexpr int kRxColumn = gridColumnOf(F::rxFrequency);
 
 // Exchanges the channel at currentRow with the one at `other` and follows it there, when the
 // selected cell holds text. The condition is on the cell, not on the channel.

@@ -7,7 +7,6 @@
 #include "model/UiTexts.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 namespace ktr::channel_paste {
@@ -22,29 +21,28 @@ std::optional<int> tonePosition(const std::string& text, const UiTexts& texts) {
     return std::nullopt;
 }
 
-bool isOneOf(const std::string& text, const UiTexts& texts,
-             std::initializer_list<ValueText> values) {
-    return std::any_of(values.begin(), values.end(),
+bool isValueOf(const std::string& text, const UiTexts& texts, const ChannelFieldInfo& info) {
+    return std::any_of(info.values.begin(), info.values.end(),
                        [&](ValueText v) { return texts.value(v) == text; });
 }
 
-bool pasteFrequency(ChannelTable& table, int column, int row, std::string text) {
+bool pasteFrequency(ChannelTable& table, F field, int row, std::string text) {
     if (!text.empty() && !parseFrequency(text))
         return false;
     const bool normalise = !text.empty();
-    table.setCell(ChannelStore::Visible, column, row, std::move(text));
+    table.setField(row, field, std::move(text));
     if (normalise)
-        table.sendcell(column, row);
+        table.sendcell(gridColumnOf(field), row);
     return true;
 }
 
-bool pasteTone(ChannelTable& table, const UiTexts& texts, F tone, F index, int row,
+bool pasteTone(ChannelTable& table, const UiTexts& texts, const ChannelFieldInfo& tone, int row,
                std::string text) {
     const auto position = tonePosition(text, texts);
     if (!position)
         return false;
-    table.setField(row, tone, std::move(text));
-    table.setField(row, index, std::to_string(*position));
+    table.setField(row, tone.id, std::move(text));
+    table.setField(row, *tone.partner, std::to_string(*position));
     return true;
 }
 
@@ -60,36 +58,27 @@ bool pasteValue(ChannelTable& table, F field, int row, std::string text, bool ac
 bool pasteCell(ChannelTable& table, const UiTexts& texts, int column, int row, std::string text) {
     if (row < 1 || row > ChannelTable::kChannels)
         return false;
-    switch (column) {
-    case 1:
-    case 3:
-        return pasteFrequency(table, column, row, std::move(text));
-    case 2:
-        return pasteTone(table, texts, F::rxTone, F::rxToneIndex, row, std::move(text));
-    case 4:
-        return pasteTone(table, texts, F::txTone, F::txToneIndex, row, std::move(text));
-    case 5: {
-        const bool ok = isOneOf(text, texts, {ValueText::highPower, ValueText::lowPower});
-        return pasteValue(table, F::txPower, row, std::move(text), ok);
-    }
-    case 6: {
-        const bool ok = isOneOf(text, texts, {ValueText::wide, ValueText::narrow});
-        return pasteValue(table, F::bandwidth, row, std::move(text), ok);
-    }
-    case 7:
-    case 8:
-    case 9: {
-        constexpr F kSwitches[] = {F::scanAdd, F::dtmf, F::pttId};
-        const bool ok = isOneOf(text, texts, {ValueText::on, ValueText::off});
-        return pasteValue(table, kSwitches[column - 7], row, std::move(text), ok);
-    }
-    case 10: {
-        const bool ok = channel_input::isValidAlias(text);
-        return pasteValue(table, F::alias, row, channel_input::upperCaseAlias(std::move(text)), ok);
-    }
-    default:
+    const auto field = fieldAtGridColumn(column);
+    if (!field)
         return false;
+    const ChannelFieldInfo& info = channelFieldInfo(*field);
+    switch (info.kind) {
+    case ChannelFieldKind::Frequency:
+        return pasteFrequency(table, info.id, row, std::move(text));
+    case ChannelFieldKind::Tone:
+        return pasteTone(table, texts, info, row, std::move(text));
+    case ChannelFieldKind::Choice: {
+        const bool ok = isValueOf(text, texts, info);
+        return pasteValue(table, info.id, row, std::move(text), ok);
     }
+    case ChannelFieldKind::Text: {
+        const bool ok = channel_input::isValidAlias(text);
+        return pasteValue(table, info.id, row, channel_input::upperCaseAlias(std::move(text)), ok);
+    }
+    case ChannelFieldKind::ToneIndex:
+        break; // kept beside its tone, never shown in the grid
+    }
+    return false;
 }
 
 void completeCreatedChannel(ChannelTable& table, int row) {

@@ -1,26 +1,11 @@
 #pragma once
 
+#include "model/ChannelFields.h"
+
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace ktr {
-
-// The seventeen text fields of a channel, in file and record order.
-enum class ChannelField {
-    rxFrequency, rxTone, txFrequency, txTone, txPower, bandwidth, scanAdd, dtmf, pttId, alias,
-    tailElimination, vox, busyLock, rxToneIndex, txToneIndex, voiceMode, showAlias,
-};
-inline constexpr int kChannelFieldCount = 17;
-
-// Where a field lives: the visible grid (columns 1..10) or the hidden table (columns 1..7).
-enum class ChannelStore { Visible, Hidden };
-struct FieldPlace {
-    ChannelStore store;
-    int column;
-};
-FieldPlace placeOf(ChannelField f);
-std::string_view fieldName(ChannelField f);
 
 // One channel as texts. Empty when rxFrequency is empty.
 struct ChannelRecord {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <span>
 #include <stdexcept>
 
 namespace ktr {
@@ -16,60 +15,12 @@ namespace {
 
 using F = ChannelField;
 
-constexpr std::array<std::string_view, ChannelTable::kVisibleColumns> kVisibleHeaders = {
-    "信道",    "接收频率", "QT/DQT解码", "发射频率", "QT/DQT编码", "发射功率",
-    "宽/窄带", "扫描添加", "DTMF",       "PTT ID",   "信道别名",   "更多...",
-};
-constexpr std::array<std::string_view, ChannelTable::kHiddenColumns> kHiddenHeaders = {
-    "信道", "尾音消除", "VOX", "繁忙锁定", "RX Code", "TX Code", "语音模式", "别名",
-};
+// Headers of the columns that hold no field.
+constexpr std::string_view kNumberHeader = "信道";
+constexpr std::string_view kLinkHeader = "更多...";
 
-constexpr int kRxColumn = 1;
-constexpr int kTxColumn = 3;
-
-// Values of a new channel, fields 2..17 (txFrequency is copied from rxFrequency first).
-struct NewValue {
-    ChannelField field;
-    std::optional<ValueText> value; // nullopt: the literal below
-    std::string_view literal;
-};
-constexpr std::array<NewValue, 15> kNewChannel = {{
-    {F::rxTone, ValueText::off, {}},
-    {F::txTone, ValueText::off, {}},
-    {F::txPower, ValueText::highPower, {}},
-    {F::bandwidth, ValueText::wide, {}},
-    {F::scanAdd, ValueText::on, {}},
-    {F::dtmf, ValueText::off, {}},
-    {F::pttId, ValueText::off, {}},
-    {F::alias, std::nullopt, ""},
-    {F::tailElimination, ValueText::on, {}},
-    {F::vox, ValueText::off, {}},
-    {F::busyLock, ValueText::off, {}},
-    {F::rxToneIndex, std::nullopt, "0"},
-    {F::txToneIndex, std::nullopt, "0"},
-    {F::voiceMode, ValueText::off, {}},
-    {F::showAlias, ValueText::off, {}},
-}};
-
-// The value texts each field may hold, recognised in any language when re-labelling.
-constexpr ValueText kToneValues[] = {ValueText::off};
-constexpr ValueText kPowerValues[] = {ValueText::highPower, ValueText::lowPower};
-constexpr ValueText kBandwidthValues[] = {ValueText::narrow, ValueText::wide};
-constexpr ValueText kSwitchValues[] = {ValueText::off, ValueText::on};
-constexpr ValueText kVoiceValues[] = {ValueText::off, ValueText::compand, ValueText::scramble};
-
-struct Relabel {
-    ChannelField field;
-    std::span<const ValueText> values;
-};
-constexpr Relabel kRelabels[] = {
-    {F::rxTone, kToneValues},      {F::txTone, kToneValues},
-    {F::txPower, kPowerValues},    {F::bandwidth, kBandwidthValues},
-    {F::scanAdd, kSwitchValues},   {F::dtmf, kSwitchValues},
-    {F::pttId, kSwitchValues},     {F::tailElimination, kSwitchValues},
-    {F::vox, kSwitchValues},       {F::busyLock, kSwitchValues},
-    {F::showAlias, kSwitchValues}, {F::voiceMode, kVoiceValues},
-};
+constexpr int kRxColumn = gridColumnOf(F::rxFrequency);
+constexpr int kTxColumn = gridColumnOf(F::txFrequency);
 
 int columnsOf(ChannelStore store) {
     return store == ChannelStore::Visible ? ChannelTable::kVisibleColumns
@@ -97,10 +48,11 @@ ChannelTable::ChannelTable(const RadioSettings& settings, const UiTexts& texts)
     : settings_(settings), texts_(texts),
       visible_(static_cast<std::size_t>(kVisibleColumns * kVisibleRows)),
       hidden_(static_cast<std::size_t>(kHiddenColumns * kHiddenRows)) {
-    for (int column = 0; column < kVisibleColumns; ++column)
-        at(ChannelStore::Visible, column, 0) = kVisibleHeaders[static_cast<std::size_t>(column)];
-    for (int column = 0; column < kHiddenColumns; ++column)
-        at(ChannelStore::Hidden, column, 0) = kHiddenHeaders[static_cast<std::size_t>(column)];
+    at(ChannelStore::Visible, 0, 0) = kNumberHeader;
+    at(ChannelStore::Hidden, 0, 0) = kNumberHeader;
+    at(ChannelStore::Visible, kLinkColumn, 0) = kLinkHeader;
+    for (const ChannelFieldInfo& info : allChannelFields())
+        at(info.place.store, info.place.column, 0) = info.header;
     for (int row = 1; row <= kChannels; ++row) {
         char number[8];
         std::snprintf(number, sizeof number, "%03d", row);
@@ -201,9 +153,17 @@ void ChannelTable::sendallcell() {
 }
 
 void ChannelTable::applyNewChannelValues(int row) {
-    setField(row, F::txFrequency, field(row, F::rxFrequency));
-    for (const NewValue& v : kNewChannel)
-        setField(row, v.field, v.value ? texts_.value(*v.value) : std::string(v.literal));
+    using From = NewChannelValue::From;
+    // The copied frequency first, then the other fields in table order.
+    for (const ChannelFieldInfo& info : allChannelFields())
+        if (info.onNew.from == From::ReceiveFrequency)
+            setField(row, info.id, field(row, F::rxFrequency));
+    for (const ChannelFieldInfo& info : allChannelFields()) {
+        if (info.onNew.from == From::Value)
+            setField(row, info.id, texts_.value(info.onNew.value));
+        else if (info.onNew.from == From::Literal)
+            setField(row, info.id, std::string(info.onNew.literal));
+    }
 }
 
 void ChannelTable::clearAllChannels() {
@@ -215,15 +175,11 @@ void ChannelTable::clearAllChannels() {
 
 void ChannelTable::retranslateChannels() {
     for (int row = 1; row <= kChannels; ++row) {
-        for (const Relabel& relabel : kRelabels) {
-            const std::string& current = field(row, relabel.field);
-            for (const ValueText v : relabel.values) {
-                const auto& forms = UiTexts::recognisedForms(v);
-                if (std::find(forms.begin(), forms.end(), current) != forms.end()) {
-                    setField(row, relabel.field, texts_.value(v));
-                    break;
-                }
-            }
+        for (const ChannelFieldInfo& info : allChannelFields()) {
+            if (info.values.empty())
+                continue;
+            if (const auto v = texts_.recognise(field(row, info.id), info.values))
+                setField(row, info.id, texts_.value(*v));
         }
     }
 }

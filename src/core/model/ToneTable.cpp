@@ -1,5 +1,7 @@
 #include "model/ToneTable.h"
 
+#include "model/UiTexts.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -27,10 +29,6 @@ constexpr std::array<int, kDcsCount> kDcsDigits = {
 
 constexpr int kFirstDcsNormal = 1 + kCtcssCount;               // 52
 constexpr int kFirstDcsInverted = kFirstDcsNormal + kDcsCount; // 159
-
-// The forms of "off" in the three interface languages; tone fields may still hold one of
-// them after a file saved in another language was opened.
-constexpr std::array<std::string_view, 2> kOffForms = {"禁用", "OFF"};
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -126,8 +124,10 @@ std::optional<int> CAL_dcs(std::string_view text) {
 
 std::optional<ToneCode> fromText(std::string_view text, std::string_view offText) {
     const std::string_view t = trimmed(text);
+    // A tone may still hold "off" of another language: a file saved under it was opened.
+    const auto& offForms = UiTexts::recognisedForms(ValueText::off);
     if (t.empty() || t == trimmed(offText) ||
-        std::find(kOffForms.begin(), kOffForms.end(), t) != kOffForms.end())
+        std::find(offForms.begin(), offForms.end(), t) != offForms.end())
         return ToneCode{};
     const char last = t.back();
     if (last == 'I' || last == 'N') {

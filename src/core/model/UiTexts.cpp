@@ -1,5 +1,6 @@
 #include "model/UiTexts.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace ktr {
@@ -126,6 +127,19 @@ const std::array<std::string_view, kValueTextCount>& UiTexts::builtInValues() {
 
 const std::array<std::string_view, 3>& UiTexts::recognisedForms(ValueText v) {
     return kValueForms[static_cast<std::size_t>(v)];
+}
+
+std::optional<ValueText> UiTexts::recognise(std::string_view text,
+                                            std::span<const ValueText> candidates) const {
+    for (const ValueText v : candidates)
+        if (value(v) == text)
+            return v;
+    for (const ValueText v : candidates) {
+        const auto& forms = recognisedForms(v);
+        if (std::find(forms.begin(), forms.end(), text) != forms.end())
+            return v;
+    }
+    return std::nullopt;
 }
 
 } // namespace ktr

@@ -2,18 +2,18 @@
 
 #include "model/Setting.h"
 #include "model/TextCatalog.h"
+#include "model/ValueText.h"
 #include "util/Signal.h"
 
 #include <array>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ktr {
-
-// The eight value texts that channel fields hold and are compared against.
-enum class ValueText { off, on, highPower, lowPower, wide, narrow, compand, scramble };
-inline constexpr int kValueTextCount = 8;
 
 // The language-dependent texts that the core needs: value texts, message texts and the
 // display texts of every choice setting's option list. They start as the built-in
@@ -50,6 +50,10 @@ public:
     // The forms a value text takes in the three interface languages (Simplified Chinese,
     // English, Traditional Chinese); re-labelling recognises any of them.
     static const std::array<std::string_view, 3>& recognisedForms(ValueText v);
+    // Which of `candidates` a text stands for: the current language's text first, then any
+    // of the forms of the three languages. nullopt when it is none of them.
+    std::optional<ValueText> recognise(std::string_view text,
+                                       std::span<const ValueText> candidates) const;
 
     // Raised after any text or option list changed.
     Signal<> changed;

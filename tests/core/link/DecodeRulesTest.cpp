@@ -6,6 +6,7 @@
 #include "link/PasswordCodec.h"
 #include "link/SettingsCodec.h"
 #include "model/Codeplug.h"
+#include "model/ToneTable.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -139,16 +140,80 @@ protected:
     UiTexts texts;
 };
 
-TEST_F(ChannelEncodingTest, EveryFieldSurvivesEncodingAndDecoding) {
-    using F = ChannelField;
-    ChannelRecord c = channel();
-    c[F::rxTone] = "D754I";
-    c[F::rxToneIndex] = "265";
-    c[F::txTone] = "254.1";
-    c[F::txToneIndex] = "51";
-    EXPECT_EQ(decodeChannel(*encodeChannel(c, texts), texts), c);
-    c[F::voiceMode] = texts.compandText();
-    EXPECT_EQ(decodeChannel(*encodeChannel(c, texts), texts), c);
+// The texts a field of the channel-field table can hold. A frequency stands for the four
+// endings the record can hold at both ends of the radio's range.
+std::vector<std::string> allowedTexts(const ChannelFieldInfo& info, const UiTexts& texts) {
+    std::vector<std::string> result;
+    switch (info.kind) {
+    case ChannelFieldKind::Frequency:
+        result = {"100.00000", "400.00625", "438.01250", "469.99375", "999.99500"};
+        break;
+    case ChannelFieldKind::Tone:
+        for (int i = 0; i < tones::kListSize; ++i)
+            result.push_back(tones::entryText(i, texts.offText()));
+        break;
+    case ChannelFieldKind::Choice:
+        for (const ValueText v : info.values)
+            result.push_back(texts.value(v));
+        break;
+    case ChannelFieldKind::ToneIndex: // set with its tone
+    case ChannelFieldKind::Text:      // the alias has its own block
+        break;
+    }
+    return result;
+}
+
+TEST_F(ChannelEncodingTest, EveryFieldOfTheTableSurvivesTheRecordWithEveryValue) {
+    for (const ChannelFieldInfo& info : allChannelFields()) {
+        for (const std::string& text : allowedTexts(info, texts)) {
+            SCOPED_TRACE(std::string(info.name) + " = '" + text + "'");
+            ChannelRecord c = channel();
+            c[info.id] = text;
+            if (info.kind == ChannelFieldKind::Tone)
+                c[*info.partner] =
+                    std::to_string(*tones::positionOf(*tones::fromText(text, texts.offText())));
+            const auto bytes = encodeChannel(c, texts);
+            ASSERT_TRUE(bytes.has_value());
+            EXPECT_EQ(decodeChannel(*bytes, texts), c);
+        }
+    }
+}
+
+TEST_F(ChannelEncodingTest, AValueTextOfAnyLanguageEncodesAsItsValue) {
+    for (const ChannelFieldInfo& info : allChannelFields()) {
+        for (const ValueText v : info.values) {
+            ChannelRecord current = channel();
+            current[info.id] = texts.value(v);
+            for (const std::string_view form : UiTexts::recognisedForms(v)) {
+                SCOPED_TRACE(std::string(info.name) + " = '" + std::string(form) + "'");
+                ChannelRecord c = channel();
+                c[info.id] = form;
+                EXPECT_EQ(encodeChannel(c, texts), encodeChannel(current, texts));
+            }
+        }
+    }
+    // A new channel saved under English, written under Chinese.
+    ChannelRecord english;
+    english.fields = {"435.12500", "OFF", "435.12500", "OFF", "High", "Wide", "ON",  "OFF", "OFF",
+                      "",          "ON",  "OFF",       "OFF", "0",    "0",    "OFF", "OFF"};
+    EXPECT_EQ(HexToStr(*encodeChannel(english, texts)), "4351250043512500FF00FF00FFFFFF70");
+}
+
+TEST_F(ChannelEncodingTest, EveryBitFieldCodeReadsAsAValue) {
+    for (const ChannelFieldInfo& info : allChannelFields()) {
+        const RecordSlot& slot = info.record;
+        if (slot.width == 0)
+            continue;
+        for (int code = 0; code < (1 << slot.width); ++code) {
+            SCOPED_TRACE(std::string(info.name) + " code " + std::to_string(code));
+            std::array<std::uint8_t, 2> flags{};
+            flags[static_cast<std::size_t>(slot.byte - 14)] =
+                static_cast<std::uint8_t>(code << slot.bit);
+            ChannelRecord c;
+            decodeFlags(flags, c, texts);
+            EXPECT_TRUE(texts.recognise(c[info.id], info.values).has_value());
+        }
+    }
 }
 
 TEST_F(ChannelEncodingTest, TextsWithoutRadioEncodingStopTheChannel) {

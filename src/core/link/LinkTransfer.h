@@ -17,6 +17,9 @@
 namespace ktr {
 
 struct Codeplug;
+namespace link {
+struct RadioBlock;
+}
 
 enum class TransferDirection { Read = 1, Write = 2 };
 
@@ -143,6 +146,10 @@ private:
     bool writeCounted(int address, std::span<const std::uint8_t> data);
 
     bool readProcedure();
+    // A radio-wide block read once and decoded into the settings; false when the read failed.
+    bool readInto(const link::RadioBlock& block);
+    // A radio-wide block encoded from the codeplug, written and counted as writeCounted.
+    bool writeCounted(const link::RadioBlock& block);
     bool readChannels();
     bool readRadioWideBlocks();
     bool writeProcedure();

@@ -1,50 +1,36 @@
 // The read procedure of LinkTransfer: band limits, the 128 channels with their aliases, then
 // the radio-wide blocks. Every decoded value goes into the codeplug as it arrives.
-#include "link/BandLimitsCodec.h"
 #include "link/ChannelCodec.h"
 #include "link/Commands.h"
-#include "link/DtmfCodec.h"
 #include "link/LinkTransfer.h"
 #include "link/MemoryMap.h"
-#include "link/PasswordCodec.h"
-#include "link/SettingsCodec.h"
+#include "link/RadioBlocks.h"
 #include "model/Codeplug.h"
 
 namespace ktr {
 namespace {
 
-using Block = std::span<const std::uint8_t, link::kBlockSize>;
-
-Block block(const std::vector<std::uint8_t>& data) {
-    return Block(data.data(), link::kBlockSize);
-}
-
-void applyBandLimits(Block data, RadioSettings& settings) {
-    const auto texts = link::decodeBandLimits(data);
-    if (!texts)
-        return; // an unprogrammed radio leaves the band ranges as they were
-    for (int i = 0; i < kBandFieldCount; ++i)
-        if (const auto& text = (*texts)[static_cast<std::size_t>(i)])
-            settings.selectOrAddBand(static_cast<BandField>(i), *text);
-}
-
-void applyDtmfPair(Block data, Setting first, Setting second, RadioSettings& settings) {
-    const auto [a, b] = link::decodeDtmfBlock(data);
-    link::applyAssignments({{first, a}, {second, b}}, settings);
+link::BlockData block(const std::vector<std::uint8_t>& data) {
+    return link::BlockData(data.data(), link::kBlockSize);
 }
 
 } // namespace
 
 bool LinkTransfer::readProcedure() {
     enter(TransferStage::Step::BandLimits);
-    const auto band = readOnce(link::kBandLimitsAddress, link::kBlockSize);
-    if (!band)
+    if (!readInto(link::radio_blocks::bandLimits()))
         return false;
-    applyBandLimits(block(*band), codeplug_.settings);
-
     const bool channelsOk = readChannels();
     channelsRead.notify();
     return channelsOk && readRadioWideBlocks();
+}
+
+bool LinkTransfer::readInto(const link::RadioBlock& radioBlock) {
+    const auto data = readOnce(radioBlock.address, link::kBlockSize);
+    if (!data)
+        return false;
+    radioBlock.decode(block(*data), codeplug_.settings);
+    return true;
 }
 
 bool LinkTransfer::readChannels() {
@@ -73,48 +59,33 @@ bool LinkTransfer::readChannels() {
 }
 
 bool LinkTransfer::readRadioWideBlocks() {
-    RadioSettings& settings = codeplug_.settings;
+    namespace blocks = link::radio_blocks;
     enter(TransferStage::Step::RadioWide);
 
-    const auto settingsBlock = readOnce(link::kSettingsAddress, link::kBlockSize);
-    if (!settingsBlock)
+    if (!readInto(blocks::settings()))
         return false;
-    link::applyAssignments(link::decodeSettingsBlock(block(*settingsBlock)), settings);
     step();
-
-    const auto keyBlock = readOnce(link::kKeyBlockAddress, link::kBlockSize);
-    if (!keyBlock)
+    if (!readInto(blocks::keys()))
         return false;
-    link::applyAssignments(link::decodeKeyBlock(block(*keyBlock)), settings);
     step();
 
     for (int i = 0; i < link::kCallListBlocks; ++i) {
-        const auto calls = readRetrying(link::callListAddress(i), link::kBlockSize, {});
-        if (!calls)
+        const link::RadioBlock calls = blocks::callList(i);
+        const auto data = readRetrying(calls.address, link::kBlockSize, {});
+        if (!data)
             return false;
-        applyDtmfPair(block(*calls), callListEntry(2 * i), callListEntry(2 * i + 1), settings);
+        calls.decode(block(*data), codeplug_.settings);
         retriesLeft_ = link::kRetries;
         step();
     }
 
-    const auto pttId = readOnce(link::kPttIdAddress, link::kBlockSize);
-    if (!pttId)
+    if (!readInto(blocks::pttId()))
         return false;
-    applyDtmfPair(block(*pttId), Setting::pttIdBeginCode, Setting::pttIdEndCode, settings);
     step();
-
-    const auto password = readOnce(link::kPasswordAddress, link::kBlockSize);
-    if (!password)
+    if (!readInto(blocks::password()))
         return false;
-    if (const auto text = link::decodePassword(block(*password)))
-        settings.setText(Setting::password, *text);
     step();
-
-    const auto id = readOnce(link::kIdBlockAddress, link::kBlockSize);
-    if (!id)
-        return false;
-    applyDtmfPair(block(*id), Setting::dtmfLocalId, Setting::stunCode, settings);
-    return true;
+    return readInto(blocks::idBlock());
 }
 
 } // namespace ktr

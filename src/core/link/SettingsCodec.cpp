@@ -35,6 +35,31 @@ constexpr std::array<FlagBit, 18> kFlagBits{{
     {Setting::decodeActivation, 14, 5},
 }};
 
+// Settings held in a nibble or a few bits of the settings block (a whole byte for the auto
+// power-off). Written as index + offset under writeMask; read under readMask as index =
+// stored value - offset. A value that names no option is dropped, or replaced by fallback
+// (the radio's own choice). Bytes 3, 5 and 6 hold decimal digits.
+struct NibbleField {
+    Setting setting;
+    int byte;
+    std::uint8_t writeMask;
+    std::uint8_t readMask;
+    int offset = 0;
+    bool decimal = false;
+    std::optional<int> fallback = std::nullopt;
+};
+constexpr std::array<NibbleField, 9> kNibbleFields{{
+    {Setting::squelchLevel, 3, 0x0F, 0x0F, 0, true},
+    {Setting::frequencyStep, 5, 0x0F, 0x0F, 0, true},
+    {Setting::txTimeout, 6, 0x0F, 0x0F, 0, true},
+    {Setting::autoPowerOff, 7, 0xFF, 0x0F},
+    {Setting::voxLevel, 11, 0x0F, 0x0F, 1, false, 2}, // level 3
+    {Setting::voxDelay, 12, 0x0F, 0x0F, 0, false, 2}, // 3 s
+    {Setting::squelchMode, 13, 0x03, 0x03},
+    {Setting::pttIdMode, 14, 0x0F, 0x03},
+    {Setting::dtmfGroupCode, 15, 0x0F, 0x0F},
+}};
+
 // The settings block with every setting at 0 and every unused bit at the value the radio
 // expects.
 constexpr SettingsBytes kSettingsTemplate{0xFF, 0x80, 0x02, 0x00, 0xB1, 0x00, 0x00, 0x00,
@@ -64,12 +89,6 @@ constexpr int kStunByte = 9;
 constexpr int kAutoResetByte = 10;
 constexpr int kHalfSecondsPerSecond = 2;
 
-constexpr int kVoxLevelFallback = 2; // level 3
-constexpr int kVoxDelayFallback = 2; // 3 s
-
-std::uint8_t lowNibble(std::uint8_t b) {
-    return b & 0x0F;
-}
 std::uint8_t toByte(int v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0, 0xFF));
 }
@@ -87,39 +106,37 @@ public:
             list_.push_back({s, v});
     }
     void number(Setting s, int v) { list_.push_back({s, v}); }
-    void decimalDigit(Setting s, std::uint8_t nibble) {
-        if (nibble <= 9)
-            choice(s, nibble);
-    }
-    void flags(std::span<const std::uint8_t, 16> bytes, int byte) {
+    // The flags of one byte, then its nibble settings: the order the settings' rules need.
+    void settingsByte(std::span<const std::uint8_t, 16> bytes, int byte) {
         for (const FlagBit& f : kFlagBits)
             if (f.byte == byte)
                 list_.push_back({f.setting, static_cast<int>(((bytes[byte] >> f.bit & 1) != 0) !=
                                                              f.setMeansOff)});
+        for (const NibbleField& n : kNibbleFields)
+            if (n.byte == byte)
+                nibble(n, bytes[byte] & n.readMask);
     }
     SettingAssignments take() { return std::move(list_); }
 
 private:
     SettingAssignments list_;
+
+    void nibble(const NibbleField& n, int stored) {
+        if (n.decimal && stored > 9)
+            return;
+        const int index = stored - n.offset;
+        choice(n.setting, isOption(n.setting, index) ? index : n.fallback.value_or(index));
+    }
 };
 
 } // namespace
 
 SettingsBytes encodeSettingsBlock(const RadioSettings& settings, std::optional<int> startChannel) {
     SettingsBytes bytes = kSettingsTemplate;
-    const auto v = [&](Setting s) { return settings.value(s); };
-    const auto nibble = [&](Setting s) { return static_cast<std::uint8_t>(v(s) & 0x0F); };
-
     bytes[0] = startChannel ? toByte(*startChannel) : 0xFF;
-    bytes[3] |= nibble(Setting::squelchLevel);
-    bytes[5] |= nibble(Setting::frequencyStep);
-    bytes[6] |= nibble(Setting::txTimeout);
-    bytes[7] = toByte(v(Setting::autoPowerOff));
-    bytes[11] |= static_cast<std::uint8_t>((v(Setting::voxLevel) + 1) & 0x0F);
-    bytes[12] |= nibble(Setting::voxDelay);
-    bytes[13] |= static_cast<std::uint8_t>(v(Setting::squelchMode) & 0x03);
-    bytes[14] |= nibble(Setting::pttIdMode);
-    bytes[15] |= nibble(Setting::dtmfGroupCode);
+    for (const NibbleField& n : kNibbleFields)
+        bytes[n.byte] |=
+            static_cast<std::uint8_t>((settings.value(n.setting) + n.offset) & n.writeMask);
     for (const FlagBit& f : kFlagBits)
         if (settings.flag(f.setting) != f.setMeansOff)
             bytes[f.byte] |= static_cast<std::uint8_t>(1 << f.bit);
@@ -127,25 +144,9 @@ SettingsBytes encodeSettingsBlock(const RadioSettings& settings, std::optional<i
 }
 
 SettingAssignments decodeSettingsBlock(std::span<const std::uint8_t, 16> bytes) {
-    // Byte order is also the order the settings' rules need.
     Assignments out;
-    out.decimalDigit(Setting::squelchLevel, lowNibble(bytes[3]));
-    out.flags(bytes, 4);
-    out.decimalDigit(Setting::frequencyStep, lowNibble(bytes[5]));
-    out.decimalDigit(Setting::txTimeout, lowNibble(bytes[6]));
-    out.choice(Setting::autoPowerOff, lowNibble(bytes[7]));
-    out.flags(bytes, 8);
-    out.flags(bytes, 9);
-    const int voxLevel = lowNibble(bytes[11]);
-    out.choice(Setting::voxLevel,
-               voxLevel >= 1 && voxLevel <= 8 ? voxLevel - 1 : kVoxLevelFallback);
-    const int voxDelay = lowNibble(bytes[12]);
-    out.choice(Setting::voxDelay, voxDelay <= 3 ? voxDelay : kVoxDelayFallback);
-    out.flags(bytes, 13);
-    out.choice(Setting::squelchMode, bytes[13] & 0x03);
-    out.flags(bytes, 14);
-    out.choice(Setting::pttIdMode, bytes[14] & 0x03);
-    out.choice(Setting::dtmfGroupCode, lowNibble(bytes[15]));
+    for (int byte = 0; byte < static_cast<int>(bytes.size()); ++byte)
+        out.settingsByte(bytes, byte);
     return out.take();
 }
 

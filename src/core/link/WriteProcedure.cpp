@@ -3,14 +3,10 @@
 #include "link/BandLimitsCodec.h"
 #include "link/ChannelCodec.h"
 #include "link/Commands.h"
-#include "link/DtmfCodec.h"
 #include "link/LinkTransfer.h"
 #include "link/MemoryMap.h"
-#include "link/PasswordCodec.h"
-#include "link/SettingsCodec.h"
+#include "link/RadioBlocks.h"
 #include "model/Codeplug.h"
-
-#include <array>
 
 namespace ktr {
 
@@ -30,14 +26,14 @@ bool LinkTransfer::writeProcedure() {
     }
 
     enter(TransferStage::Step::BandLimits);
-    const auto band = readOnce(link::kBandLimitsAddress, link::kBlockSize);
+    const int bandAddress = link::radio_blocks::bandLimits().address;
+    const auto band = readOnce(bandAddress, link::kBlockSize);
     if (!band)
         return false;
-    if (!link::isBandBlockProgrammed(
-            std::span<const std::uint8_t, link::kBlockSize>(band->data(), link::kBlockSize))) {
+    if (!link::isBandBlockProgrammed(link::BlockData(band->data(), link::kBlockSize))) {
         fail({.reason = LinkFailure::Reason::BandNotProgrammed,
               .stage = LinkFailure::Stage::Block,
-              .address = link::kBandLimitsAddress});
+              .address = bandAddress});
         return false;
     }
     return writeChannels(records) && writeRadioWideBlocks();
@@ -61,50 +57,43 @@ bool LinkTransfer::writeChannels(const std::vector<std::vector<std::uint8_t>>& r
     return transferOk_;
 }
 
+bool LinkTransfer::writeCounted(const link::RadioBlock& radioBlock) {
+    return writeCounted(radioBlock.address, radioBlock.encode(codeplug_.settings, startChannel_));
+}
+
 bool LinkTransfer::writeRadioWideBlocks() {
-    const RadioSettings& settings = codeplug_.settings;
+    namespace blocks = link::radio_blocks;
     enter(TransferStage::Step::RadioWide);
 
     // Each block counts a step whether accepted or refused; a refusal stops what follows.
-    if (!writeCounted(link::kSettingsAddress, link::encodeSettingsBlock(settings, startChannel_)) ||
-        !transferOk_)
+    if (!writeCounted(blocks::settings()) || !transferOk_)
         return false;
-    if (!writeCounted(link::kKeyBlockAddress, link::encodeKeyBlock(settings)) || !transferOk_)
+    if (!writeCounted(blocks::keys()) || !transferOk_)
         return false;
 
     // Within the call list and the cleared area a refusal fails the transfer, but the rest of
     // the group is still sent.
     for (int i = 0; i < link::kCallListBlocks; ++i)
-        if (!writeCounted(link::callListAddress(i),
-                          link::encodeDtmfBlock(settings.text(callListEntry(2 * i)),
-                                                settings.text(callListEntry(2 * i + 1)))))
+        if (!writeCounted(blocks::callList(i)))
             return false;
     if (!transferOk_)
         return false;
 
-    std::array<std::uint8_t, link::kBlockSize> cleared{};
-    cleared.fill(0xFF);
     for (int i = 0; i < link::kClearedAreaBlocks; ++i)
-        if (!writeCounted(link::clearedAreaAddress(i), cleared))
+        if (!writeCounted(blocks::clearedArea(i)))
             return false;
     if (!transferOk_)
         return false;
 
-    if (settings.flag(Setting::changePassword) &&
-        (!writeCounted(link::kPasswordAddress,
-                       link::encodePassword(settings.text(Setting::password))) ||
-         !transferOk_))
+    if (codeplug_.settings.flag(Setting::changePassword) &&
+        (!writeCounted(blocks::password()) || !transferOk_))
         return false;
 
-    if (!writeCounted(link::kIdBlockAddress,
-                      link::encodeDtmfBlock(settings.text(Setting::dtmfLocalId),
-                                            settings.text(Setting::stunCode))) ||
-        !transferOk_)
+    if (!writeCounted(blocks::idBlock()) || !transferOk_)
         return false;
 
-    return writeOnce(link::kPttIdAddress,
-                     link::encodeDtmfBlock(settings.text(Setting::pttIdBeginCode),
-                                           settings.text(Setting::pttIdEndCode)));
+    const link::RadioBlock& pttId = blocks::pttId();
+    return writeOnce(pttId.address, pttId.encode(codeplug_.settings, startChannel_));
 }
 
 } // namespace ktr

@@ -103,15 +103,20 @@ class Assignments {
 public:
     void choice(Setting s, int v) {
         if (isOption(s, v))
-            list_.push_back({s, v});
+            number(s, v);
     }
-    void number(Setting s, int v) { list_.push_back({s, v}); }
+    void number(Setting s, int v) {
+        // Built in place: a moved temporary variant trips GCC's maybe-uninitialized check.
+        SettingAssignment& added = list_.emplace_back();
+        added.setting = s;
+        added.value = v;
+    }
     // The flags of one byte, then its nibble settings: the order the settings' rules need.
     void settingsByte(std::span<const std::uint8_t, 16> bytes, int byte) {
         for (const FlagBit& f : kFlagBits)
             if (f.byte == byte)
-                list_.push_back({f.setting, static_cast<int>(((bytes[byte] >> f.bit & 1) != 0) !=
-                                                             f.setMeansOff)});
+                number(f.setting,
+                       static_cast<int>(((bytes[byte] >> f.bit & 1) != 0) != f.setMeansOff));
         for (const NibbleField& n : kNibbleFields)
             if (n.byte == byte)
                 nibble(n, bytes[byte] & n.readMask);

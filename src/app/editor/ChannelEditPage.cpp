@@ -16,52 +16,52 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace ktr::app {
 namespace {
 
 using F = ktr::ChannelField;
-using V = ktr::ValueText;
 using ktr::ChannelStore;
 namespace input = ktr::channel_input;
 
-constexpr int kRxColumn = 1;
-constexpr int kRxToneColumn = 2;
-constexpr int kTxColumn = 3;
-constexpr int kTxToneColumn = 4;
-constexpr int kAliasColumn = 10;
-constexpr int kLastDataColumn = 10;
+constexpr int kRxColumn = ktr::gridColumnOf(F::rxFrequency);
+constexpr int kAliasColumn = ktr::gridColumnOf(F::alias);
 constexpr int kLinkColumn = ktr::ChannelTable::kLinkColumn;
-constexpr int kFirstWheelSuppressColumn = 5;
 
-// A click on a toggle cell: a text other than `first` becomes `first`, and `first` becomes
-// `second`.
-struct Toggle {
-    int column;
-    V first;
-    V second;
-};
-constexpr std::array<Toggle, 5> kToggles = {{
-    {5, V::highPower, V::lowPower},
-    {6, V::wide, V::narrow},
-    {7, V::off, V::on},
-    {8, V::off, V::on},
-    {9, V::off, V::on},
-}};
+// The field a grid column shows, if any.
+const ktr::ChannelFieldInfo* fieldInfoAt(int column) {
+    const auto field = ktr::fieldAtGridColumn(column);
+    return field ? &ktr::channelFieldInfo(*field) : nullptr;
+}
+
+bool columnHolds(int column, ktr::ChannelFieldKind kind) {
+    const ktr::ChannelFieldInfo* info = fieldInfoAt(column);
+    return info && info->kind == kind;
+}
+
+// From the first toggle column on, the wheel never flips a cell; the alias and ">>" columns
+// beyond the toggles count too.
+constexpr int firstToggleColumn() {
+    int first = kLinkColumn;
+    for (const ktr::ChannelFieldInfo& info : ktr::allChannelFields())
+        if (info.toggle && info.place.store == ChannelStore::Visible)
+            first = std::min(first, info.place.column);
+    return first;
+}
+constexpr int kFirstWheelSuppressColumn = firstToggleColumn();
 
 bool isFrequencyColumn(int column) {
-    return column == kRxColumn || column == kTxColumn;
+    return columnHolds(column, ktr::ChannelFieldKind::Frequency);
 }
 
 bool isToneColumn(int column) {
-    return column == kRxToneColumn || column == kTxToneColumn;
+    return columnHolds(column, ktr::ChannelFieldKind::Tone);
 }
 
 bool isToggleColumn(int column) {
-    return std::any_of(kToggles.begin(), kToggles.end(),
-                       [column](const Toggle& t) { return t.column == column; });
+    const ktr::ChannelFieldInfo* info = fieldInfoAt(column);
+    return info && info->toggle;
 }
 
 // Keys that move the selection; a move by keys never flips a toggle cell.
@@ -263,7 +263,7 @@ void ChannelEditPage::activateCell() {
 
     // Column 1 opens on an empty channel too: that is how a channel is created.
     const bool empty = table_.isEmpty(row);
-    if (column == kRxColumn || (column == kTxColumn && !empty)) {
+    if (isFrequencyColumn(column) && (column == kRxColumn || !empty)) {
         overlays_->frequencyEditor().setText(
             toQString(table_.cell(ChannelStore::Visible, column, row)));
         overlays_->place(overlays_->frequencyEditor(), column, row);
@@ -292,14 +292,11 @@ void ChannelEditPage::showToneList(int column, int row) {
 }
 
 void ChannelEditPage::toggleCell(int column, int row) {
-    for (const Toggle& t : kToggles) {
-        if (t.column != column)
-            continue;
-        const std::string& first = texts_.value(t.first);
-        const bool isFirst = table_.cell(ChannelStore::Visible, column, row) == first;
-        table_.setCell(ChannelStore::Visible, column, row,
-                       isFirst ? texts_.value(t.second) : first);
-    }
+    const ktr::GridToggle& toggle = *fieldInfoAt(column)->toggle;
+    const std::string& first = texts_.value(toggle.first);
+    const bool isFirst = table_.cell(ChannelStore::Visible, column, row) == first;
+    table_.setCell(ChannelStore::Visible, column, row,
+                   isFirst ? texts_.value(toggle.second) : first);
 }
 
 void ChannelEditPage::onKeyDown(QKeyEvent* event) {
@@ -311,8 +308,9 @@ void ChannelEditPage::onKeyDown(QKeyEvent* event) {
         suppressToggle_ = true;
     } else if (event->key() == Qt::Key_Delete) {
         // The hidden fields go when the row is next completed, as its rxFrequency is empty.
-        for (int c = kRxColumn; c <= kLastDataColumn; ++c)
-            table_.setCell(ChannelStore::Visible, c, row, {});
+        for (const ktr::ChannelFieldInfo& info : ktr::allChannelFields())
+            if (info.place.store == ChannelStore::Visible)
+                table_.setField(row, info.id, {});
     } else if (event->key() == Qt::Key_Backspace && isFrequencyColumn(column)) {
         // Only a whole normalised frequency is erased at once.
         if (table_.cell(ChannelStore::Visible, column, row).size() ==
@@ -338,7 +336,7 @@ void ChannelEditPage::onKeyPress(QString& text) {
         overlays_->aliasEditor().setText(keeps ? QString::fromUcs4(&ch, 1) : QString());
         overlays_->aliasEditor().setFocus();
         overlays_->aliasEditor().setCursorPosition(keeps ? 1 : 0);
-    } else if (column == kRxColumn || (column == kTxColumn && !table_.isEmpty(row))) {
+    } else if (isFrequencyColumn(column) && (column == kRxColumn || !table_.isEmpty(row))) {
         if (overlays_->frequencyEditor().isHidden())
             return;
         if (ch == input::kEnter) {
@@ -406,8 +404,7 @@ void ChannelEditPage::storeToneEntry(bool withIndex) {
     table_.setCell(ChannelStore::Visible, column, toneEditorRow_,
                    overlays_->toneList().currentText().toStdString());
     if (withIndex)
-        table_.setField(toneEditorRow_, column == kRxToneColumn ? F::rxToneIndex : F::txToneIndex,
-                        std::to_string(index));
+        table_.setField(toneEditorRow_, *fieldInfoAt(column)->partner, std::to_string(index));
 }
 
 void ChannelEditPage::onToneListFocusLost() {

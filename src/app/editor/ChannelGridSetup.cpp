@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<int, ktr::ChannelTable::kVisibleColumns> kColumnWidths = {
     30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
 constexpr int kRowHeight = 20;
-constexpr int kPowerColumn = 5;
+constexpr int kPowerColumn = ktr::gridColumnOf(ktr::ChannelField::txPower);
 
 constexpr QRgb kSilver = qRgb(192, 192, 192);
 constexpr QRgb kTintedRow = qRgb(241, 235, 241);

@@ -2,14 +2,10 @@
 
 #include "common/MainPage.h"
 #include "link/CommMode.h"
-#include "model/ChannelRecord.h"
-#include "model/UiTexts.h"
-#include "util/Signal.h"
 
-#include <vector>
+#include <memory>
 
 class QCheckBox;
-class QComboBox;
 class QSpinBox;
 
 namespace ktr {
@@ -19,7 +15,7 @@ struct Codeplug;
 
 namespace ktr::app {
 
-class AliasEdit;
+class ChannelFieldBindings;
 class FrequencyEdit;
 
 // Page 3: every field of one channel, the seven the grid does not show included. It shows the
@@ -50,65 +46,22 @@ signals:
     void editEntered(int row, int column);
 
 private:
-    struct SwitchBox {
-        QCheckBox* box;
-        ktr::ChannelField field;
-        bool guardedByTail; // its rule needs tailElimination, not rxFrequency
-        bool tickedWhenEmpty;
-    };
-    struct ValueList {
-        QComboBox* list;
-        ktr::ChannelField field;
-        std::vector<ktr::ValueText> values; // the text of each entry, in list order
-        int indexWhenEmpty;
-        int fallbackIndex; // shown for an unknown text; -1 leaves the list as it is
-    };
-    struct ToneList {
-        QComboBox* list;
-        ktr::ChannelField tone;
-        ktr::ChannelField index;
-    };
-
     void buildControls();
-    void connectControls();
-    void rebuildLists();
-
-    bool channelEmpty() const;
-    void loadChannel(int row);
-    void loadEmpty();
-    void setSwitch(const SwitchBox& s, bool ticked);
-    void applySwitchRule(const SwitchBox& s);
-    void applyToneRule(const ToneList& t);
-    void applyValueRule(const ValueList& v);
-    void selectToneIndex(const ToneList& t, const std::string& indexText);
 
     void onChannelNumberChanged(int value);
     void enterEdit(int column);
     void completeRow(); // a conversion error is shown
     void completeAndLoad();
-    void storeField(ktr::ChannelField field, const QString& text);
-    void scheduleReload();
 
     ktr::ChannelTable& table_;
-    ktr::UiTexts& texts_;
+    std::unique_ptr<ChannelFieldBindings> bindings_;
 
     QSpinBox* channelNumber_ = nullptr;
     FrequencyEdit* rxEdit_ = nullptr;
-    FrequencyEdit* txEdit_ = nullptr;
-    AliasEdit* aliasEdit_ = nullptr;
-    std::vector<ToneList> toneLists_;
-    std::vector<ValueList> valueLists_;
-    std::vector<SwitchBox> switches_;
     QCheckBox* voxBox_ = nullptr;
 
     bool active_ = false;
-    ktr::CommMode commMode_ = ktr::CommMode::DualHead;
-    int writing_ = 0;         // > 0 while this page writes the table itself
     bool completing_ = false; // a completion is showing its error; ignore focus changes
-    bool reloadPending_ = false;
-
-    ktr::ScopedConnection cellsChanged_;
-    ktr::ScopedConnection textsChanged_;
 };
 
 } // namespace ktr::app

@@ -8,6 +8,7 @@
 #include "editor/ChannelEditPage.h"
 #include "editor/SingleChannelPage.h"
 #include "language/LanguageApplier.h"
+#include "model/TextError.h"
 #include "settings/DtmfPage.h"
 #include "shell/Confirmations.h"
 #include "shell/FileCommands.h"
@@ -177,7 +178,10 @@ void Tform1::formCreate() {
     codeplug_.channels.setCurrentColumn(1);
 
     // A file we cannot take is reported; the program starts with the defaults.
-    runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(files_.configFile)); });
+    runShowingError(nullptr, [this] {
+        config_ = inLanguageOf(codeplug_.texts,
+                               [this] { return loadConfig(nativePath(files_.configFile)); });
+    });
     MSComm1_->setPortDevices(config_.portDevices);
     options_->selectPort(ShellOptions::validPort(config_.com));
     options_->selectCommMode(ShellOptions::validMode(config_.commode));
@@ -229,7 +233,8 @@ void Tform1::onCommModeSelected(CommMode mode) {
 void Tform1::loadLanguage(const QString& packName) {
     // A missing pack changes nothing; one that cannot be read is reported and changes nothing.
     std::optional<LanguagePack> pack;
-    if (runShowingError(this, [&] { pack = files_.loadPack(packName); }) && pack)
+    const auto load = [&] { pack = files_.loadPack(packName); };
+    if (runShowingError(this, [&] { inLanguageOf(codeplug_.texts, load); }) && pack)
         applyLanguage(*pack, textWindows(), codeplug_);
 }
 

@@ -6,6 +6,7 @@
 #include "files/Utf8.h"
 #include "model/Codeplug.h"
 #include "model/DtmfCode.h"
+#include "model/TextError.h"
 #include "util/ConversionError.h"
 
 #include <algorithm>
@@ -202,12 +203,12 @@ void open(const std::filesystem::path& path, Codeplug& codeplug) {
 void decode(std::string_view bytes, const std::filesystem::path& path, Codeplug& codeplug) {
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.empty() || lines.front() != kHeader)
-        throw std::runtime_error(path.string() + " is not a KTR640 channel file");
+        throw TextError(TextId::notChannelFile, "%1 is not a KTR640 channel file", {path.string()});
     // A file cut short would empty the channels it no longer holds without a word.
     if (lines.size() < static_cast<std::size_t>(kLineCount))
-        throw std::runtime_error(path.string() + " ends at line " + std::to_string(lines.size()) +
-                                 "; a KTR640 channel file has " + std::to_string(kLineCount) +
-                                 " lines");
+        throw TextError(TextId::channelFileCutShort,
+                        "%1 ends at line %2; a KTR640 channel file has %3 lines",
+                        {path.string(), std::to_string(lines.size()), std::to_string(kLineCount)});
     apply(Stager(lines, path).stage(), codeplug);
 }
 

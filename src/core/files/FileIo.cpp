@@ -1,5 +1,7 @@
 #include "files/FileIo.h"
 
+#include "model/TextError.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -90,10 +92,11 @@ std::string readFile(const fs::path& path, std::size_t maxBytes) {
     if (::fstat(fd.get(), &info) != 0)
         fail("read", path, errno);
     if (!S_ISREG(info.st_mode))
-        throw std::runtime_error("Cannot read " + path.string() + ": it is not a regular file");
+        throw TextError(TextId::fileNotRegular, "Cannot read %1: it is not a regular file",
+                        {path.string()});
     const auto tooLarge = [&] {
-        return std::runtime_error("Cannot read " + path.string() + ": it is larger than " +
-                                  std::to_string(maxBytes / 1024) + " KB");
+        return TextError(TextId::fileTooLarge, "Cannot read %1: it is larger than %2 KB",
+                         {path.string(), std::to_string(maxBytes / 1024)});
     };
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         throw tooLarge();

@@ -9,6 +9,10 @@ constexpr CatalogText kTexts[] = {
     // 147-199: messages a new user meets
     {TextId::notFloatValue, "'%1' is not a valid floating point value"},
     {TextId::notIntegerValue, "'%1' is not a valid integer value"},
+    {TextId::fileNotRegular, "无法读取 %1：它不是普通文件"},
+    {TextId::fileTooLarge, "无法读取 %1：文件大于 %2 KB"},
+    {TextId::notChannelFile, "%1 不是 KTR640 信道文件"},
+    {TextId::channelFileCutShort, "%1 在第 %2 行就结束了，KTR640 信道文件应有 %3 行"},
 
     // 200-239: undo, backups, verify after write, bulk edits
 
@@ -27,8 +31,8 @@ std::span<const CatalogText> catalogTexts() {
 
 std::string_view builtInText(TextId id) {
     const auto texts = catalogTexts();
-    const auto it = std::find_if(texts.begin(), texts.end(),
-                                 [id](const CatalogText& t) { return t.id == id; });
+    const auto it =
+        std::find_if(texts.begin(), texts.end(), [id](const CatalogText& t) { return t.id == id; });
     return it == texts.end() ? std::string_view{} : it->builtIn;
 }
 

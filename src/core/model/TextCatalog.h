@@ -12,6 +12,11 @@ enum class TextId : int {
     // 147-199: messages a new user meets (file and conversion errors, help window, entry checks)
     notFloatValue = 147,   // the built-in form is the described wording
     notIntegerValue = 148, // the built-in form is the described wording
+    // 170-189: files that cannot be taken
+    fileNotRegular = 170,      // %1 the file
+    fileTooLarge = 171,        // %1 the file, %2 the bound in KB
+    notChannelFile = 172,      // %1 the file
+    channelFileCutShort = 173, // %1 the file, %2 its last line, %3 the lines a channel file has
 
     // 200-239: undo, backups, verify after write, bulk edits
 

@@ -4,7 +4,9 @@
 
 namespace ktr {
 
-std::string formatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+namespace {
+
+template <typename Args> std::string fill(std::string_view pattern, const Args& args) {
     std::string out;
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -20,6 +22,16 @@ std::string formatText(std::string_view pattern, std::initializer_list<std::stri
         out += c;
     }
     return out;
+}
+
+} // namespace
+
+std::string formatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    return fill(pattern, args);
+}
+
+std::string formatText(std::string_view pattern, std::span<const std::string> args) {
+    return fill(pattern, args);
 }
 
 } // namespace ktr

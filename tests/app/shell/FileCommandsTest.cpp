@@ -1,7 +1,9 @@
 #include "shell/FileCommands.h"
 
 #include "ShellFixture.h"
+#include "model/TextCatalog.h"
 #include "shell/FileDialogs.h"
+#include "util/TextFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,23 +163,26 @@ TEST_F(FileCommandsTest, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing)
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = good.readAll().split('\n');
 
+    // Said in the interface's language: the built-in texts here.
+    const std::string other = path(QStringLiteral("other.vkx")).toStdString();
     const struct {
         QByteArray contents;
-        QString message;
+        std::string message;
     } cases[] = {
-        {"KTR640 MEMORY CHANNEL \r\n\r\n", QStringLiteral(" is not a KTR640 channel file")},
-        {QByteArray(), QStringLiteral(" is not a KTR640 channel file")},
+        {"KTR640 MEMORY CHANNEL \r\n\r\n",
+         formatText(builtInText(TextId::notChannelFile), {other})},
+        {QByteArray(), formatText(builtInText(TextId::notChannelFile), {other})},
         {lines.mid(0, 61).join('\n') + '\n',
-         QStringLiteral(" ends at line 61; a KTR640 channel file has 187 lines")},
+         formatText(builtInText(TextId::channelFileCutShort), {other, "61", "187"})},
     };
     for (const auto& c : cases) {
-        QFile other(path(QStringLiteral("other.vkx")));
-        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-        other.write(c.contents);
-        other.close();
+        QFile file(QString::fromStdString(other));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
         const auto before = snapshot(codeplug());
-        answerDialogs(other.fileName());
-        EXPECT_EQ(errorShownBy("rsgg1"), other.fileName() + c.message);
+        answerDialogs(file.fileName());
+        EXPECT_EQ(errorShownBy("rsgg1").toStdString(), c.message);
         EXPECT_EQ(snapshot(codeplug()), before);
     }
 }

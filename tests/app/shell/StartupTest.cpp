@@ -1,14 +1,18 @@
 #include "MSComm.h"
 #include "ShellFixture.h"
+#include "model/TextCatalog.h"
 #include "shell/ShellOptions.h"
 #include "shell/Skins.h"
+#include "util/TextFormat.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <sys/stat.h>
 
 namespace ktr::app::testing {
 namespace {
@@ -173,11 +177,31 @@ TEST_F(Startup, AConfigurationThatCannotBeReadOrWrittenIsReported) {
     };
     onNextModal<QMessageBox>(take);
     start();
-    EXPECT_EQ(shown, "Cannot read " + ini + ": it is not a regular file");
+    EXPECT_EQ(shown.toStdString(),
+              formatText(builtInText(TextId::fileNotRegular), {ini.toStdString()}));
     EXPECT_EQ(marks(kModes), (std::vector<bool>{false, true})) << "the defaults";
     onNextModal<QMessageBox>(take);
     exitProgram();
     EXPECT_EQ(shown, "Unable to write to " + ini);
+}
+
+// A pack that is no regular file would hold the program up for ever: it is reported instead,
+// in the language in use, and nothing changes.
+TEST_F(Startup, ALanguagePackThatCannotBeReadIsReportedAndChangesNothing) {
+    const QString pack = path(QStringLiteral("english.lang"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pack).constData(), 0600), 0);
+    start();
+    const std::string off = codeplug().texts.offText();
+    QString shown;
+    onNextModal<QMessageBox>([&shown](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    action("English1")->trigger();
+    EXPECT_EQ(shown.toStdString(),
+              formatText(builtInText(TextId::fileNotRegular), {pack.toStdString()}));
+    EXPECT_EQ(codeplug().texts.offText(), off);
+    EXPECT_TRUE(action("English1")->isChecked()) << "the choice itself is kept";
 }
 
 } // namespace

@@ -12,8 +12,12 @@
 
 namespace {
 
+// The program's sections after the lines it does not own: every key is looked up past them.
 std::string largeConfig() {
-    std::string text = "[open]\r\ncom=1\r\ncommode=13\r\nskin=1\r\nlang=1\r\n";
+    std::string text;
+    for (int i = 0; text.size() < 1'160'000; ++i)
+        text += "[notes" + std::to_string(i % 100) + "]\r\nline" + std::to_string(i) + "=kept\r\n";
+    text += "[open]\r\ncom=1\r\ncommode=13\r\nskin=1\r\nlang=1\r\n";
     const char* lists[][3] = {{"list1_rx", "listcount", "combo"},
                               {"list1_tx", "list2count", "com2bo"},
                               {"list2_rx", "list3count", "com3bo"},
@@ -23,8 +27,6 @@ std::string largeConfig() {
         for (int i = 0; i < 1024; ++i)
             text += prefix + std::to_string(i) + "=400-470MHz\r\n";
     }
-    for (int i = 0; text.size() < 1'250'000; ++i)
-        text += "[notes" + std::to_string(i % 100) + "]\r\nline" + std::to_string(i) + "=kept\r\n";
     return text;
 }
 

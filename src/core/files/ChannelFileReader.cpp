@@ -183,7 +183,11 @@ void apply(const StagedFile& staged, Codeplug& codeplug) {
     ChannelTable& channels = codeplug.channels;
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         if (const auto& record = staged.channels[channel - 1]) {
-            channels.setRecord(channel, *record);
+            // A file keeps the language it was saved in; the channels take the current one,
+            // so every page, command and encoder meets the texts it compares with.
+            ChannelRecord relabelled = *record;
+            retranslateRecord(relabelled, codeplug.texts);
+            channels.setRecord(channel, relabelled);
             continue;
         }
         for (int f = 0; f < kChannelFieldCount; ++f) {

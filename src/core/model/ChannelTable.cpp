@@ -175,12 +175,9 @@ void ChannelTable::clearAllChannels() {
 
 void ChannelTable::retranslateChannels() {
     for (int row = 1; row <= kChannels; ++row) {
-        for (const ChannelFieldInfo& info : allChannelFields()) {
-            if (info.values.empty())
-                continue;
-            if (const auto v = texts_.recognise(field(row, info.id), info.values))
-                setField(row, info.id, texts_.value(*v));
-        }
+        ChannelRecord channel = record(row);
+        retranslateRecord(channel, texts_);
+        setRecord(row, channel);
     }
 }
 
@@ -193,6 +190,12 @@ void ChannelTable::switchOffAllVox() {
 void ChannelTable::fillLinkColumn() {
     for (int row = 1; row <= kChannels; ++row)
         setCell(ChannelStore::Visible, kLinkColumn, row, ">>");
+}
+
+void retranslateRecord(ChannelRecord& channel, const UiTexts& texts) {
+    for (const ChannelFieldInfo& info : allChannelFields())
+        if (const auto v = texts.recognise(channel[info.id], info.values))
+            channel[info.id] = texts.value(*v);
 }
 
 } // namespace ktr

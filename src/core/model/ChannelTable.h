@@ -36,9 +36,9 @@ public:
     void setField(int row, ChannelField f, std::string text);
     ChannelRecord record(int row) const;
     void setRecord(int row, const ChannelRecord& record);
-    void clearChannel(int row);            // empties all seventeen fields
-    bool isEmpty(int row) const;           // rxFrequency empty
-    bool isNewChannel(int row) const;      // rxFrequency set, rxTone empty
+    void clearChannel(int row);       // empties all seventeen fields
+    bool isEmpty(int row) const;      // rxFrequency empty
+    bool isNewChannel(int row) const; // rxFrequency set, rxTone empty
 
     // Editing cursor: currentRow 1..128, currentColumn 1..11.
     int currentRow() const { return currentRow_; }
@@ -79,6 +79,11 @@ private:
 
     std::string& at(ChannelStore store, int column, int row);
 };
+
+// Rewrites every value text of a channel that is one of its field's values in any of the three
+// languages into the current language's text; frequencies, tones other than off, aliases and
+// tone indexes stay as they are.
+void retranslateRecord(ChannelRecord& channel, const UiTexts& texts);
 
 // Normalises a frequency in MHz to 10 Hz units: clamps into [low, high] when a range is
 // given, truncates to 100 Hz as an 80-bit extended product would, then raises to the

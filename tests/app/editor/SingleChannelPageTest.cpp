@@ -138,6 +138,26 @@ TEST_F(SingleChannelPageTest, LoadingSelectsByIndexAndNormalisesSwitches) {
     EXPECT_EQ(field(2, F::busyLock), "启用");
 }
 
+// Value texts of another language are read as their values: opening the page never turns
+// an English "High" or "ON" into low power or off.
+TEST_F(SingleChannelPageTest, ValueTextsOfAnotherLanguageKeepTheirMeaning) {
+    makeChannel(2, "440.00000");
+    plug.channels.setField(2, F::txPower, "High");
+    plug.channels.setField(2, F::bandwidth, "Wide");
+    plug.channels.setField(2, F::voiceMode, "Comp");
+    plug.channels.setField(2, F::dtmf, "OFF");
+    plug.channels.setField(2, F::tailElimination, "ON");
+    plug.channels.setField(2, F::showAlias, "啟用");
+    openOn(2);
+    // Lists leave a text they recognise as it is; check boxes write the current one.
+    EXPECT_NE(field(2, F::txPower), "低功率");
+    EXPECT_NE(field(2, F::bandwidth), "窄带");
+    EXPECT_NE(field(2, F::voiceMode), "扰频");
+    EXPECT_EQ(field(2, F::dtmf), "禁用");
+    EXPECT_EQ(field(2, F::tailElimination), "启用");
+    EXPECT_EQ(field(2, F::showAlias), "启用");
+}
+
 TEST_F(SingleChannelPageTest, CheckBoxesStoreOnAndOffAndSingleHeadKeepsVoxOff) {
     makeChannel(2, "440.00000");
     makeChannel(9, "450.00000");

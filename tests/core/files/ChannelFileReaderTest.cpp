@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "files/ChannelFile.h"
 #include "files/Cp936.h"
+#include "link/ChannelCodec.h"
 #include "model/Codeplug.h"
 #include "util/ConversionError.h"
 
@@ -64,8 +65,8 @@ void fill(Codeplug& codeplug) {
     s.selectOrAddBand(BandField::band2Rx, "136-174MHz");
     s.selectOrAddBand(BandField::band2Tx, "350-390MHz");
     codeplug.channels.setRecord(1, channel("435.12500", "67.0", 2, "启用", "禁用", ""));
-    codeplug.channels.setRecord(2, channel("400.00625", "D023I", 160, "ON", "OFF", "ABC 12"));
-    codeplug.channels.setRecord(64, channel("470.00000", "D754N", 158, "啟用", "禁用", "中文"));
+    codeplug.channels.setRecord(2, channel("400.00625", "D023I", 160, "禁用", "启用", "ABC 12"));
+    codeplug.channels.setRecord(64, channel("470.00000", "D754N", 158, "启用", "禁用", "中文"));
     codeplug.channels.setRecord(128, channel("401.00000", "禁用", 0, "启用", "禁用", "Z"));
 }
 
@@ -124,6 +125,37 @@ TEST_F(ChannelFileReader, SaveThenOpenReproducesEveryCarriedField) {
     EXPECT_EQ(target.settings.value(decodeActivation), 0);
     for (const int key : {1, 3, 4, 5})
         EXPECT_EQ(target.settings.value(sideKey(key)), 7);
+}
+
+// A file saved under another interface language: every value text opens in the current
+// language, so the grid, the pages and the encoder all see texts they know.
+TEST_F(ChannelFileReader, AFileSavedInAnotherLanguageOpensInTheCurrentOne) {
+    const auto withValues = [](ChannelRecord r, std::string_view power, std::string_view band,
+                               std::string_view voice) {
+        r[ChannelField::txPower] = std::string(power);
+        r[ChannelField::bandwidth] = std::string(band);
+        r[ChannelField::voiceMode] = std::string(voice);
+        return r;
+    };
+    Codeplug chinese;
+    fill(chinese);
+    chinese.channels.setRecord(
+        1, withValues(channel("435.12500", "禁用", 0, "启用", "禁用", "OFF"), "高功率", "宽带", "压扩"));
+    Codeplug foreign;
+    fill(foreign);
+    foreign.channels.setRecord(
+        1, withValues(channel("435.12500", "OFF", 0, "ON", "OFF", "OFF"), "High", "Wide", "Comp"));
+    foreign.channels.setRecord(64, channel("470.00000", "D754N", 158, "啟用", "禁用", "中文"));
+    channelfile::save(file, foreign);
+
+    Codeplug target;
+    ASSERT_NO_THROW(channelfile::open(file, target));
+    for (int ch = 1; ch <= ChannelTable::kChannels; ++ch) {
+        EXPECT_EQ(target.channels.record(ch), chinese.channels.record(ch)) << "channel " << ch;
+        EXPECT_EQ(link::encodeChannel(target.channels.record(ch), target.texts),
+                  link::encodeChannel(chinese.channels.record(ch), chinese.texts))
+            << "channel " << ch;
+    }
 }
 
 TEST_F(ChannelFileReader, TwoDigitOptionIndexReadsBack) {

@@ -489,7 +489,9 @@ private:
     QString path_;
 };
 
-TEST_F(MainWindowLanguage, AFileSavedInEnglishShowsItsTextsUntilTheLanguageChanges) {
+// Open brings a file saved under another language into the current one at once, so the grid,
+// the pages and every encoder see texts of the interface language.
+TEST_F(MainWindowLanguage, AFileSavedInEnglishOpensInTheCurrentLanguage) {
     start();
     const QString file = dir.filePath(QStringLiteral("english.vkx"));
     form->setFileDialogs(std::make_unique<ScriptedDialogs>(file));
@@ -503,18 +505,12 @@ TEST_F(MainWindowLanguage, AFileSavedInEnglishShowsItsTextsUntilTheLanguageChang
     ASSERT_EQ(codeplug().channels.field(1, ChannelField::scanAdd), "启用");
 
     action("rsgg1")->trigger();
-    expectChannelsIn(codeplug(), English);
-    TStringAlignGrid* grid = channelGrid();
-    EXPECT_EQ(grid->cells(7, 1), "ON");
-    EXPECT_EQ(grid->cells(4, 1), "OFF");
-    EXPECT_EQ(grid->cells(5, 2), "High");
-    EXPECT_EQ(codeplug().channels.field(1, ChannelField::voiceMode), "scrambler");
-
-    choose(Chinese);
     expectChannelsIn(codeplug(), Chinese);
+    TStringAlignGrid* grid = channelGrid();
     EXPECT_EQ(grid->cells(7, 1), QString::fromUtf8("启用"));
     EXPECT_EQ(grid->cells(4, 1), QString::fromUtf8("禁用"));
     EXPECT_EQ(grid->cells(5, 2), QString::fromUtf8("高功率"));
+    EXPECT_EQ(codeplug().channels.field(1, ChannelField::voiceMode), "扰频");
     EXPECT_EQ(grid->cells(10, 1), "CH-1");
 }
 

@@ -33,9 +33,14 @@ public:
     // delay; the rest of the answer stays for the next wait. Without that, the whole wait.
     void waitForReply(int ms, const std::function<bool()>& complete) override;
 
-    // Staging: the port cannot be opened; answers arrive in pieces of at most chunk bytes,
-    // one receive event each (0: all at once).
-    void setOpenFails(bool fails) { openFails_ = fails; }
+    PortError openError() const override { return open_ || !openFails_ ? PortError{} : why_; }
+
+    // Staging: the port cannot be opened, and why; answers arrive in pieces of at most chunk
+    // bytes, one receive event each (0: all at once).
+    void setOpenFails(bool fails, PortError why = {.kind = PortError::Kind::Other}) {
+        openFails_ = fails;
+        why_ = std::move(why);
+    }
     void setDeliveryChunk(std::size_t chunk) { chunk_ = chunk; }
     // Virtual time from a frame to the end of its answer, as a wait that ends early sees it.
     void setReplyDelay(int ms) { replyDelayMs_ = ms; }
@@ -52,6 +57,7 @@ private:
     VirtualRadio& radio_;
     bool open_ = false;
     bool openFails_ = false;
+    PortError why_;
     std::size_t chunk_ = 0;
     int replyDelayMs_ = 0;
     std::function<void(const SentFrame&)> onOutput_;

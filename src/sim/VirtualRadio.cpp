@@ -86,6 +86,7 @@ void VirtualRadio::eraseBandLimits() {
 void VirtualRadio::clearFaults() {
     silent_ = false;
     echo_ = false;
+    modelReply_.reset();
     busy_ = {};
     badChecksum_ = {};
     cut_ = {};
@@ -117,6 +118,8 @@ std::vector<std::uint8_t> VirtualRadio::answer(std::span<const std::uint8_t> fra
     if (silent_)
         return {};
     if (text == link::kHandshakeRequest) {
+        if (modelReply_)
+            return *modelReply_;
         state_ = State::Greeted;
         return fromText(link::kHandshakeReply);
     }

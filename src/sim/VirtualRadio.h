@@ -39,6 +39,8 @@ public:
     // Staged faults.
     void setSilent(bool silent) { silent_ = silent; } // no answer to anything
     void setEcho(bool echo) { echo_ = echo; }         // single-head cable
+    // A radio of another model: it answers the handshake with these bytes, and no more.
+    void setModelReply(std::vector<std::uint8_t> reply) { modelReply_ = std::move(reply); }
     // The next count requests (reads, writes and the mode confirm; only those at address when
     // given) are answered busy (09 00 09) instead.
     void stageBusy(int count, std::optional<int> address = {});
@@ -77,6 +79,7 @@ private:
     State state_ = State::Idle;
     bool silent_ = false;
     bool echo_ = false;
+    std::optional<std::vector<std::uint8_t>> modelReply_;
     Staged busy_;
     Staged badChecksum_;
     Staged cut_;

@@ -21,6 +21,65 @@ enum class TextId : int {
     // 200-239: undo, backups, verify after write, bulk edits
 
     // 240-299: the link: fast transfer, cancel, failure causes, diagnostics, port list
+    linkStageConnecting = 240,
+    linkStageBandLimits = 241,
+    linkStageReadingChannel = 242, // %1 channel, %2 channels
+    linkStageWritingChannel = 243, // %1 channel, %2 channels
+    linkStageReadingSettings = 244,
+    linkStageWritingSettings = 245,
+    linkFailureAt = 246, // %1 where, %2 why
+    linkPlaceHandshake = 247,
+    linkPlaceModeConfirm = 248,
+    linkPlaceBandLimits = 249, // %1 address
+    linkPlaceChannel = 250, // %1 channel
+    linkPlaceChannelRecord = 251, // %1 channel, %2 address
+    linkPlaceChannelAlias = 252, // %1 channel, %2 address
+    linkPlaceSettings = 253, // %1 address
+    linkPlaceKeys = 254, // %1 address
+    linkPlaceCallList = 255, // %1 block 1..5, %2 address
+    linkPlaceClearedArea = 256, // %1 block 1..8, %2 address
+    linkPlacePassword = 257, // %1 address
+    linkPlaceIdBlock = 258, // %1 address
+    linkPlacePttId = 259, // %1 address
+    linkNoAnswerHandshake = 260, // %1 attempts
+    linkNotThisRadio = 261, // %1 the bytes received
+    linkEchoInDualHead = 262,
+    linkNoEchoInSingleHead = 263,
+    linkNoAnswer = 264,
+    linkNoAnswerAttempts = 265, // %1 attempts
+    linkRefused = 266, // %1 the bytes received
+    linkGarbled = 267,
+    linkBusy = 268, // %1 repeats
+    linkBadChecksum = 269, // %1 repeats
+    linkTransferRepeats = 270, // %1 repeats
+    linkBandNotProgrammed = 271,
+    linkChannelNotEncodable = 272,
+    portNotConfigured = 273,
+    portNoSuchDevice = 274, // %1 device
+    portPermissionDenied = 275, // %1 device
+    portInUse = 276, // %1 device
+    portLineLost = 277, // %1 device
+    portOther = 278, // %1 device, %2 the system's words
+    probeNoBytes = 279, // %1 device
+    probeEchoOnly = 280, // %1 device
+    probeNotThisRadio = 281, // %1 device, %2 the bytes received
+    probeThisRadio = 282, // %1 device
+    cancelCaption = 283,
+    cancelledAfterChannel = 284, // %1 channel, %2 channels
+    cancelledBeforeChannels = 285,
+    cancelledPartlyWritten = 286,
+    fastTransferItem = 287,
+    testConnectionItem = 288,
+    serialPortsItem = 289,
+    testConnectionCaption = 290,
+    portsCaption = 291,
+    portsDevice = 292,
+    portsDescription = 293,
+    portsMaker = 294,
+    portsUsbId = 295,
+    portsHint = 296,
+    portsNoDevices = 297,
+    portsRefresh = 298,
 
     // 300-339: CSV exchange, print, compare
 

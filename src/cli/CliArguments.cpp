@@ -1,6 +1,8 @@
 #include "CliArguments.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace ktr::cli {
 
@@ -9,15 +11,36 @@ namespace {
 using Kind = CliCommand::Kind;
 
 std::optional<Kind> commandKind(std::string_view word) {
-    if (word == "read")
-        return Kind::Read;
-    if (word == "write")
-        return Kind::Write;
-    if (word == "show")
-        return Kind::Show;
-    if (word == "help" || word == "--help" || word == "-h")
-        return Kind::Help;
+    constexpr std::pair<std::string_view, Kind> kWords[] = {
+        {"read", Kind::Read},   {"write", Kind::Write}, {"show", Kind::Show},
+        {"probe", Kind::Probe}, {"ports", Kind::Ports}, {"help", Kind::Help},
+        {"--help", Kind::Help}, {"-h", Kind::Help},
+    };
+    for (const auto& [name, kind] : kWords)
+        if (word == name)
+            return kind;
     return std::nullopt;
+}
+
+// What each command takes besides --help.
+struct Takes {
+    bool port, out, singleHead, transfer, file; // transfer: --fast, --progress-lines
+};
+Takes takes(Kind kind) {
+    switch (kind) {
+    case Kind::Read:
+        return {.port = true, .out = true, .singleHead = true, .transfer = true, .file = false};
+    case Kind::Write:
+        return {.port = true, .out = false, .singleHead = true, .transfer = true, .file = true};
+    case Kind::Probe:
+        return {.port = true, .out = false, .singleHead = true, .transfer = false, .file = false};
+    case Kind::Show:
+        return {.port = false, .out = false, .singleHead = false, .transfer = false, .file = true};
+    case Kind::Ports:
+    case Kind::Help:
+        break;
+    }
+    return {};
 }
 
 CliArguments usageError(std::string error) {
@@ -37,31 +60,43 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
     command.kind = *kind;
     if (command.kind == Kind::Help)
         return {command, {}};
+    const Takes allowed = takes(command.kind);
 
-    std::optional<std::string> port, out, positional;
+    std::optional<std::string> out, positional;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        // The value after an option; an error text when it is missing or repeated.
-        const auto takeValue = [&](std::optional<std::string>& into) -> std::string {
-            if (into)
-                return std::string(arg) + " given twice";
+        // The value after an option; nullopt when it is missing.
+        const auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size() || args[i + 1].empty())
-                return std::string(arg) + " needs a value";
-            into = std::string(args[++i]);
-            return {};
+                return std::nullopt;
+            return std::string(args[++i]);
         };
-        const bool talksToRadio = command.kind != Kind::Show;
         std::string error;
         if (arg == "--help" || arg == "-h") {
             command.kind = Kind::Help;
             return {command, {}};
-        } else if (arg == "--port" && talksToRadio) {
-            error = takeValue(port);
-        } else if (arg == "--out" && command.kind == Kind::Read) {
-            error = takeValue(out);
-        } else if (arg == "--single-head" && talksToRadio) {
+        } else if (arg == "--port" && allowed.port) {
+            const auto port = value();
+            if (!port)
+                error = "--port needs a value";
+            else if (std::find(command.ports.begin(), command.ports.end(), *port) !=
+                         command.ports.end() ||
+                     (command.kind != Kind::Write && !command.ports.empty()))
+                error = "--port given twice";
+            else
+                command.ports.push_back(*port);
+        } else if (arg == "--out" && allowed.out) {
+            if (out)
+                error = "--out given twice";
+            else if (!(out = value()))
+                error = "--out needs a value";
+        } else if (arg == "--single-head" && allowed.singleHead) {
             command.singleHead = true;
-        } else if (!arg.starts_with("-") && command.kind != Kind::Read && !positional) {
+        } else if (arg == "--fast" && allowed.transfer) {
+            command.fast = true;
+        } else if (arg == "--progress-lines" && allowed.transfer) {
+            command.progressLines = true;
+        } else if (!arg.starts_with("-") && allowed.file && !positional) {
             positional = std::string(arg);
         } else {
             error = "unexpected argument " + std::string(arg);
@@ -70,33 +105,42 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
             return usageError(std::move(error));
     }
 
-    if (command.kind != Kind::Show) {
-        if (!port)
-            return usageError("--port is missing");
-        command.port = *port;
-    }
-    const auto& file = command.kind == Kind::Read ? out : positional;
-    if (!file)
-        return usageError(command.kind == Kind::Read ? "--out is missing"
-                                                     : "the channel file is missing");
-    command.file = *file;
+    if (allowed.port && command.ports.empty())
+        return usageError("--port is missing");
+    if (allowed.out && !out)
+        return usageError("--out is missing");
+    if (allowed.file && !positional)
+        return usageError("the channel file is missing");
+    command.file = allowed.out ? out.value_or("") : positional.value_or("");
     return {command, {}};
 }
 
 std::string_view cliUsage() {
     return "Usage:\n"
-           "  ktr640-cli read  --port DEVICE --out FILE.vkx [--single-head]\n"
-           "  ktr640-cli write --port DEVICE FILE.vkx [--single-head]\n"
+           "  ktr640-cli read  --port DEVICE --out FILE.vkx [--single-head] [--fast]\n"
+           "  ktr640-cli write --port DEVICE [--port DEVICE...] FILE.vkx [--single-head] [--fast]\n"
            "  ktr640-cli show  FILE.vkx\n"
+           "  ktr640-cli probe --port DEVICE [--single-head]\n"
+           "  ktr640-cli ports\n"
            "\n"
            "  read          reads the radio into a channel file\n"
-           "  write         writes a channel file into the radio\n"
+           "  write         writes a channel file into the radio; with several ports, into every\n"
+           "                radio at once, one progress line and one summary line per port\n"
            "  show          prints the channels and settings of a channel file\n"
+           "  probe         tests the cable: says in one line what answers on the port\n"
+           "  ports         lists the serial devices present and the COM port each is mapped to\n"
            "  DEVICE        a serial device path (/dev/ttyUSB0) or COM1..COM4, mapped by the\n"
            "                [serial] section of myini.ini (found as ktr640 finds it)\n"
            "  --single-head the programming cable echoes every frame (single-head cable)\n"
+           "  --fast        take each reply as soon as it is complete instead of waiting the\n"
+           "                full time after every frame (the same frames, about 2.5 times faster)\n"
+           "  --progress-lines\n"
+           "                report progress as lines \"progress COUNT MAXIMUM\", for programs\n"
            "\n"
-           "Exit status: 0 done, 1 port, transfer or file failure, 2 usage error.\n";
+           "Ctrl+C (SIGINT) or SIGTERM stops a transfer after the exchange in progress; the radio\n"
+           "is told the transfer ended, and a read leaves its file as it was.\n"
+           "Exit status: 0 done (probe: this radio answered), 1 port, transfer or file failure\n"
+           "(write to several ports: any of them), 2 usage error, 130 stopped by a signal.\n";
 }
 
 std::optional<int> comPortNumber(std::string_view port) {

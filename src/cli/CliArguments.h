@@ -4,16 +4,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ktr::cli {
 
 // One invocation of ktr640-cli.
 struct CliCommand {
-    enum class Kind { Read, Write, Show, Help };
+    enum class Kind { Read, Write, Show, Probe, Ports, Help };
     Kind kind = Kind::Help;
-    std::string port;        // read, write: a device path or "COM1".."COM4"
-    std::string file;        // read: the file written; write, show: the file read
-    bool singleHead = false; // read, write: the cable echoes every frame
+    // read, probe: one device path or "COM1".."COM4"; write: one or more, all written at once
+    std::vector<std::string> ports;
+    std::string file;           // read: the file written; write, show: the file read
+    bool singleHead = false;    // read, write, probe: the cable echoes every frame
+    bool fast = false;          // read, write: replies taken as soon as they are whole
+    bool progressLines = false; // read, write: "progress COUNT MAXIMUM" lines, for programs
 };
 
 struct CliArguments {

@@ -1,17 +1,21 @@
 #include "CliCommands.h"
 
 #include "CodeplugTable.h"
-#include "FailureText.h"
 #include "MSComm.h"
+#include "ParallelWrite.h"
 #include "ProgressReport.h"
+#include "SignalEvents.h"
 #include "files/ChannelFile.h"
 #include "files/ConfigFile.h"
 #include "files/FileIo.h"
+#include "link/LinkTexts.h"
 #include "link/LinkTransfer.h"
+#include "link/RadioProbe.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
 #include "util/ConversionError.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace ktr::cli {
@@ -20,9 +24,8 @@ namespace {
 
 constexpr const char* kProgram = "ktr640-cli: ";
 
-int fail(const CliEnvironment& env, const std::string& message) {
-    env.err << kProgram << message << '\n';
-    return kExitFailed;
+CommMode modeOf(const CliCommand& command) {
+    return command.singleHead ? CommMode::SingleHead : CommMode::DualHead;
 }
 
 // Points the serial control at the device the user named: COMn through the [serial]
@@ -49,42 +52,63 @@ std::optional<std::string> openChannelFile(const std::string& file, Codeplug& co
     return std::nullopt;
 }
 
+ProgressReport::Style progressStyle(const CliCommand& command, const CliEnvironment& env) {
+    if (command.progressLines)
+        return ProgressReport::Style::Lines;
+    return env.errIsTerminal ? ProgressReport::Style::Bar : ProgressReport::Style::Quarters;
+}
+
 // Probe, open, transfer, close: what the transfer dialog does between its opening and its
-// closing, with the progress on stderr.
+// closing, with the progress on stderr. A signal stops the transfer as Cancel does.
 int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& codeplug,
              TransferDirection direction) {
     MSComm comm;
     try {
-        selectPort(comm, command.port, env.configPath);
+        selectPort(comm, command.ports.front(), env.configPath);
     } catch (const std::exception& e) {
-        return fail(env, e.what());
+        return failWith(env, e.what());
     }
-    const std::string device = comm.device().toStdString();
+    const SignalEvents stop;
     PortError why;
     if (!comm.probe(&why) || !comm.setPortOpen(true)) {
         if (why.kind == PortError::Kind::None)
             why = comm.openError();
-        return fail(env, "cannot open " + device + ": " + describePortError(why));
+        return failWith(env, portErrorText(why, env.texts));
     }
 
-    LinkTransfer link(comm, codeplug,
-                      command.singleHead ? CommMode::SingleHead : CommMode::DualHead);
+    LinkTransfer link(comm, codeplug, modeOf(command));
     link.setStartChannel(link::prepareStartChannel(codeplug));
+    link.setFast(command.fast);
+    if (stop.anyReceived())
+        link.requestCancel();
+    QObject::connect(&stop, &SignalEvents::received, [&link] { link.requestCancel(); });
     const bool reading = direction == TransferDirection::Read;
-    ProgressReport progress(env.err, reading ? "read" : "write",
-                            LinkTransfer::progressMaximum(direction), env.errIsTerminal);
+    const char* verb = reading ? "read" : "write";
+    ProgressReport progress(env.err, verb, LinkTransfer::progressMaximum(direction),
+                            progressStyle(command, env));
     const ScopedConnection showProgress(link.progress, [&](int count) { progress.update(count); });
     const bool ok = link.run(direction);
     progress.finish();
     comm.setPortOpen(false);
 
+    if (link.failure().reason == LinkFailure::Reason::Cancelled) {
+        std::string how = cancelText(link.failure(), direction, env.texts);
+        std::replace(how.begin(), how.end(), '\n', ' '); // one line, as every message here
+        env.err << kProgram << verb << " stopped: " << how << '\n';
+        return kExitStopped;
+    }
     if (!ok)
-        return fail(env, std::string(reading ? "read" : "write") +
-                             " failed: " + describeFailure(link.failure(), device));
+        return failWith(env,
+                        std::string(verb) + " failed: " + failureLine(link.failure(), env.texts));
     return kExitOk;
 }
 
 } // namespace
+
+int failWith(const CliEnvironment& env, const std::string& message) {
+    env.err << kProgram << message << '\n';
+    return kExitFailed;
+}
 
 int readRadio(const CliCommand& command, const CliEnvironment& env) {
     // A read takes half a minute: find out first whether its result can be kept.
@@ -92,17 +116,17 @@ int readRadio(const CliCommand& command, const CliEnvironment& env) {
     try {
         fileio::checkWritable(out);
     } catch (const std::exception& e) {
-        return fail(env, e.what());
+        return failWith(env, e.what());
     }
 
     Codeplug codeplug;
     if (const int status = transfer(command, env, codeplug, TransferDirection::Read);
         status != kExitOk)
-        return status;
+        return status; // the file stays as it was
     try {
         channelfile::save(out, codeplug);
     } catch (const std::exception& e) {
-        return fail(env, e.what());
+        return failWith(env, e.what());
     }
     env.err << "read the radio into " << command.file << '\n';
     return kExitOk;
@@ -111,7 +135,9 @@ int readRadio(const CliCommand& command, const CliEnvironment& env) {
 int writeRadio(const CliCommand& command, const CliEnvironment& env) {
     Codeplug codeplug; // settings the file does not carry keep their start-up values
     if (const auto error = openChannelFile(command.file, codeplug))
-        return fail(env, *error);
+        return failWith(env, *error);
+    if (command.ports.size() > 1)
+        return writeEachPort(command, env);
     if (const int status = transfer(command, env, codeplug, TransferDirection::Write);
         status != kExitOk)
         return status;
@@ -122,9 +148,21 @@ int writeRadio(const CliCommand& command, const CliEnvironment& env) {
 int showFile(const CliCommand& command, const CliEnvironment& env) {
     Codeplug codeplug;
     if (const auto error = openChannelFile(command.file, codeplug))
-        return fail(env, *error);
+        return failWith(env, *error);
     printCodeplug(env.out, codeplug);
     return kExitOk;
+}
+
+int probePort(const CliCommand& command, const CliEnvironment& env) {
+    MSComm comm;
+    try {
+        selectPort(comm, command.ports.front(), env.configPath);
+    } catch (const std::exception& e) {
+        return failWith(env, e.what());
+    }
+    const ProbeResult result = probeRadio(comm);
+    env.out << probeText(result, comm.device().toStdString(), modeOf(command), env.texts) << '\n';
+    return result.ok() ? kExitOk : kExitFailed;
 }
 
 } // namespace ktr::cli

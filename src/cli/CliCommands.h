@@ -4,6 +4,11 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
+
+namespace ktr {
+class UiTexts;
+}
 
 namespace ktr::cli {
 
@@ -11,6 +16,7 @@ namespace ktr::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1; // port, transfer or file
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitStopped = 130; // a signal stopped the transfer (128 + SIGINT)
 
 // Where the tool finds the port mapping and writes its messages and progress.
 struct CliEnvironment {
@@ -18,12 +24,21 @@ struct CliEnvironment {
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal = false;
+    // The words the window would use for a link failure, a port error or the cable test: in
+    // the language of myini.ini.
+    const UiTexts& texts;
+    std::string program; // this executable, for writing to several ports
 };
 
-// Each runs one command to its end and returns the exit status. read and write need a
+// Each runs one command to its end and returns the exit status. read, write and probe need a
 // QCoreApplication: the serial control's wait dispatches its events.
 int readRadio(const CliCommand& command, const CliEnvironment& env);
 int writeRadio(const CliCommand& command, const CliEnvironment& env);
 int showFile(const CliCommand& command, const CliEnvironment& env);
+int probePort(const CliCommand& command, const CliEnvironment& env);
+int listPorts(const CliCommand& command, const CliEnvironment& env);
+
+// The message after "ktr640-cli: ", and kExitFailed.
+int failWith(const CliEnvironment& env, const std::string& message);
 
 } // namespace ktr::cli

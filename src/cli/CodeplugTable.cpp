@@ -76,12 +76,7 @@ void printChannels(std::ostream& out, const ChannelTable& channels) {
         rows.push_back(std::move(row));
     }
 
-    std::vector<std::size_t> widths(header.size(), 0);
-    for (const Row& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], displayWidth(row[i]));
-    for (const Row& row : rows)
-        printRow(out, row, widths);
+    printAligned(out, rows);
     out << rows.size() - 1 << " of " << ChannelTable::kChannels << " channels in use\n";
 }
 
@@ -129,6 +124,17 @@ std::size_t displayWidth(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();)
         width += isWide(nextCodePoint(utf8, at)) ? 2 : 1;
     return width;
+}
+
+void printAligned(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const Row& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()), 0);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], displayWidth(row[i]));
+    }
+    for (const Row& row : rows)
+        printRow(out, row, widths);
 }
 
 void printCodeplug(std::ostream& out, const Codeplug& codeplug) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ktr {
 struct Codeplug;
@@ -15,5 +17,8 @@ void printCodeplug(std::ostream& out, const Codeplug& codeplug);
 
 // Terminal columns that UTF-8 text takes: East Asian wide characters take two.
 std::size_t displayWidth(std::string_view utf8);
+
+// Rows of texts in columns as wide as their widest text, two spaces apart.
+void printAligned(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
 
 } // namespace ktr::cli

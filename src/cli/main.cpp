@@ -1,6 +1,8 @@
-// ktr640-cli: read a radio into a channel file, write a channel file into a radio, or show one.
+// ktr640-cli: read a radio into a channel file, write a channel file into one radio or several,
+// show a channel file, test a cable, list the serial ports.
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "MessageTexts.h"
 #include "files/ProgramFolders.h"
 
 #include <QCoreApplication>
@@ -25,10 +27,14 @@ int main(int argc, char** argv) {
     }
 
     QCoreApplication app(argc, argv); // the serial control's waits dispatch its events
+    const std::filesystem::path programFolder =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const std::filesystem::path config = ktr::configFilePath(programFolder);
+    const ktr::UiTexts texts = messageTexts(programFolder, config);
     const CliEnvironment env{
-        ktr::configFilePath(
-            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
-        std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
+        config,    std::cout,
+        std::cerr, ::isatty(STDERR_FILENO) == 1,
+        texts,     QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()};
     switch (command.kind) {
     case CliCommand::Kind::Read:
         return readRadio(command, env);
@@ -36,6 +42,10 @@ int main(int argc, char** argv) {
         return writeRadio(command, env);
     case CliCommand::Kind::Show:
         return showFile(command, env);
+    case CliCommand::Kind::Probe:
+        return probePort(command, env);
+    case CliCommand::Kind::Ports:
+        return listPorts(command, env);
     case CliCommand::Kind::Help:
         break;
     }

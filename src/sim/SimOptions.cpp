@@ -38,6 +38,8 @@ SimArguments parseSimArguments(std::span<const std::string_view> args) {
             options.singleHead = true;
         } else if (arg == "--verbose" || arg == "-v") {
             options.verbose = true;
+        } else if (arg == "--silent") {
+            options.silent = true;
         } else if (arg == "--link") {
             if (!value(options.linkPath))
                 return result;
@@ -74,7 +76,7 @@ std::string servingLine(std::string_view device, std::string_view link) {
 
 std::string_view simUsage() {
     return "Usage: ktr640-sim [--link PATH] [--image FILE] [--single-head] [--baud N]\n"
-           "                 [--latency MS] [--verbose]\n"
+           "                 [--latency MS] [--silent] [--verbose]\n"
            "Serves a virtual KTR640 on a pseudo-terminal and prints its device path\n"
            "(on standard error also what it serves, for a person).\n"
            "  --link PATH     also make PATH a symbolic link to that device\n"
@@ -84,6 +86,8 @@ std::string_view simUsage() {
            "  --baud N        take the time a line at N baud takes: 10 bit times per byte,\n"
            "                  in both directions (9600 for the radio's own speed)\n"
            "  --latency MS    start each answer MS milliseconds after its request arrived\n"
+           "  --silent        answer nothing, like a radio that is switched off (a\n"
+           "                  single-head cable still echoes)\n"
            "  --verbose       log every frame on stderr\n";
 }
 

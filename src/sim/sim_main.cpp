@@ -48,6 +48,7 @@ private:
 int serve(const SimOptions& options) {
     RadioMemory memory(options.imagePath);
     VirtualRadio& radio = memory.radio();
+    radio.setSilent(options.silent);
 
     const StopSignals stop;
     const PseudoTerminal pty;

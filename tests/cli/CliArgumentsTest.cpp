@@ -11,22 +11,36 @@ using Kind = CliCommand::Kind;
 struct Case {
     std::vector<std::string_view> args;
     std::optional<Kind> kind; // nullopt: usage error
-    std::string port = {};
+    std::vector<std::string> ports = {};
     std::string file = {};
     bool singleHead = false;
+    bool fast = false;
 };
 
 TEST(CliArguments, CommandLines) {
     const Case cases[] = {
-        {{"read", "--port", "COM2", "--out", "a.vkx"}, Kind::Read, "COM2", "a.vkx"},
-        {{"read", "--out", "a.vkx", "--single-head", "--port", "/dev/ttyUSB1"},
+        {{"read", "--port", "COM2", "--out", "a.vkx"}, Kind::Read, {"COM2"}, "a.vkx"},
+        {{"read", "--out", "a.vkx", "--single-head", "--port", "/dev/ttyUSB1", "--fast"},
          Kind::Read,
-         "/dev/ttyUSB1",
+         {"/dev/ttyUSB1"},
          "a.vkx",
+         true,
          true},
-        {{"write", "--port", "/dev/ttyUSB0", "b.vkx"}, Kind::Write, "/dev/ttyUSB0", "b.vkx"},
-        {{"write", "b.vkx", "--single-head", "--port", "COM1"}, Kind::Write, "COM1", "b.vkx", true},
-        {{"show", "c.vkx"}, Kind::Show, "", "c.vkx"},
+        {{"write", "--port", "/dev/ttyUSB0", "b.vkx"}, Kind::Write, {"/dev/ttyUSB0"}, "b.vkx"},
+        {{"write", "b.vkx", "--single-head", "--port", "COM1"},
+         Kind::Write,
+         {"COM1"},
+         "b.vkx",
+         true},
+        {{"write", "--port", "COM1", "--port", "/dev/ttyUSB3", "--fast", "b.vkx"},
+         Kind::Write,
+         {"COM1", "/dev/ttyUSB3"},
+         "b.vkx",
+         false,
+         true},
+        {{"show", "c.vkx"}, Kind::Show, {}, "c.vkx"},
+        {{"probe", "--port", "COM3", "--single-head"}, Kind::Probe, {"COM3"}, "", true},
+        {{"ports"}, Kind::Ports},
         {{"--help"}, Kind::Help},
         {{"write", "--port", "COM1", "--help"}, Kind::Help},
         // usage errors
@@ -40,9 +54,15 @@ TEST(CliArguments, CommandLines) {
         {{"write", "--port", "COM1"}, std::nullopt}, // no file
         {{"write", "--port", "COM1", "a.vkx", "b.vkx"}, std::nullopt},
         {{"write", "--port", "COM1", "--out", "a.vkx"}, std::nullopt},
+        {{"write", "--port", "COM1", "--port", "COM1", "a.vkx"}, std::nullopt}, // the same twice
         {{"show"}, std::nullopt},
         {{"show", "--port", "COM1", "c.vkx"}, std::nullopt},
         {{"show", "--single-head", "c.vkx"}, std::nullopt},
+        {{"show", "--fast", "c.vkx"}, std::nullopt},
+        {{"probe"}, std::nullopt},
+        {{"probe", "--port", "COM1", "--fast"}, std::nullopt},
+        {{"probe", "--port", "COM1", "--port", "COM2"}, std::nullopt},
+        {{"ports", "COM1"}, std::nullopt},
         {{"write", "--port", "COM1", "--verbose", "a.vkx"}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -59,9 +79,10 @@ TEST(CliArguments, CommandLines) {
         EXPECT_EQ(parsed.command->kind, *c.kind);
         if (*c.kind == Kind::Help)
             continue;
-        EXPECT_EQ(parsed.command->port, c.port);
+        EXPECT_EQ(parsed.command->ports, c.ports);
         EXPECT_EQ(parsed.command->file, c.file);
         EXPECT_EQ(parsed.command->singleHead, c.singleHead);
+        EXPECT_EQ(parsed.command->fast, c.fast);
     }
 }
 

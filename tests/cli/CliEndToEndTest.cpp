@@ -1,89 +1,16 @@
 // ktr640-cli against ktr640-sim on a real pseudo-terminal, at the protocol's real timing: a
 // full write and a full read take about twenty seconds each.
+#include "CliProcess.h"
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
 #include "serial/PtyPair.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <filesystem>
 #include <fstream>
-#include <grp.h>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
-#include <unistd.h>
 
+namespace ktr::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "cli_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
-QStringList toArgs(std::initializer_list<std::string> args) {
-    QStringList list;
-    for (const auto& a : args)
-        list << QString::fromStdString(a);
-    return list;
-}
-
-// ktr640-sim as a child process; stopped with SIGTERM, as a user would.
-class Simulator {
-public:
-    explicit Simulator(const QStringList& args) {
-        process_.setProgram(KTR640_SIM);
-        process_.setArguments(args);
-        process_.start();
-        if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
-            device_ = QString::fromUtf8(process_.readLine()).trimmed().toStdString();
-    }
-    ~Simulator() { stop(); }
-
-    const std::string& device() const { return device_; }
-    // What the simulator said on standard error so far.
-    std::string said() {
-        process_.waitForReadyRead(100);
-        return process_.readAllStandardError().toStdString();
-    }
-    int stop() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            if (!process_.waitForFinished(5000))
-                process_.kill();
-        }
-        return process_.exitCode();
-    }
-
-private:
-    QProcess process_;
-    std::string device_;
-};
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-// ordinaryUser: as root, the tool runs as "nobody" (root may write any file).
-CliRun runCli(const QStringList& args, const QString& program = KTR640_CLI,
-              bool ordinaryUser = false) {
-    QProcess cli;
-    if (ordinaryUser && ::geteuid() == 0)
-        cli.setChildProcessModifier([] {
-            constexpr id_t kNobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                ::_exit(126);
-        });
-    cli.start(program, args);
-    cli.waitForFinished(120000);
-    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
-            cli.readAllStandardOutput().toStdString(), cli.readAllStandardError().toStdString()};
-}
 
 // The channel lines and the carried settings, as this program writes them.
 std::vector<std::string> codeplugLines(const fs::path& file) {
@@ -91,19 +18,6 @@ std::vector<std::string> codeplugLines(const fs::path& file) {
     EXPECT_NO_THROW(ktr::channelfile::open(file, codeplug));
     return ktr::channelfile::compose(codeplug);
 }
-
-class CliEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ensureApplication();
-        dir = fs::temp_directory_path() / ("ktr640-cli-test-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-    const fs::path fixture = fs::path(KTR640_FIXTURES) / "codeplug.vkx";
-};
 
 TEST_F(CliEndToEnd, WrittenCodeplugReadsBackThroughARestartedSingleHeadRadio) {
     const std::string image = (dir / "radio.img").string();
@@ -149,16 +63,11 @@ TEST_F(CliEndToEnd, TheSimulatorPrintsItsDeviceAndSaysWhatItServes) {
 TEST_F(CliEndToEnd, ComPortMappedByTheIniBesideTheProgramReachesASilentLine) {
     ktr::test::PtyPair line; // the far end stays silent
     ASSERT_TRUE(line.ok());
-    const fs::path cli = dir / "ktr640-cli";
-    fs::copy_file(KTR640_CLI, cli);
-    std::ofstream(dir / "myini.ini", std::ios::binary)
-        << "[open]\r\ncom=1\r\n[serial]\r\ncom2=" << line.slavePath() << "\r\n";
+    const QString cli = englishCli("com2=" + line.slavePath() + "\r\n");
 
-    const CliRun write = runCli(toArgs({"write", "--port", "com2", fixture.string()}),
-                                QString::fromStdString(cli.string()));
+    const CliRun write = runCli(toArgs({"write", "--port", "com2", fixture.string()}), cli);
     EXPECT_EQ(write.exitCode, 1);
-    EXPECT_NE(write.err.find("write failed: no KTR640 answered on " + line.slavePath()),
-              std::string::npos)
+    EXPECT_NE(write.err.find("write failed: Handshake: no answer in 6 attempts"), std::string::npos)
         << write.err;
 }
 
@@ -186,8 +95,8 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         {toArgs({"erase"}), 2, "unknown command erase"},
         {toArgs({"read", "--port", missingPort}), 2, "--out is missing"},
         {toArgs({"--help"}), 0, ""},
-        {toArgs({"read", "--port", missingPort, "--out", out}), 1, "cannot open " + missingPort},
-        {toArgs({"read", "--port", "COM3", "--out", out}), 1, "cannot open"},
+        {toArgs({"read", "--port", missingPort, "--out", out}), 1, missingPort},
+        {toArgs({"read", "--port", "COM3", "--out", out}), 1, "ktr640-cli: "},
         {toArgs({"read", "--port", missingPort, "--out", "/no-such-dir/x.vkx"}), 1,
          "Cannot write /no-such-dir/x.vkx: No such file or directory"},
         {toArgs({"write", "--port", missingPort, (dir / "none.vkx").string()}), 1, "none.vkx"},
@@ -238,3 +147,4 @@ TEST_F(CliEndToEnd, AnOutputFileTheUserMayNotWriteIsRefusedBeforeTheRead) {
 }
 
 } // namespace
+} // namespace ktr::test

@@ -52,7 +52,7 @@ TEST(CodeplugTable, ListsOnlyChannelsInUseWithTheirColumnsAligned) {
 
 TEST(ProgressReport, WithoutATerminalShowsAFewLines) {
     std::ostringstream out;
-    ktr::cli::ProgressReport progress(out, "read", 138, false);
+    ktr::cli::ProgressReport progress(out, "read", 138, ktr::cli::ProgressReport::Style::Quarters);
     for (int count = 0; count <= 138; ++count)
         progress.update(count);
     progress.finish();
@@ -60,6 +60,29 @@ TEST(ProgressReport, WithoutATerminalShowsAFewLines) {
         linesOf(out.str()),
         (std::vector<std::string>{"read: 0% (0/138)", "read: 25% (35/138)", "read: 50% (69/138)",
                                   "read: 75% (104/138)", "read: 100% (138/138)"}));
+}
+
+TEST(ProgressReport, ForAProgramEveryStepIsALine) {
+    std::ostringstream out;
+    ktr::cli::ProgressReport progress(out, "write", 148, ktr::cli::ProgressReport::Style::Lines);
+    progress.update(0);
+    progress.update(57);
+    progress.update(200);
+    EXPECT_EQ(linesOf(out.str()),
+              (std::vector<std::string>{"progress 0 148", "progress 57 148", "progress 148 148"}));
+}
+
+TEST(ProgressLines, ATerminalRedrawsEveryPortInPlace) {
+    std::ostringstream out;
+    ktr::cli::ProgressLines lines(out, {"COM1", "/dev/ttyUSB1"}, 148, true);
+    lines.update(0, 74);
+    lines.update(1, 148);
+    const std::string bar1 = ktr::cli::progressBar("COM1        ", 74, 148);
+    const std::string bar2 = ktr::cli::progressBar("/dev/ttyUSB1", 148, 148);
+    EXPECT_EQ(out.str(), "\r" + bar1 + "\x1b[K\n\r" +
+                             ktr::cli::progressBar("/dev/ttyUSB1", 0, 148) + "\x1b[K\n\x1b[2A\r" +
+                             bar1 + "\x1b[K\n\r" + bar2 + "\x1b[K\n");
+    EXPECT_NE(bar1.find("[####################....................] 74/148"), std::string::npos);
 }
 
 } // namespace

@@ -66,6 +66,7 @@ TEST(SimOptions, CommandLines) {
         {{"--link"}, false, "", "", false, false},
         {{"--image", ""}, false, "", "", false, false},
         {{"--baud", "9600", "--latency", "5"}, true, "", "", false, false, 9600, 5},
+        {{"--silent"}, true, "", "", false, false},
         {{"--baud", "0"}, false, "", "", false, false},
         {{"--baud", "96OO"}, false, "", "", false, false},
         {{"--latency", "-1"}, false, "", "", false, false},

@@ -22,6 +22,7 @@ constexpr TextTarget kTargets[] = {
     {8, Message, "bsSkinButton2"},
     {61, Main, "bsSkinStatusPanel1", Text, kStatusIndent},
     {61, Transfer, "bsSkinStatusPanel1", Text, kStatusIndent},
+    {8, Transfer, "cancelButton"},
 
     // Menus and tool bar
     {9, Main, "fefs1"},
@@ -138,6 +139,11 @@ constexpr TextTarget kTargets[] = {
     {133, Main, "bsSkinStdLabel34"},
     {140, Main, "bsSkinNotebook9"},
     {146, Main, "bsSkinCheckRadioBox22"},
+
+    // The link's own items (catalog texts)
+    {287, Main, "FastTransfer1"},
+    {288, Main, "TestConnection1"},
+    {289, Main, "SerialPorts1"},
 };
 
 } // namespace

@@ -1,57 +1,14 @@
 #include "shell/CloseOnSignals.h"
 
-#include <QSocketNotifier>
+#include "SignalEvents.h"
+
 #include <QWidget>
-#include <array>
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace ktr::app {
-namespace {
-
-constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
-
-// The handler may only write to a pipe; the event loop reads the other end.
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-}
-
-void setHandler(void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
-}
-
-} // namespace
 
 CloseOnSignals::CloseOnSignals(QWidget& window) : QObject(&window) {
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return; // the signals keep their default action
-    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [&window] {
-        char bytes[16];
-        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-        }
-        window.close();
-    });
-    setHandler(onSignal);
-}
-
-CloseOnSignals::~CloseOnSignals() {
-    if (!notifier_)
-        return;
-    setHandler(SIG_DFL);
-    delete notifier_;
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+    auto* events = new SignalEvents(this);
+    connect(events, &SignalEvents::received, &window, &QWidget::close);
 }
 
 } // namespace ktr::app

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QSocketNotifier;
 class QWidget;
 
 namespace ktr::app {
@@ -12,10 +11,6 @@ namespace ktr::app {
 class CloseOnSignals : public QObject {
 public:
     explicit CloseOnSignals(QWidget& window);
-    ~CloseOnSignals() override;
-
-private:
-    QSocketNotifier* notifier_ = nullptr;
 };
 
 } // namespace ktr::app

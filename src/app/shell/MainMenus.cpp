@@ -1,5 +1,7 @@
 #include "shell/MainMenus.h"
 
+#include "model/TextCatalog.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -28,6 +30,15 @@ QAction* addItem(QMenu& menu, const MenuEntry& entry) {
     QAction* action =
         entry.caption ? menu.addAction(QString::fromUtf8(entry.caption)) : menu.addSeparator();
     action->setObjectName(QLatin1String(entry.objectName));
+    return action;
+}
+
+// An item of the program's own, with its built-in caption.
+QAction* addCatalogItem(QMenu& menu, const char* objectName, TextId id) {
+    const std::string_view caption = builtInText(id);
+    QAction* action =
+        menu.addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    action->setObjectName(QLatin1String(objectName));
     return action;
 }
 
@@ -78,6 +89,10 @@ MainMenus MainMenus::build(QMenuBar& bar) {
     m.options = addMenu(bar, "N7", "选项");
     m.portMenu = addMenu(*m.options, "gsegs1", "通信端口(&C)");
     m.ports = addCheckItems(*m.portMenu, kPorts);
+    m.serialPorts = addCatalogItem(*m.options, "SerialPorts1", TextId::serialPortsItem);
+    m.testConnection = addCatalogItem(*m.options, "TestConnection1", TextId::testConnectionItem);
+    m.fastTransfer = addCatalogItem(*m.options, "FastTransfer1", TextId::fastTransferItem);
+    m.fastTransfer->setCheckable(true);
     // The cable mode comes from myini.ini; its menu exists but is not offered.
     m.modeMenu = addMenu(*m.options, "N11", "通信方式");
     m.modeMenu->menuAction()->setVisible(false);

@@ -12,14 +12,17 @@ namespace ktr::app {
 // The main window's menu bar. Every menu and item carries its component name as objectName;
 // the language pack finds them by it.
 struct MainMenus {
-    QMenu* file = nullptr;         // fefs1
-    QMenu* edit = nullptr;         // sgse1
-    QMenu* options = nullptr;      // N7
-    QMenu* help = nullptr;         // H1
-    QMenu* portMenu = nullptr;     // gsegs1
-    QMenu* modeMenu = nullptr;     // N11, not visible
-    QMenu* languageMenu = nullptr; // Language1
-    QMenu* skinMenu = nullptr;     // S1
+    QMenu* file = nullptr;             // fefs1
+    QMenu* edit = nullptr;             // sgse1
+    QMenu* options = nullptr;          // N7
+    QMenu* help = nullptr;             // H1
+    QMenu* portMenu = nullptr;         // gsegs1
+    QMenu* modeMenu = nullptr;         // N11, not visible
+    QMenu* languageMenu = nullptr;     // Language1
+    QMenu* skinMenu = nullptr;         // S1
+    QAction* serialPorts = nullptr;    // SerialPorts1: the port list
+    QAction* testConnection = nullptr; // TestConnection1: the cable test
+    QAction* fastTransfer = nullptr;   // FastTransfer1: checkable
 
     QAction* newFile = nullptr; // fsef1
     QAction* open = nullptr;    // rsgg1

@@ -1,5 +1,6 @@
 #include "shell/ShellOptions.h"
 
+#include "i18n/LanguagePack.h"
 #include "shell/MainMenus.h"
 #include "shell/Skins.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kPortCount = 4;
 constexpr int kLanguageCount = 3;
-constexpr std::array<const char*, kLanguageCount> kStartupPacks{"Chinese", "english", "Taiwan"};
 constexpr std::array<const char*, kLanguageCount> kMenuPacks{"chinese", "english", "taiwan"};
 
 bool isLanguage(int language) {
@@ -28,6 +28,8 @@ ShellOptions::ShellOptions(const MainMenus& menus, QObject* parent)
             [this] { selectCommMode(CommMode::SingleHead); });
     connect(menus_.modes[1], &QAction::triggered, this,
             [this] { selectCommMode(CommMode::DualHead); });
+    connect(menus_.fastTransfer, &QAction::triggered, this,
+            [this](bool checked) { selectFastTransfer(checked); });
     for (int i = 0; i < kSkinCount; ++i)
         connect(menus_.skins[i], &QAction::triggered, this, [this, i] { selectSkin(i + 1); });
     for (int i = 0; i < kLanguageCount; ++i)
@@ -56,7 +58,7 @@ int ShellOptions::validLanguage(int stored) {
 }
 
 QString ShellOptions::startupPackName(int language) {
-    return isLanguage(language) ? QLatin1String(kStartupPacks[language - 1]) : QString();
+    return QString::fromLatin1(languagePackName(language));
 }
 
 QString ShellOptions::menuPackName(int language) {
@@ -75,6 +77,12 @@ void ShellOptions::selectCommMode(CommMode mode) {
     commMode_ = mode;
     checkOnly(menus_.modes, menus_.modes[mode == CommMode::SingleHead ? 0 : 1]);
     emit commModeSelected(mode);
+}
+
+void ShellOptions::selectFastTransfer(bool fast) {
+    fastTransfer_ = fast;
+    menus_.fastTransfer->setChecked(fast);
+    emit fastTransferSelected(fast);
 }
 
 void ShellOptions::selectSkin(int skin) {

@@ -9,8 +9,8 @@ namespace ktr::app {
 
 struct MainMenus;
 
-// The values of the Options menu (port, cable mode, skin, interface language) with their
-// check marks. The commands raise a signal; the main window attaches what each one does.
+// The values of the Options menu (port, cable mode, fast link, skin, interface language) with
+// their check marks. The commands raise a signal; the main window attaches what each one does.
 class ShellOptions : public QObject {
     Q_OBJECT
 public:
@@ -34,12 +34,14 @@ public:
 
     int comPort() const { return comPort_; }
     CommMode commMode() const { return commMode_; }
+    bool fastTransfer() const { return fastTransfer_; }
     int skin() const { return skin_; }
     int language() const { return language_; }
 
     // The commands of the menu items. Out-of-domain arguments are ignored.
     void selectPort(int port);
     void selectCommMode(CommMode mode);
+    void selectFastTransfer(bool fast);
     void selectSkin(int skin);
     void selectLanguage(int language);
     // Start-up: the value and its check mark only; the pack is applied when the window shows.
@@ -48,6 +50,7 @@ public:
 signals:
     void portSelected(int port);
     void commModeSelected(CommMode mode);
+    void fastTransferSelected(bool fast);
     void skinSelected(int skin);
     void languageSelected(int language);
 
@@ -55,6 +58,7 @@ private:
     const MainMenus& menus_;
     int comPort_ = kDefaultPort;
     CommMode commMode_ = kDefaultMode;
+    bool fastTransfer_ = false;
     int skin_ = 1;
     int language_ = kDefaultLanguage;
 };

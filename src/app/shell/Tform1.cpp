@@ -15,6 +15,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/HelpManual.h"
 #include "shell/ProgramIcon.h"
+#include "shell/SerialPortsDialog.h"
 #include "shell/ShellOptions.h"
 #include "shell/Skins.h"
 #include "shell/TaboutForm.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -55,6 +57,7 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     aboutForm_ = new TaboutForm(this);
     transferDialog_ = new TR_and_W(codeplug_, *MSComm1_, this);
     transferDialog_->setCommMode(options_->commMode());
+    transferDialog_->setFast(options_->fastTransfer());
     messageDialog_ = new Tmessage1(this);
     confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, pages_);
     fileCommands_ =
@@ -62,7 +65,14 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     transferCommands_ = std::make_unique<TransferCommands>(
         codeplug_, pages_, *transferDialog_, *confirmations_,
         TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write});
-    transferCommands_->setPort(*MSComm1_, [this] { return MSComm1_->probe(); });
+    transferCommands_->setPort(
+        *MSComm1_,
+        [this] {
+            PortError why;
+            MSComm1_->probe(&why);
+            return why;
+        },
+        [this] { return MSComm1_->device().toStdString(); });
     wireCommands();
 }
 
@@ -90,8 +100,9 @@ void Tform1::setFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
     fileCommands_->setDialogs(std::move(dialogs));
 }
 
-void Tform1::useLinkPort(LinkPort& port, std::function<bool()> probe) {
-    transferCommands_->setPort(port, std::move(probe));
+void Tform1::useLinkPort(LinkPort& port, std::function<PortError()> probe) {
+    transferCommands_->setPort(port, std::move(probe),
+                               [] { return std::string("/dev/ktr640-test"); });
 }
 
 void Tform1::buildWindow() {
@@ -143,6 +154,10 @@ void Tform1::wirePages() {
 
     connect(options_, &ShellOptions::portSelected, MSComm1_, &MSComm::setCommPort);
     connect(options_, &ShellOptions::commModeSelected, this, &Tform1::onCommModeSelected);
+    connect(options_, &ShellOptions::fastTransferSelected, this, [this](bool fast) {
+        if (transferDialog_)
+            transferDialog_->setFast(fast);
+    });
     connect(options_, &ShellOptions::skinSelected, this, [](int skin) { applySkin(*qApp, skin); });
     connect(options_, &ShellOptions::languageSelected, this, &Tform1::onLanguageSelected);
 }
@@ -168,9 +183,11 @@ void Tform1::wireCommands() {
     connect(transferDialog_, &TR_and_W::transferFinished, this, [this](bool ok) {
         if (transferDialog_->direction() == TransferDirection::Read)
             pages_.loadAll();
-        if (!ok)
-            confirmations_->notify(codeplug_.texts.errorCaption, codeplug_.texts.linkErrorText);
+        transferCommands_->reportOutcome(ok);
     });
+    connect(menus_.testConnection, &QAction::triggered, this,
+            [this] { transferCommands_->testConnection(); });
+    connect(menus_.serialPorts, &QAction::triggered, this, &Tform1::chooseSerialPorts);
 }
 
 void Tform1::formCreate() {
@@ -185,6 +202,7 @@ void Tform1::formCreate() {
     MSComm1_->setPortDevices(config_.portDevices);
     options_->selectPort(ShellOptions::validPort(config_.com));
     options_->selectCommMode(ShellOptions::validMode(config_.commode));
+    options_->selectFastTransfer(config_.fast);
     options_->selectSkin(ShellOptions::validSkin(config_.skin));
     options_->setLanguage(config_.lang);
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
@@ -215,6 +233,7 @@ void Tform1::formShow() {
 void Tform1::formDestroy() {
     config_.com = options_->comPort();
     config_.commode = static_cast<int>(options_->commMode());
+    config_.fast = options_->fastTransfer();
     config_.skin = options_->skin();
     config_.lang = options_->language();
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
@@ -228,6 +247,17 @@ void Tform1::onCommModeSelected(CommMode mode) {
         codeplug_.channels.switchOffAllVox();
     if (transferDialog_)
         transferDialog_->setCommMode(mode);
+}
+
+void Tform1::chooseSerialPorts() {
+    SerialPortsDialog dialog(
+        config_.portDevices, codeplug_.texts,
+        {messageDialog_->okButton()->text(), messageDialog_->cancelButton()->text()}, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Written to the [serial] section of myini.ini at exit, with the rest.
+    config_.portDevices = dialog.assigned();
+    MSComm1_->setPortDevices(config_.portDevices);
 }
 
 void Tform1::loadLanguage(const QString& packName) {

@@ -3,6 +3,7 @@
 #include "files/ConfigFile.h"
 #include "language/TextWindows.h"
 #include "link/CommMode.h"
+#include "link/PortError.h"
 #include "model/Codeplug.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPages.h"
@@ -66,7 +67,8 @@ public:
     void openFile(const QString& path);
 
     // Transfers go through another port (tests: a virtual radio on virtual time).
-    void useLinkPort(LinkPort& port, std::function<bool()> probe);
+    // The cable test names the device "/dev/ktr640-test".
+    void useLinkPort(LinkPort& port, std::function<PortError()> probe);
     // Replaces the desktop's file dialogs (tests answer them directly).
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
@@ -82,6 +84,7 @@ private:
     void formDestroy();
     void onCommModeSelected(CommMode mode);
     void onLanguageSelected(int language);
+    void chooseSerialPorts();
     void loadLanguage(const QString& packName);
 
     const ProgramFiles files_;

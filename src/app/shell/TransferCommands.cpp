@@ -2,6 +2,8 @@
 
 #include "common/QtText.h"
 #include "link/LinkPort.h"
+#include "link/LinkTexts.h"
+#include "link/RadioProbe.h"
 #include "model/Codeplug.h"
 #include "shell/Confirmations.h"
 #include "shell/MainPages.h"
@@ -17,9 +19,10 @@ TransferCommands::TransferCommands(Codeplug& codeplug, const MainPages& pages, T
     : codeplug_(codeplug), pages_(pages), dialog_(dialog), confirmations_(confirmations),
       triggers_(triggers) {}
 
-void TransferCommands::setPort(LinkPort& port, Probe probe) {
+void TransferCommands::setPort(LinkPort& port, Probe probe, DeviceName device) {
     dialog_.setPort(port);
     probe_ = std::move(probe);
+    device_ = std::move(device);
 }
 
 void TransferCommands::read() {
@@ -34,8 +37,10 @@ void TransferCommands::enter(TransferDirection direction) {
     if (!pages_.finishChannelEditing(ChannelGridOverlays::Closing::All))
         return;
 
-    if (probe_ && !probe_()) {
-        confirmations_.notify(codeplug_.texts.errorCaption, codeplug_.texts.portErrorText);
+    if (const PortError why = probe_ ? probe_() : PortError{}; why.kind != PortError::Kind::None) {
+        confirmations_.notify(
+            codeplug_.texts.errorCaption,
+            noticeWithCause(codeplug_.texts.portErrorText, portErrorText(why, codeplug_.texts)));
         return;
     }
 
@@ -46,6 +51,28 @@ void TransferCommands::enter(TransferDirection direction) {
     // A port that cannot be opened now shows up as a link failure at the transfer.
     dialog_.port().setPortOpen(true);
     dialog_.exec();
+}
+
+void TransferCommands::reportOutcome(bool ok) {
+    if (ok)
+        return;
+    const UiTexts& texts = codeplug_.texts;
+    const LinkFailure& failure = dialog_.lastFailure();
+    if (failure.reason == LinkFailure::Reason::Cancelled) {
+        confirmations_.notify(texts.text(TextId::cancelCaption),
+                              cancelText(failure, dialog_.direction(), texts));
+        return;
+    }
+    // The described notice first; the line below it says where the transfer stopped and why.
+    confirmations_.notify(texts.errorCaption,
+                          noticeWithCause(texts.linkErrorText, failureLine(failure, texts)));
+}
+
+void TransferCommands::testConnection() {
+    const ProbeResult result = probeRadio(dialog_.port());
+    const std::string device = device_ ? device_() : std::string();
+    confirmations_.notify(codeplug_.texts.text(TextId::testConnectionCaption),
+                          probeText(result, device, dialog_.commMode(), codeplug_.texts));
 }
 
 } // namespace ktr::app

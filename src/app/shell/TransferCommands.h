@@ -19,11 +19,16 @@ class Confirmations;
 class TR_and_W;
 struct MainPages;
 
-// Read from radio and Write to radio: the entry actions that lead into the transfer dialog.
+// Read from radio and Write to radio: the entry actions that lead into the transfer dialog,
+// the notice that says how a transfer ended, and the cable test (Options > "Test
+// connection…").
 class TransferCommands {
 public:
-    // The exclusive open and close of the selected port before the dialog opens.
-    using Probe = std::function<bool()>;
+    // The exclusive open and close of the selected port before the dialog opens: why it cannot
+    // be opened (Kind::None when it can).
+    using Probe = std::function<PortError()>;
+    // The device of the selected port, as the cable test names it.
+    using DeviceName = std::function<std::string()>;
 
     struct Triggers {
         const QAction* readItem; // its caption becomes the dialog's caption
@@ -35,10 +40,15 @@ public:
     TransferCommands(Codeplug& codeplug, const MainPages& pages, TR_and_W& dialog,
                      Confirmations& confirmations, Triggers triggers);
 
-    void setPort(LinkPort& port, Probe probe);
+    void setPort(LinkPort& port, Probe probe, DeviceName device = {});
 
     void read();
     void write();
+    // After a transfer: nothing when it succeeded; the link failure notice with the line that
+    // says where and why; or how far a cancelled one got.
+    void reportOutcome(bool ok);
+    // Tests the cable on the selected port and says what answers, in a notice.
+    void testConnection();
 
 private:
     void enter(TransferDirection direction);
@@ -49,6 +59,7 @@ private:
     Confirmations& confirmations_;
     Triggers triggers_;
     Probe probe_;
+    DeviceName device_;
 };
 
 } // namespace ktr::app

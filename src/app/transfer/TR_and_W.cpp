@@ -3,6 +3,7 @@
 #include "common/ProductInfo.h"
 #include "common/WindowPlacement.h"
 #include "link/LinkPort.h"
+#include "link/LinkTexts.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
 #include "util/Signal.h"
@@ -28,7 +29,8 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       codeplug_(codeplug), port_(&port), gauge_(new QProgressBar(this)),
       status_(new QLabel(product::statusLine(), this)), transferButton_(new QPushButton(this)),
-      closeButton_(new QPushButton(tr("关闭"), this)) {
+      closeButton_(new QPushButton(tr("关闭"), this)),
+      cancelButton_(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("TR_and_W"));
     setModal(true);
 
@@ -41,13 +43,19 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     transferButton_->setMinimumWidth(100);
     closeButton_->setObjectName(QStringLiteral("bsSkinButton2"));
     closeButton_->setMinimumWidth(100);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setMinimumWidth(100);
+    cancelButton_->setEnabled(false);
     connect(transferButton_, &QPushButton::clicked, this, &TR_and_W::runTransfer);
+    connect(cancelButton_, &QPushButton::clicked, this, &TR_and_W::cancelTransfer);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(transferButton_);
-    buttons->addSpacing(24);
+    buttons->addSpacing(16);
+    buttons->addWidget(cancelButton_);
+    buttons->addSpacing(16);
     buttons->addWidget(closeButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
@@ -86,19 +94,37 @@ void TR_and_W::runTransfer() {
     running_ = true;
     transferButton_->setEnabled(false);
     closeButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
     gauge_->setValue(0);
+    const QString idleStatus = status_->text();
 
     LinkTransfer transfer(*port_, codeplug_, mode_);
     transfer.setStartChannel(startChannel_);
+    transfer.setFast(fast_);
     const ScopedConnection progress(transfer.progress,
                                     [this](int count) { gauge_->setValue(count); });
     const ScopedConnection channels(transfer.channelsRead, [this] { emit channelsRead(); });
+    const ScopedConnection stages(transfer.stageChanged, [this](TransferStage stage) {
+        status_->setText(QString::fromStdString(stageText(stage, direction_, codeplug_.texts)));
+    });
+    transfer_ = &transfer;
     const bool ok = transfer.run(direction_);
+    transfer_ = nullptr;
+    lastFailure_ = transfer.failure();
 
+    status_->setText(idleStatus);
     running_ = false;
+    cancelButton_->setEnabled(false);
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);
     emit transferFinished(ok);
+}
+
+void TR_and_W::cancelTransfer() {
+    if (!transfer_)
+        return;
+    transfer_->requestCancel();
+    cancelButton_->setEnabled(false); // once is enough: it ends after this exchange
 }
 
 void TR_and_W::done(int result) {

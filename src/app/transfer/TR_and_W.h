@@ -17,8 +17,10 @@ struct Codeplug;
 
 namespace ktr::app {
 
-// The transfer dialog: runs one read or write of the radio at a time and shows its progress.
-// The port is open while the dialog is; closing is refused while a transfer runs.
+// The transfer dialog: runs one read or write of the radio at a time and shows its progress,
+// with the stage and channel in the status line while it runs. Cancel stops a running transfer
+// after the exchange in progress. The port is open while the dialog is; closing is refused
+// while a transfer runs.
 class TR_and_W : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +29,10 @@ public:
     void setPort(LinkPort& port) { port_ = &port; }
     LinkPort& port() const { return *port_; }
     void setCommMode(CommMode mode) { mode_ = mode; }
+    CommMode commMode() const { return mode_; }
+    // The fast link (Options > "Fast transfer").
+    void setFast(bool fast) { fast_ = fast; }
+    bool fast() const { return fast_; }
 
     // Entry action: caption, transfer button caption, direction (the dialog's tag) and gauge.
     void prepare(TransferDirection direction, const QString& caption, const QString& buttonCaption);
@@ -39,10 +45,15 @@ public:
     QProgressBar* gauge() const { return gauge_; }
     QPushButton* transferButton() const { return transferButton_; }
     QPushButton* closeButton() const { return closeButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
     QLabel* statusLine() const { return status_; }
 
     // Runs the transfer (the transfer button's action).
     void runTransfer();
+    // Asks the running transfer to stop (the Cancel button's action).
+    void cancelTransfer();
+    // Why the last transfer failed (Reason::None after a successful one).
+    const LinkFailure& lastFailure() const { return lastFailure_; }
 
     void done(int result) override;
 
@@ -62,14 +73,18 @@ private:
     Codeplug& codeplug_;
     LinkPort* port_;
     CommMode mode_ = CommMode::DualHead;
+    bool fast_ = false;
     TransferDirection direction_ = TransferDirection::Read;
     std::optional<int> startChannel_;
     bool running_ = false;
+    LinkTransfer* transfer_ = nullptr; // while one runs
+    LinkFailure lastFailure_;
 
     QProgressBar* gauge_;
     QLabel* status_;
     QPushButton* transferButton_;
     QPushButton* closeButton_;
+    QPushButton* cancelButton_;
 };
 
 } // namespace ktr::app

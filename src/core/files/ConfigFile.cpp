@@ -130,6 +130,7 @@ AppConfig parseConfig(std::string_view bytes) {
     config.lang = reader.integer(kOpen, "lang", config.lang);
     if (!isKnownLanguage(config.lang))
         config.lang = 0;
+    config.fast = reader.integer(kOpen, "fast", 0) == 1;
     for (int i = 0; i < kBandFieldCount; ++i)
         config.bands[i] = loadBandList(reader, kBandListKeys[i]);
     for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
@@ -160,6 +161,9 @@ std::string composeConfig(std::string_view existing, const AppConfig& config) {
     setInteger(kOpen, "commode", config.commode);
     setInteger(kOpen, "skin", config.skin);
     setInteger(kOpen, "lang", isKnownLanguage(config.lang) ? config.lang : 0);
+    // A file that never had the fast link on stays as it was.
+    if (config.fast || ini.value(kOpen, "fast"))
+        setInteger(kOpen, "fast", config.fast ? 1 : 0);
     for (int i = 0; i < kBandFieldCount; ++i) {
         const BandListKeys& keys = kBandListKeys[i];
         const BandList& list = config.bands[i];

@@ -81,4 +81,9 @@ std::optional<std::string> LanguagePack::text(int id) const {
     return it->second;
 }
 
+std::string_view languagePackName(int language) {
+    constexpr std::string_view kNames[] = {"Chinese", "english", "Taiwan"};
+    return language >= 1 && language <= 3 ? kNames[language - 1] : std::string_view{};
+}
+
 } // namespace ktr

@@ -38,4 +38,8 @@ private:
     std::map<int, std::string> texts_;
 };
 
+// The pack of an interface language as myini.ini stores it: 1 "Chinese", 2 "english",
+// 3 "Taiwan"; empty for 0 (the built-in texts) and anything else.
+std::string_view languagePackName(int language);
+
 } // namespace ktr

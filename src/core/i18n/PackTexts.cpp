@@ -158,8 +158,7 @@ void applyValueTexts(const LanguagePack& pack, UiTexts& texts) {
 
 } // namespace
 
-void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {
-    UiTexts& texts = codeplug.texts;
+void applyPackToTexts(const LanguagePack& pack, UiTexts& texts) {
     applyValueTexts(pack, texts);
     setIfGiven(pack, 58, texts.errorCaption);
     setIfGiven(pack, 59, texts.portErrorText);
@@ -170,6 +169,10 @@ void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {
     for (const CatalogText& t : catalogTexts())
         if (auto given = pack.text(static_cast<int>(t.id)))
             texts.setText(t.id, std::move(*given));
+}
+
+void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {
+    applyPackToTexts(pack, codeplug.texts);
 
     ChannelTable& channels = codeplug.channels;
     for (const auto& [column, id] : kOtherHeaderIds)

@@ -30,7 +30,8 @@ std::string blockPlace(int address, const UiTexts& texts) {
     if (address >= link::channelRecordAddress(1) &&
         address <= link::channelRecordAddress(ChannelTable::kChannels) && address % 0x10 == 0)
         return numbered(TextId::linkPlaceChannelRecord, address / 0x10);
-    if (address >= link::aliasAddress(1) && address <= link::aliasAddress(ChannelTable::kChannels) &&
+    if (address >= link::aliasAddress(1) &&
+        address <= link::aliasAddress(ChannelTable::kChannels) &&
         (address - link::aliasAddress(0)) % link::kAliasBlockSize == 0)
         return numbered(TextId::linkPlaceChannelAlias,
                         (address - link::aliasAddress(0)) / link::kAliasBlockSize);
@@ -124,9 +125,9 @@ std::string stageText(const TransferStage& stage, TransferDirection direction,
     case TransferStage::Step::BandLimits:
         return texts.text(TextId::linkStageBandLimits);
     case TransferStage::Step::Channel:
-        return formatText(texts.text(reading ? TextId::linkStageReadingChannel
-                                             : TextId::linkStageWritingChannel),
-                          {std::to_string(stage.channel), std::to_string(ChannelTable::kChannels)});
+        return formatText(
+            texts.text(reading ? TextId::linkStageReadingChannel : TextId::linkStageWritingChannel),
+            {std::to_string(stage.channel), std::to_string(ChannelTable::kChannels)});
     case TransferStage::Step::RadioWide:
         return texts.text(reading ? TextId::linkStageReadingSettings
                                   : TextId::linkStageWritingSettings);
@@ -173,6 +174,10 @@ std::string cancelText(const LinkFailure& failure, TransferDirection direction,
     if (direction == TransferDirection::Write && failure.channel > 0)
         text += "\n" + texts.text(TextId::cancelledPartlyWritten);
     return text;
+}
+
+std::string noticeWithCause(const std::string& notice, const std::string& cause) {
+    return notice.empty() ? cause : notice + "\n" + cause;
 }
 
 std::string spacedHex(std::string_view pairs) {

@@ -24,6 +24,9 @@ std::string portErrorText(const PortError& error, const UiTexts& texts);
 // How far a cancelled transfer got; for a write, that the radio holds part of the codeplug.
 std::string cancelText(const LinkFailure& failure, TransferDirection direction,
                        const UiTexts& texts);
+// A notice with the line that says why below it (the notice alone when the pack gives it no
+// text, the line alone).
+std::string noticeWithCause(const std::string& notice, const std::string& cause);
 // Bytes as hex digit pairs, spaced for reading: "06 06 76 65".
 std::string spacedHex(std::string_view pairs);
 

@@ -3,7 +3,9 @@
 #include "VirtualClockPort.h"
 #include "VirtualRadio.h"
 #include "editor/ChannelEditPage.h"
+#include "link/LinkTexts.h"
 #include "link/MemoryMap.h"
+#include "model/TextCatalog.h"
 #include "shell/Confirmations.h"
 #include "shell/Tmessage1.h"
 #include "transfer/TR_and_W.h"
@@ -47,7 +49,7 @@ class Transfer : public ShellFixture {
 protected:
     void SetUp() override {
         start();
-        form->useLinkPort(port, [] { return true; });
+        form->useLinkPort(port, [] { return PortError{}; });
     }
 
     // Opens the dialog with the command, presses the transfer button once and closes it.
@@ -161,7 +163,12 @@ TEST_F(Transfer, AFailedTransferShowsTheLinkNoticeAndTheDialogStaysOpen) {
     });
     control<QToolButton>("bsSkinSpeedButton4")->click();
     EXPECT_EQ(notice.first, codeplug().texts.errorCaption);
-    EXPECT_EQ(notice.second, codeplug().texts.linkErrorText);
+    const LinkFailure silent{.reason = LinkFailure::Reason::NoAnswer,
+                             .stage = LinkFailure::Stage::Handshake,
+                             .count = 6};
+    EXPECT_EQ(notice.second, noticeWithCause(codeplug().texts.linkErrorText,
+                                             failureLine(silent, codeplug().texts)))
+        << "the described notice, then where and why";
     EXPECT_TRUE(openAfterNotice);
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
     EXPECT_FALSE(port.sentFrames().empty());
@@ -257,6 +264,81 @@ TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
     EXPECT_TRUE(port.sentFrames().empty()) << "no dialog, no transfer";
 }
 
+// The fast link, Cancel and the stage in the status line, through the dialog.
+TEST_F(Transfer, CancelStopsAfterTheExchangeInProgressAndSaysHowFarItGot) {
+    bool cancelEnabledIdle = true, cancelEnabledRunning = false, cancelEnabledAfter = true;
+    QString stageShown, statusAfter, statusBefore;
+    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+        cancelEnabledIdle = dialog.cancelButton()->isEnabled();
+        statusBefore = dialog.statusLine()->text();
+        expectNotice();
+        port.setOnOutput([&](const sim::VirtualClockPort::SentFrame& f) {
+            if (f.bytes[0] == 0x57 && f.bytes[2] == 0x03 && f.bytes[3] == 0xA0) { // channel 58
+                cancelEnabledRunning = dialog.cancelButton()->isEnabled();
+                stageShown = dialog.statusLine()->text();
+                dialog.cancelButton()->click();
+            }
+        });
+        dialog.transferButton()->click();
+        port.setOnOutput({});
+        cancelEnabledAfter = dialog.cancelButton()->isEnabled();
+        statusAfter = dialog.statusLine()->text();
+        dialog.closeButton()->click();
+    });
+    action("N2")->trigger();
+
+    EXPECT_FALSE(cancelEnabledIdle);
+    EXPECT_TRUE(cancelEnabledRunning);
+    EXPECT_FALSE(cancelEnabledAfter);
+    EXPECT_EQ(stageShown, QString::fromUtf8("正在写入第 58 信道（共 128 个）"));
+    EXPECT_EQ(statusAfter, statusBefore) << "the product line again";
+    EXPECT_EQ(notice.first, codeplug().texts.text(TextId::cancelCaption));
+    EXPECT_EQ(notice.second, "已取消：传输到第 57 信道为止（共 128 个）。\n"
+                             "对讲机中现在是只写入了一部分的数据，请重新写入。");
+    EXPECT_EQ(port.sentFrames().back().hex(), "64016F0A") << "the end command is the last frame";
+    EXPECT_EQ(radio.acceptedWrites().back(), link::channelRecordAddress(58));
+}
+
+TEST_F(Transfer, TheFastLinkSendsTheSameFramesSooner) {
+    const auto readOnce = [&] {
+        port.clearSentFrames();
+        const long long start = port.nowMs();
+        transfer(action("gs1"));
+        std::vector<std::string> frames;
+        for (const auto& f : port.sentFrames())
+            frames.push_back(f.hex());
+        return std::pair{frames, port.nowMs() - start};
+    };
+    port.setReplyDelay(5);
+    const auto [described, describedMs] = readOnce();
+    action("FastTransfer1")->trigger();
+    EXPECT_TRUE(control<TR_and_W>("TR_and_W")->fast());
+    const auto [fast, fastMs] = readOnce();
+    EXPECT_EQ(fast, described);
+    EXPECT_LT(fastMs * 2, describedMs);
+    EXPECT_EQ(codeplug().channels.field(64, ChannelField::alias), "A.B/C*");
+
+    exitProgram();
+    EXPECT_TRUE(storedConfig().fast) << "remembered in myini.ini";
+    start();
+    EXPECT_TRUE(action("FastTransfer1")->isChecked());
+    EXPECT_TRUE(control<TR_and_W>("TR_and_W")->fast());
+}
+
+TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
+    for (const bool silent : {false, true}) {
+        radio.setSilent(silent);
+        expectNotice();
+        action("TestConnection1")->trigger();
+        EXPECT_EQ(notice.first, codeplug().texts.text(TextId::testConnectionCaption));
+        EXPECT_EQ(notice.second,
+                  silent ? "/dev/ktr640-test 上没有收到任何字节：对讲机没有开机，或编程线没有插好"
+                         : "/dev/ktr640-test 上的 KTR640 应答正常");
+        EXPECT_FALSE(port.isPortOpen());
+    }
+    EXPECT_EQ(radio.endCommands(), 1) << "only the radio that answered got the end command";
+}
+
 using PortProbe = ShellFixture;
 
 TEST_F(PortProbe, APortThatCannotBeOpenedIsReportedBeforeAnyDialog) {
@@ -270,7 +352,10 @@ TEST_F(PortProbe, APortThatCannotBeOpenedIsReportedBeforeAnyDialog) {
     });
     action("N2")->trigger();
     EXPECT_EQ(caption.toStdString(), codeplug().texts.errorCaption);
-    EXPECT_EQ(text.toStdString(), codeplug().texts.portErrorText);
+    const PortError missing{.kind = PortError::Kind::NoSuchDevice,
+                            .device = path(QStringLiteral("no-such-tty")).toStdString()};
+    EXPECT_EQ(text.toStdString(), noticeWithCause(codeplug().texts.portErrorText,
+                                                  portErrorText(missing, codeplug().texts)));
     EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
 }

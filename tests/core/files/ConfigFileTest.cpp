@@ -118,6 +118,25 @@ TEST_F(ConfigFile, PortDevicesSurviveARun) {
     EXPECT_EQ(reloaded.portDevices, config.portDevices);
 }
 
+TEST_F(ConfigFile, TheFastLinkIsWrittenOnceItWasOn) {
+    storeConfig(file, AppConfig{});
+    const std::string without = test::readBytes(file);
+    EXPECT_EQ(without.find("fast"), std::string::npos)
+        << "a file that never had it stays as it was";
+    EXPECT_FALSE(loadConfig(file).fast);
+
+    AppConfig config;
+    config.fast = true;
+    storeConfig(file, config);
+    EXPECT_NE(test::readBytes(file).find("lang=1\r\nfast=1\r\n"), std::string::npos);
+    EXPECT_TRUE(loadConfig(file).fast);
+    config.fast = false;
+    storeConfig(file, config);
+    EXPECT_NE(test::readBytes(file).find("fast=0\r\n"), std::string::npos);
+    EXPECT_FALSE(loadConfig(file).fast);
+    EXPECT_FALSE(loadFrom("[open]\r\nfast=2\r\n").fast) << "only 1 turns it on";
+}
+
 TEST_F(ConfigFile, StoreCreatesAMissingFolder) {
     const fs::path perUser = dir / "config" / "ktr640" / "myini.ini";
     storeConfig(perUser, AppConfig{});

@@ -1,0 +1,183 @@
+// ktr640-cli's link commands as a user runs them: several radios at once, a transfer stopped by
+// a signal, the cable test and the port list, against ktr640-sim (the transfers in fast mode).
+#include "CliProcess.h"
+#include "files/ChannelFile.h"
+#include "model/Codeplug.h"
+
+#include <QSerialPort>
+#include <csignal>
+#include <fstream>
+
+namespace ktr::test {
+namespace {
+
+using CliLink = CliEndToEnd;
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A ktr640-cli that keeps running while the test watches its standard error.
+class RunningCli {
+public:
+    RunningCli(const QString& program, const QStringList& args) {
+        process_.start(program, args);
+        process_.waitForStarted(5000);
+    }
+    // Waits until standard error holds text (at most timeoutMs).
+    bool waitFor(const std::string& text, int timeoutMs = 30000) {
+        for (int waited = 0; err_.find(text) == std::string::npos && waited < timeoutMs;
+             waited += 50) {
+            process_.waitForReadyRead(50);
+            err_ += process_.readAllStandardError().toStdString();
+        }
+        return err_.find(text) != std::string::npos;
+    }
+    void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
+    CliRun finish() {
+        process_.waitForFinished(30000);
+        err_ += process_.readAllStandardError().toStdString();
+        return {process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1,
+                process_.readAllStandardOutput().toStdString(), err_};
+    }
+
+private:
+    QProcess process_;
+    std::string err_;
+};
+
+// The last frame the simulator saw from the program, from its --verbose log.
+std::string lastFrameSeen(Simulator& radio) {
+    const std::string log = radio.said();
+    const auto at = log.rfind("PC    -> ");
+    return at == std::string::npos ? "" : log.substr(at + 9, log.find('\n', at) - at - 9);
+}
+
+TEST_F(CliLink, OneFileIntoTwoRadiosAtOnceWithASummaryLinePerPort) {
+    const std::string image = (dir / "radio.img").string();
+    Simulator radio(toArgs({"--image", image}));
+    Simulator silent(toArgs({"--silent"}));
+    ASSERT_FALSE(radio.device().empty());
+    ASSERT_FALSE(silent.device().empty());
+    const QString cli = englishCli();
+
+    const CliRun write = runCli(toArgs({"write", "--port", radio.device(), "--port",
+                                        silent.device(), "--fast", fixture.string()}),
+                                cli);
+    EXPECT_EQ(write.exitCode, 1) << write.err;
+    EXPECT_NE(write.err.find(radio.device() + ": wrote " + fixture.string() + " into the radio\n"),
+              std::string::npos)
+        << write.err;
+    EXPECT_NE(
+        write.err.find(silent.device() + ": write failed: Handshake: no answer in 6 attempts"),
+        std::string::npos)
+        << write.err;
+    EXPECT_NE(write.err.find(radio.device() + " write: 100% (148/148)"), std::string::npos)
+        << "a progress line per port";
+
+    // What the first radio got reads back, again in fast mode.
+    const fs::path back = dir / "back.vkx";
+    const CliRun read =
+        runCli(toArgs({"read", "--port", radio.device(), "--out", back.string(), "--fast"}), cli);
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    Codeplug written, readBack;
+    channelfile::open(fixture, written);
+    channelfile::open(back, readBack);
+    EXPECT_EQ(channelfile::compose(readBack), channelfile::compose(written));
+}
+
+TEST_F(CliLink, ASignalStopsTheTransferAfterTheExchangeInProgress) {
+    Simulator radio(toArgs({"--verbose"}));
+    ASSERT_FALSE(radio.device().empty());
+    const QString cli = englishCli();
+    const fs::path out = dir / "kept.vkx";
+    std::ofstream(out, std::ios::binary) << "kept";
+
+    RunningCli read(cli, toArgs({"read", "--port", radio.device(), "--out", out.string()}));
+    ASSERT_TRUE(read.waitFor("read: 25%"));
+    read.signal(SIGINT);
+    const CliRun stopped = read.finish();
+    EXPECT_EQ(stopped.exitCode, 130);
+    EXPECT_NE(stopped.err.find("ktr640-cli: read stopped: Cancelled after channel "),
+              std::string::npos)
+        << stopped.err;
+    EXPECT_EQ(fileText(out), "kept") << "the output file stays as it was";
+    EXPECT_EQ(lastFrameSeen(radio), "64 01 6F 0A") << "the end command is the last frame";
+
+    // SIGTERM to a write into several radios reaches each of them.
+    Simulator second(toArgs({}));
+    RunningCli write(cli, toArgs({"write", "--port", radio.device(), "--port", second.device(),
+                                  fixture.string()}));
+    ASSERT_TRUE(write.waitFor("write: 25%"));
+    write.signal(SIGTERM);
+    const CliRun both = write.finish();
+    EXPECT_EQ(both.exitCode, 130);
+    EXPECT_NE(both.err.find(radio.device() + ": write stopped: Cancelled after channel "),
+              std::string::npos)
+        << both.err;
+    EXPECT_NE(both.err.find("The radio now holds a partly written codeplug"), std::string::npos);
+    EXPECT_NE(both.err.find(second.device() + ": write stopped: "), std::string::npos);
+    EXPECT_EQ(lastFrameSeen(radio), "64 01 6F 0A");
+}
+
+TEST_F(CliLink, TheCableTestSaysWhatAnswers) {
+    Simulator radio(toArgs({}));
+    Simulator singleHead(toArgs({"--single-head"}));
+    Simulator off(toArgs({"--silent"}));
+    Simulator offSingleHead(toArgs({"--silent", "--single-head"}));
+    Simulator busy(toArgs({}));
+    QSerialPort holder(QString::fromStdString(busy.device()));
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << "another program holds the port";
+    const QString cli = englishCli();
+    const std::string none = "/dev/ktr640-no-such-port";
+
+    const struct {
+        std::string port;
+        std::vector<std::string> extra;
+        int status;
+        std::string line;
+    } cases[] = {
+        {radio.device(), {}, 0, "a KTR640 answers on " + radio.device()},
+        {singleHead.device(), {"--single-head"}, 0, "a KTR640 answers on " + singleHead.device()},
+        {singleHead.device(),
+         {},
+         0,
+         "a KTR640 answers on " + singleHead.device() +
+             ": the cable echoes every frame (a single-head cable) but dual-head mode is set"},
+        {none, {}, 1, "the device " + none + " does not exist"},
+        {busy.device(), {}, 1, busy.device() + " is held by another program"},
+        {off.device(), {}, 1, "no bytes at all on " + off.device()},
+        {offSingleHead.device(), {"--single-head"}, 1, "only an echo on " + offSingleHead.device()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        QStringList args = toArgs({"probe", "--port", c.port});
+        for (const std::string& e : c.extra)
+            args << QString::fromStdString(e);
+        const CliRun probe = runCli(args, cli);
+        EXPECT_EQ(probe.exitCode, c.status) << probe.err;
+        EXPECT_EQ(probe.out.rfind(c.line, 0), 0u) << probe.out;
+        EXPECT_EQ(std::count(probe.out.begin(), probe.out.end(), '\n'), 1) << "one line";
+    }
+
+    // An ordinary user may not open a root's terminal.
+    if (::geteuid() == 0) {
+        const CliRun denied = runCli(toArgs({"probe", "--port", radio.device()}), cli, true);
+        EXPECT_EQ(denied.exitCode, 1);
+        EXPECT_EQ(denied.out.rfind("no permission to open " + radio.device(), 0), 0u)
+            << denied.out << denied.err;
+    }
+}
+
+TEST_F(CliLink, ThePortListShowsThePortsWhoseDeviceIsMissing) {
+    const QString cli = englishCli("com1=/dev/ktr640-none\r\n");
+    const CliRun ports = runCli(toArgs({"ports"}), cli);
+    EXPECT_EQ(ports.exitCode, 0) << ports.err;
+    EXPECT_EQ(ports.out.rfind("Device", 0), 0u) << ports.out;
+    EXPECT_NE(ports.out.find("COM1: the device /dev/ktr640-none does not exist"), std::string::npos)
+        << ports.out;
+}
+
+} // namespace
+} // namespace ktr::test

@@ -96,7 +96,8 @@ TEST_F(InstalledPrograms, TheCommandLineToolShowsAFileAndMapsPortsPerUser) {
         "ktr640-cli", {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("COM2"),
                        QStringLiteral("--out"), home.filePath(QStringLiteral("radio.vkx"))});
     EXPECT_EQ(read.exitCode, 1);
-    EXPECT_TRUE(read.err.contains(QStringLiteral("cannot open /nonexistent/ktr640-cable")))
+    // The message is in the interface language of that myini.ini; it names the device.
+    EXPECT_TRUE(read.err.contains(QStringLiteral("/nonexistent/ktr640-cable")))
         << read.err.toStdString();
 }
 

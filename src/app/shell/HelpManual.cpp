@@ -1,9 +1,7 @@
 #include "shell/HelpManual.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace ktr::app {
 namespace {
@@ -26,13 +24,6 @@ QString manualPath(const QStringList& folders, int language) {
         }
     }
     return {};
-}
-
-bool openManual(const QStringList& folders, int language) {
-    const QString path = manualPath(folders, language);
-    if (path.isEmpty())
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace ktr::app

@@ -9,8 +9,4 @@ namespace ktr::app {
 // while the interface is English. Empty when there is none.
 QString manualPath(const QStringList& folders, int language);
 
-// Help: opens the manual with the desktop's handler. A missing manual is ignored.
-// Returns whether a manual was handed to the desktop.
-bool openManual(const QStringList& folders, int language);
-
 } // namespace ktr::app

@@ -14,6 +14,7 @@
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/HelpManual.h"
+#include "shell/HelpWindow.h"
 #include "shell/ProgramIcon.h"
 #include "shell/SerialPortsDialog.h"
 #include "shell/ShellOptions.h"
@@ -172,8 +173,7 @@ void Tform1::wireCommands() {
     for (std::size_t i = 0; i < menus_.pages.size(); ++i)
         connect(menus_.pages[i], &QAction::triggered, this,
                 [this, i] { tabs_->setCurrentIndex(static_cast<int>(i)); });
-    connect(menus_.helpContents, &QAction::triggered, this,
-            [this] { openManual(files_.dataFolders, options_->language()); });
+    connect(menus_.helpContents, &QAction::triggered, this, &Tform1::showHelp);
     connect(menus_.about, &QAction::triggered, aboutForm_, &QDialog::exec);
     connect(toolBar_.toTray, &QToolButton::clicked, tray_, &TrayIcon::minimiseToTray);
 
@@ -239,6 +239,18 @@ void Tform1::formDestroy() {
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
         config_.bands[i] = codeplug_.settings.bandList(kBandFields[i]);
     runShowingError(nullptr, [this] { storeConfig(nativePath(files_.configFile), config_); });
+}
+
+void Tform1::showHelp() {
+    // Always the program's own window: it needs no launcher for HTML files (a session without
+    // one did nothing at all), shows the manual alike on every desktop, and follows the
+    // interface language. A missing manual does nothing, as before.
+    const QString manual = manualPath(files_.dataFolders, options_->language());
+    if (manual.isEmpty())
+        return;
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->showManual(manual, toQString(codeplug_.texts.text(TextId::helpWindowTitle)));
 }
 
 void Tform1::onCommModeSelected(CommMode mode) {

@@ -27,6 +27,7 @@ namespace ktr::app {
 class Confirmations;
 class FileDialogs;
 class FileCommands;
+class HelpWindow;
 class ShellOptions;
 class TaboutForm;
 class Tmessage1;
@@ -82,6 +83,7 @@ private:
     void formCreate();
     void formShow();
     void formDestroy();
+    void showHelp();
     void onCommModeSelected(CommMode mode);
     void onLanguageSelected(int language);
     void chooseSerialPorts();
@@ -106,6 +108,7 @@ private:
     TaboutForm* aboutForm_ = nullptr;
     TR_and_W* transferDialog_ = nullptr;
     Tmessage1* messageDialog_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
     std::unique_ptr<Confirmations> confirmations_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<TransferCommands> transferCommands_;

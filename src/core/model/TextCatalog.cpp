@@ -9,6 +9,7 @@ constexpr CatalogText kTexts[] = {
     // 147-199: messages a new user meets
     {TextId::notFloatValue, "'%1' is not a valid floating point value"},
     {TextId::notIntegerValue, "'%1' is not a valid integer value"},
+    {TextId::helpWindowTitle, "KTR640 用户手册"},
     {TextId::fileNotRegular, "无法读取 %1：它不是普通文件"},
     {TextId::fileTooLarge, "无法读取 %1：文件大于 %2 KB"},
     {TextId::notChannelFile, "%1 不是 KTR640 信道文件"},

@@ -12,6 +12,7 @@ enum class TextId : int {
     // 147-199: messages a new user meets (file and conversion errors, help window, entry checks)
     notFloatValue = 147,   // the built-in form is the described wording
     notIntegerValue = 148, // the built-in form is the described wording
+    helpWindowTitle = 149,
     // 170-189: files that cannot be taken
     fileNotRegular = 170,      // %1 the file
     fileTooLarge = 171,        // %1 the file, %2 the bound in KB

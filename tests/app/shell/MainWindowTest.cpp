@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "shell/HelpManual.h"
+#include "shell/HelpWindow.h"
 #include "shell/ProgramFiles.h"
 #include "shell/ShellOptions.h"
 #include "shell/Skins.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace ktr::app::testing {
@@ -149,7 +151,6 @@ TEST_F(MainWindow, AboutBoxShowsItsLinesAndCloses) {
 
 TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
     EXPECT_TRUE(manualPath({dir.path()}, 1).isEmpty());
-    EXPECT_FALSE(openManual({dir.path()}, 1)) << "a missing manual is ignored";
 
     for (const char* name : {"KTR640.html", "KTR640_en.html"}) {
         QFile file(path(QLatin1String(name)));
@@ -159,6 +160,37 @@ TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
     EXPECT_EQ(manualPath({dir.path()}, 2), path(QStringLiteral("KTR640_en.html")));
     QFile::remove(path(QStringLiteral("KTR640_en.html")));
     EXPECT_EQ(manualPath({dir.path()}, 2), path(QStringLiteral("KTR640.html")));
+}
+
+// Help needs no launcher for HTML files: the manual opens in the program's own window, in the
+// interface language, and a second Help brings the same window back.
+TEST_F(MainWindow, HelpShowsTheManualInTheProgramsOwnWindow) {
+    start();
+    action("H2")->trigger();
+    EXPECT_EQ(form->findChild<HelpWindow*>(), nullptr) << "a missing manual is ignored";
+
+    QFile file(path(QStringLiteral("KTR640.html")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>manual</title></head><body><h1 id=\"start\">开始</h1>"
+               "<p>Read the radio with Ctrl+R.</p></body></html>");
+    file.close();
+    action("H2")->trigger();
+    auto* help = control<HelpWindow>("helpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->objectName(), "helpWindow");
+    EXPECT_EQ(help->windowTitle(), QString::fromUtf8("KTR640 用户手册"));
+    auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source().toLocalFile(), path(QStringLiteral("KTR640.html")));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Read the radio with Ctrl+R.")));
+
+    help->close();
+    codeplug().texts.setText(TextId::helpWindowTitle, "KTR640 User Manual");
+    action("H2")->trigger();
+    EXPECT_EQ(form->findChildren<HelpWindow*>().size(), 1);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), "KTR640 User Manual");
 }
 
 TEST_F(MainWindow, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {

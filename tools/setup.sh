@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev
-          qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+          qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n
           fonts-dejavu-core fonts-wqy-microhei
           desktop-file-utils appstream groff-base)
 if [ "${1:-}" = "package" ]; then packages+=(dpkg-dev file); fi

@@ -8,12 +8,13 @@
 #include "files/ChannelFile.h"
 #include "files/ConfigFile.h"
 #include "files/FileIo.h"
+#include "link/ChannelCheck.h"
 #include "link/LinkTexts.h"
 #include "link/LinkTransfer.h"
 #include "link/RadioProbe.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
-#include "util/ConversionError.h"
+#include "model/TextError.h"
 
 #include <algorithm>
 #include <ostream>
@@ -44,9 +45,7 @@ void selectPort(MSComm& comm, const std::string& port, const std::filesystem::pa
 std::optional<std::string> openChannelFile(const std::string& file, Codeplug& codeplug) {
     try {
         channelfile::open(file, codeplug);
-    } catch (const ConversionError& e) { // names the value, not the file
-        return file + ": " + e.what();
-    } catch (const std::exception& e) { // names the file
+    } catch (const std::exception& e) { // names the file (and the line)
         return e.what();
     }
     return std::nullopt;
@@ -136,6 +135,12 @@ int writeRadio(const CliCommand& command, const CliEnvironment& env) {
     Codeplug codeplug; // settings the file does not carry keep their start-up values
     if (const auto error = openChannelFile(command.file, codeplug))
         return failWith(env, *error);
+    // Named before the port is touched, rather than as a failed write after the handshake.
+    try {
+        link::checkChannelsWritable(codeplug.channels, codeplug.texts);
+    } catch (const TextError& e) {
+        return failWith(env, std::string("write failed: ") + e.what());
+    }
     if (command.ports.size() > 1)
         return writeEachPort(command, env);
     if (const int status = transfer(command, env, codeplug, TransferDirection::Write);

@@ -101,7 +101,8 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
          "Cannot write /no-such-dir/x.vkx: No such file or directory"},
         {toArgs({"write", "--port", missingPort, (dir / "none.vkx").string()}), 1, "none.vkx"},
         {toArgs({"write", "--port", missingPort, wrongHeader}), 1, "is not a KTR640 channel file"},
-        {toArgs({"show", badOption}), 1, "'x5' is not a valid integer value"},
+        {toArgs({"show", badOption}), 1,
+         "Line 8 of " + badOption + ": 'x5' is not a valid integer value"},
         {toArgs({"show", cutShort}), 1,
          cutShort + " ends at line 7; a KTR640 channel file has 187 lines"},
     };
@@ -115,6 +116,25 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
         }
     }
     EXPECT_FALSE(fs::exists(out));
+}
+
+// A channel the radio cannot hold is named before the port is opened: the port here does not
+// even exist, and the message is not about it.
+TEST_F(CliEndToEnd, AChannelTheRadioCannotHoldIsNamedBeforeThePortIsOpened) {
+    std::ifstream in(fixture, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = bytes.find("CH002 | 446.10625");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + 8, 9, "50.000000");
+    const fs::path file = dir / "fifty.vkx";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    const CliRun write =
+        runCli(toArgs({"write", "--port", "/dev/ktr640-no-such-port", file.string()}));
+    EXPECT_EQ(write.exitCode, 1);
+    EXPECT_EQ(write.err, "ktr640-cli: write failed: channel 2 cannot be written to the radio: its "
+                         "receive frequency '50.000000' is not one the radio can hold; nothing "
+                         "was sent\n");
 }
 
 // Neither a fifo nor a device holds the tool up or fills its memory.

@@ -1,13 +1,39 @@
 #include "common/ErrorDisplay.h"
 
+#include "common/QtText.h"
+#include "model/TextError.h"
+#include "model/UiTexts.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
 namespace ktr::app {
+namespace {
+
+const UiTexts* messageTexts = nullptr;
+
+QString messageOf(const std::exception& error) {
+    if (const auto* composed = dynamic_cast<const TextError*>(&error); composed && messageTexts)
+        return toQString(composed->message(*messageTexts));
+    return QString::fromStdString(error.what());
+}
+
+} // namespace
+
+MessageLanguage::MessageLanguage(const UiTexts& texts)
+    : previous_(std::exchange(messageTexts, &texts)) {}
+
+MessageLanguage::~MessageLanguage() {
+    messageTexts = previous_;
+}
 
 void showError(QWidget* parent, const std::exception& error) {
-    QMessageBox::critical(parent, QApplication::applicationName(),
-                          QString::fromStdString(error.what()));
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), messageOf(error),
+                    QMessageBox::Ok, parent);
+    if (messageTexts)
+        box.button(QMessageBox::Ok)->setText(toQString(messageTexts->text(TextId::messageBoxOk)));
+    box.exec();
 }
 
 } // namespace ktr::app

@@ -8,7 +8,7 @@
 #include "model/ChannelInput.h"
 #include "model/ChannelPaste.h"
 #include "model/Codeplug.h"
-#include "util/ConversionError.h"
+#include "model/ConversionError.h"
 #include "widgets/TStringAlignGrid.h"
 
 #include <QKeyEvent>
@@ -233,7 +233,9 @@ void ChannelEditPage::setActive(bool active) {
 // --- Grid events -------------------------------------------------------------------------
 
 bool ChannelEditPage::leaveCell() {
-    return runShowingError<ktr::ConversionError>(this, [this] { table_.sendallcell(); });
+    // A refused entry gives the cell back its old text; an editor still open shows it too.
+    return runShowingError<ktr::ConversionError>(
+        this, [this] { table_.sendallcell(); }, [this] { followCursor(); });
 }
 
 void ChannelEditPage::onCellPressed() {
@@ -392,8 +394,8 @@ void ChannelEditPage::onFrequencyEnter() {
 void ChannelEditPage::storeFrequencyText() {
     const int column = table_.currentColumn();
     if (isFrequencyColumn(column))
-        table_.setCell(ChannelStore::Visible, column, table_.currentRow(),
-                       overlays_->frequencyEditor().text().toStdString());
+        table_.typeFrequency(column, table_.currentRow(),
+                             overlays_->frequencyEditor().text().toStdString());
 }
 
 void ChannelEditPage::storeToneEntry(bool withIndex) {

@@ -53,7 +53,12 @@ void ChannelFieldBindings::bindEdit(ChannelFieldEdit* edit, ChannelField f) {
     connections_.push_back(
         QObject::connect(edit, &ChannelFieldEdit::keyReleased, edit, [this, edit, f] {
             const auto own = ownWrite();
-            table_.setField(table_.currentRow(), f, edit->text().toStdString());
+            const int row = table_.currentRow();
+            // A typed frequency keeps the text from before, for an entry the radio cannot hold.
+            if (channelFieldInfo(f).kind == ktr::ChannelFieldKind::Frequency)
+                table_.typeFrequency(placeOf(f).column, row, edit->text().toStdString());
+            else
+                table_.setField(row, f, edit->text().toStdString());
         }));
     bindings_.push_back({f, static_cast<QLineEdit*>(edit), f});
 }

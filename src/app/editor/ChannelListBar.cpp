@@ -3,7 +3,7 @@
 #include "common/ErrorDisplay.h"
 #include "model/ChannelListOps.h"
 #include "model/ChannelTable.h"
-#include "util/ConversionError.h"
+#include "model/ConversionError.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 #include "editor/ChannelEditors.h"
 #include "editor/ChannelFieldBindings.h"
 #include "model/Codeplug.h"
-#include "util/ConversionError.h"
+#include "model/ConversionError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,6 @@
 #include "editor/ChannelEditPage.h"
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
-#include "model/TextError.h"
 #include "settings/DtmfPage.h"
 #include "shell/Confirmations.h"
 #include "shell/FileDialogs.h"
@@ -51,7 +50,7 @@ void FileCommands::readFile(const QString& path) {
     if (!path.isEmpty()) {
         runShowingError(&window_, [this, &path] {
             // The file is checked whole before anything is applied: a bad file changes nothing.
-            inLanguageOf(codeplug_.texts, [&] { channelfile::open(nativePath(path), codeplug_); });
+            channelfile::open(nativePath(path), codeplug_);
             caption_.recompute();
             pages_.loadAll();
         });

@@ -3,11 +3,11 @@
 #include "common/ErrorDisplay.h"
 #include "editor/ChannelEditPage.h"
 #include "editor/SingleChannelPage.h"
+#include "model/ConversionError.h"
 #include "settings/BandPage.h"
 #include "settings/DtmfPage.h"
 #include "settings/FunctionOptionsPage.h"
 #include "settings/SideKeysPage.h"
-#include "util/ConversionError.h"
 
 #include <QTabWidget>
 

@@ -8,7 +8,6 @@
 #include "editor/ChannelEditPage.h"
 #include "editor/SingleChannelPage.h"
 #include "language/LanguageApplier.h"
-#include "model/TextError.h"
 #include "settings/DtmfPage.h"
 #include "shell/Confirmations.h"
 #include "shell/FileCommands.h"
@@ -29,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 namespace ktr::app {
@@ -132,8 +133,10 @@ void Tform1::buildWindow() {
     toolBar_.toTrayItem->setVisible(TrayIcon::available());
     caption_ = std::make_unique<WindowCaption>(*this, codeplug_);
 
-    // The client area (below the menu bar) is fixed.
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The described client area (below the menu bar) is the smallest the window gets; it grows
+    // from there, and the grid and the pages with it.
+    setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    resize(minimumSize());
     wirePages();
 }
 
@@ -195,10 +198,7 @@ void Tform1::formCreate() {
     codeplug_.channels.setCurrentColumn(1);
 
     // A file we cannot take is reported; the program starts with the defaults.
-    runShowingError(nullptr, [this] {
-        config_ = inLanguageOf(codeplug_.texts,
-                               [this] { return loadConfig(nativePath(files_.configFile)); });
-    });
+    runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(files_.configFile)); });
     MSComm1_->setPortDevices(config_.portDevices);
     options_->selectPort(ShellOptions::validPort(config_.com));
     options_->selectCommMode(ShellOptions::validMode(config_.commode));
@@ -212,10 +212,30 @@ void Tform1::formCreate() {
 void Tform1::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
-        centreOnScreen(*this);
+        placeWindow();
         formShow();
     }
     QMainWindow::showEvent(event);
+}
+
+void Tform1::placeWindow() {
+    // Where the user left it, unless no screen shows that place any more (a monitor was
+    // unplugged): then centred, as on a first start.
+    const auto& place = config_.window;
+    if (!place) {
+        centreOnScreen(*this);
+        return;
+    }
+    const QRect area(place->x, place->y, std::max(place->width, minimumWidth()),
+                     std::max(place->height, minimumHeight()));
+    if (QGuiApplication::screenAt(area.center())) {
+        setGeometry(area);
+    } else {
+        resize(area.size());
+        centreOnScreen(*this);
+    }
+    if (place->maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Tform1::formShow() {
@@ -224,6 +244,7 @@ void Tform1::formShow() {
     tabs_->setCurrentIndex(kChannelEditPage);
     // Each transfer starts with a cleared echo counter of its own.
     const int language = options_->language();
+    qtTranslation_.follow(language);
     if (language != ShellOptions::kNoLanguage) {
         loadLanguage(ShellOptions::startupPackName(language));
         pages_.loadAll();
@@ -238,6 +259,11 @@ void Tform1::formDestroy() {
     config_.lang = options_->language();
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
         config_.bands[i] = codeplug_.settings.bandList(kBandFields[i]);
+    if (shown_) {
+        const QRect normal = normalGeometry();
+        config_.window =
+            WindowPlace{normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
+    }
     runShowingError(nullptr, [this] { storeConfig(nativePath(files_.configFile), config_); });
 }
 
@@ -275,12 +301,12 @@ void Tform1::chooseSerialPorts() {
 void Tform1::loadLanguage(const QString& packName) {
     // A missing pack changes nothing; one that cannot be read is reported and changes nothing.
     std::optional<LanguagePack> pack;
-    const auto load = [&] { pack = files_.loadPack(packName); };
-    if (runShowingError(this, [&] { inLanguageOf(codeplug_.texts, load); }) && pack)
+    if (runShowingError(this, [&] { pack = files_.loadPack(packName); }) && pack)
         applyLanguage(*pack, textWindows(), codeplug_);
 }
 
 void Tform1::onLanguageSelected(int language) {
+    qtTranslation_.follow(language);
     loadLanguage(ShellOptions::menuPackName(language));
     pages_.loadAll();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ErrorDisplay.h"
 #include "files/ConfigFile.h"
 #include "language/TextWindows.h"
 #include "link/CommMode.h"
@@ -9,6 +10,7 @@
 #include "shell/MainPages.h"
 #include "shell/MainToolBar.h"
 #include "shell/ProgramFiles.h"
+#include "shell/QtTranslation.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -48,6 +50,7 @@ enum class PendingAction;
 class Tform1 : public QMainWindow {
     Q_OBJECT
 public:
+    // The smallest client area; the window is resizable from there.
     static constexpr int kClientWidth = 798;
     static constexpr int kClientHeight = 596;
 
@@ -81,6 +84,7 @@ private:
     void wireCommands();
     void wirePages();
     void formCreate();
+    void placeWindow();
     void formShow();
     void formDestroy();
     void showHelp();
@@ -90,8 +94,11 @@ private:
     void loadLanguage(const QString& packName);
 
     const ProgramFiles files_;
+    QtTranslation qtTranslation_;
     // Declared first: every page and view subscribes to it, so it must outlive them.
     Codeplug codeplug_;
+    // Messages are shown in the interface language for as long as the window lives.
+    MessageLanguage messageLanguage_{codeplug_.texts};
     AppConfig config_;
 
     MainMenus menus_;

@@ -1,15 +1,19 @@
 #include "shell/TransferCommands.h"
 
+#include "common/ErrorDisplay.h"
 #include "common/QtText.h"
+#include "link/ChannelCheck.h"
 #include "link/LinkPort.h"
 #include "link/LinkTexts.h"
 #include "link/RadioProbe.h"
 #include "model/Codeplug.h"
+#include "model/TextError.h"
 #include "shell/Confirmations.h"
 #include "shell/MainPages.h"
 #include "transfer/TR_and_W.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace ktr::app {
@@ -35,6 +39,14 @@ void TransferCommands::write() {
 
 void TransferCommands::enter(TransferDirection direction) {
     if (!pages_.finishChannelEditing(ChannelGridOverlays::Closing::All))
+        return;
+
+    // A channel the radio cannot take is named now, before the handshake: at the transfer it
+    // would only show as a failed link.
+    if (direction == TransferDirection::Write &&
+        !runShowingError<TextError>(pages_.tabs->window(), [this] {
+            link::checkChannelsWritable(codeplug_.channels, codeplug_.texts);
+        }))
         return;
 
     if (const PortError why = probe_ ? probe_() : PortError{}; why.kind != PortError::Kind::None) {

@@ -5,9 +5,9 @@
 #include "files/FileIo.h"
 #include "files/Utf8.h"
 #include "model/Codeplug.h"
+#include "model/ConversionError.h"
 #include "model/DtmfCode.h"
 #include "model/TextError.h"
-#include "util/ConversionError.h"
 
 #include <algorithm>
 #include <array>
@@ -90,7 +90,7 @@ std::string parseCode(std::string_view value, const SettingInfo& info) {
                        std::all_of(value.begin(), value.end(),
                                    [](char c) { return dtmf::filterKey(c).has_value(); });
     if (!valid)
-        throw ConversionError("'" + std::string(value) + "' is not a valid DTMF code");
+        throw ConversionError::notDtmfCode(std::string(value));
     return std::string(value);
 }
 
@@ -102,14 +102,22 @@ public:
     StagedFile stage() const {
         StagedFile staged;
         const auto layout = settingsLayout();
-        for (std::size_t i = 0; i < layout.size(); ++i)
-            stageSetting(layout[i], static_cast<int>(i) + 1, staged);
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            const int lineNumber = static_cast<int>(i) + 1;
+            try {
+                stageSetting(layout[i], lineNumber, staged);
+            } catch (const ConversionError& e) {
+                throw e.at(path_.string(), lineNumber);
+            }
+        }
         for (int channel = 1; channel <= kChannelCount; ++channel) {
             const int lineNumber = kFirstChannelLine + channel - 1;
             try {
                 staged.channels[channel - 1] = parseChannelLine(decoded(lineNumber));
             } catch (const std::invalid_argument&) {
-                throw std::runtime_error(where(lineNumber) + " is not a channel line of 17 fields");
+                throw TextError(TextId::notChannelLine,
+                                "Line %1 of %2 is not a channel line of 17 fields",
+                                where(lineNumber));
             }
         }
         return staged;
@@ -119,15 +127,17 @@ private:
     const std::vector<std::string_view>& lines_;
     const std::filesystem::path& path_;
 
-    std::string where(int lineNumber) const {
-        return "Line " + std::to_string(lineNumber) + " of " + path_.string();
+    // The values of a message about a line: its number and the file.
+    std::vector<std::string> where(int lineNumber) const {
+        return {std::to_string(lineNumber), path_.string()};
     }
 
     std::string decoded(int lineNumber) const {
         try {
             return cp936::toUtf8(lines_[lineNumber - 1]);
         } catch (const cp936::EncodingError&) {
-            throw std::runtime_error(where(lineNumber) + " is not valid code page 936 text");
+            throw TextError(TextId::lineNotCp936, "Line %1 of %2 is not valid code page 936 text",
+                            where(lineNumber));
         }
     }
 

@@ -4,8 +4,7 @@
 #include "files/Cp936.h"
 #include "files/FileIo.h"
 #include "model/Codeplug.h"
-
-#include <stdexcept>
+#include "model/TextError.h"
 
 namespace ktr::channelfile {
 namespace {
@@ -66,7 +65,7 @@ void save(const std::filesystem::path& path, const Codeplug& codeplug) {
     try {
         bytes = encode(codeplug);
     } catch (const cp936::EncodingError& error) {
-        throw std::runtime_error("Cannot write " + path.string() + ": " + error.what());
+        throw TextError(TextId::cannotWriteFile, "Cannot write %1: %2", {path.string()}, error);
     }
     fileio::writeFileAtomically(path, bytes);
 }

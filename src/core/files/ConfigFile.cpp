@@ -3,11 +3,13 @@
 #include "files/Cp936.h"
 #include "files/FileIo.h"
 #include "files/IniDocument.h"
+#include "model/TextError.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -26,6 +28,7 @@ constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 constexpr std::string_view kOpen = "open";
 constexpr std::string_view kSerial = "serial";
+constexpr std::string_view kWindow = "window";
 
 struct BandListKeys {
     std::string_view section;
@@ -113,6 +116,20 @@ BandList loadBandList(const ConfigReader& reader, const BandListKeys& keys) {
     return list;
 }
 
+// All four numbers, or no place at all: half a place would put the window anywhere.
+std::optional<WindowPlace> loadWindowPlace(const ConfigReader& reader) {
+    constexpr int kMissing = std::numeric_limits<int>::min();
+    WindowPlace place;
+    place.x = reader.integer(kWindow, "x", kMissing);
+    place.y = reader.integer(kWindow, "y", kMissing);
+    place.width = reader.integer(kWindow, "width", kMissing);
+    place.height = reader.integer(kWindow, "height", kMissing);
+    if (place.x == kMissing || place.y == kMissing || place.width <= 0 || place.height <= 0)
+        return std::nullopt;
+    place.maximised = reader.integer(kWindow, "maximised", 0) != 0;
+    return place;
+}
+
 bool isKnownLanguage(int lang) {
     return lang >= 1 && lang <= 3;
 }
@@ -136,6 +153,7 @@ AppConfig parseConfig(std::string_view bytes) {
     for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
         if (auto device = reader.text(kSerial, portKey(port)); device && !device->empty())
             config.portDevices[port - 1] = std::move(*device);
+    config.window = loadWindowPlace(reader);
     return config;
 }
 
@@ -176,6 +194,13 @@ std::string composeConfig(std::string_view existing, const AppConfig& config) {
     }
     for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
         setText(kSerial, portKey(port), config.portDevices[port - 1]);
+    if (const auto& place = config.window) {
+        setInteger(kWindow, "x", place->x);
+        setInteger(kWindow, "y", place->y);
+        setInteger(kWindow, "width", place->width);
+        setInteger(kWindow, "height", place->height);
+        setInteger(kWindow, "maximised", place->maximised ? 1 : 0);
+    }
     return ini.bytes();
 }
 
@@ -189,7 +214,7 @@ void storeConfig(const fs::path& path, const AppConfig& config) {
         fs::create_directories(path.parent_path(), ec);
         fileio::writeFileAtomically(path, bytes);
     } catch (const std::runtime_error&) {
-        throw std::runtime_error("Unable to write to " + path.string());
+        throw TextError(TextId::unableToWriteTo, "Unable to write to %1", {path.string()});
     }
 }
 

@@ -15,8 +15,9 @@ class Iconv {
 public:
     Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == invalid())
-            throw EncodingError(std::string("Character set conversion from ") + from + " to " + to +
-                                " is not available: " + std::strerror(errno));
+            throw EncodingError(TextId::conversionUnavailable,
+                                "Character set conversion from %1 to %2 is not available: %3",
+                                {from, to, std::strerror(errno)});
     }
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
@@ -60,15 +61,16 @@ private:
 std::string fromUtf8(std::string_view utf8) {
     std::string result;
     if (!Iconv(kCodePage, kUtf8).convert(utf8, result))
-        throw EncodingError("The text '" + std::string(utf8) +
-                            "' cannot be written in code page 936");
+        throw EncodingError(TextId::textNotCp936,
+                            "The text '%1' cannot be written in code page 936",
+                            {std::string(utf8)});
     return result;
 }
 
 std::string toUtf8(std::string_view cp936) {
     std::string result;
     if (!Iconv(kUtf8, kCodePage).convert(cp936, result))
-        throw EncodingError("The text is not valid code page 936");
+        throw EncodingError(TextId::bytesNotCp936, "The text is not valid code page 936", {});
     return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/TextError.h"
+
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,9 @@ namespace ktr::cp936 {
 
 // A text that has no form in the target character set (a character outside code page 936,
 // or bytes that are not valid UTF-8 / code page 936).
-class EncodingError : public std::runtime_error {
+class EncodingError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };
 
 // The program keeps text as UTF-8; its files are code page 936 (GBK). Both throw

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -16,9 +15,17 @@ namespace ktr::fileio {
 namespace fs = std::filesystem;
 namespace {
 
-[[noreturn]] void fail(const char* action, const fs::path& path, int error) {
-    throw std::runtime_error(std::string("Cannot ") + action + " " + path.string() + ": " +
-                             std::strerror(error));
+// What failed on a file; the system's message says why.
+struct FileAction {
+    TextId id;
+    const char* english; // %1 the file, %2 the system's message
+};
+constexpr FileAction kOpen{TextId::cannotOpenFile, "Cannot open %1: %2"};
+constexpr FileAction kRead{TextId::cannotReadFile, "Cannot read %1: %2"};
+constexpr FileAction kWrite{TextId::cannotWriteFile, "Cannot write %1: %2"};
+
+[[noreturn]] void fail(const FileAction& action, const fs::path& path, int error) {
+    throw TextError(action.id, action.english, {path.string(), std::strerror(error)});
 }
 
 // Owns a file descriptor.
@@ -87,10 +94,10 @@ std::string readFile(const fs::path& path, std::size_t maxBytes) {
     // O_NONBLOCK: opening a fifo for reading waits for a writer otherwise.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
-        fail("open", path, errno);
+        fail(kOpen, path, errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        fail("read", path, errno);
+        fail(kRead, path, errno);
     if (!S_ISREG(info.st_mode))
         throw TextError(TextId::fileNotRegular, "Cannot read %1: it is not a regular file",
                         {path.string()});
@@ -111,7 +118,7 @@ std::string readFile(const fs::path& path, std::size_t maxBytes) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("read", path, errno);
+            fail(kRead, path, errno);
         }
         if (n == 0)
             break;
@@ -128,10 +135,10 @@ void checkWritable(const fs::path& path) {
     // The effective user's permission, as the kernel judges a write: for root that includes
     // files without a write bit, as everywhere else on the system.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-        fail("write", path, errno);
+        fail(kWrite, path, errno);
     // The new file is made beside the old one and renamed over it.
     if (::faccessat(AT_FDCWD, folderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        fail("write", path, errno);
+        fail(kWrite, path, errno);
 }
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes) {
@@ -149,7 +156,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
                                      std::to_string(::getpid()) + "-" + std::to_string(++counter));
         fd = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 100))
-            fail("write", path, errno);
+            fail(kWrite, path, errno);
     }
     FileDescriptor file(fd);
     TemporaryFile temporary(temporaryName);
@@ -159,9 +166,9 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
         (void)::fchmod(file.get(), old.st_mode & 07777);
 
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || file.close() != 0)
-        fail("write", path, errno);
+        fail(kWrite, path, errno);
     if (::rename(temporary.path().c_str(), target.c_str()) != 0)
-        fail("write", path, errno);
+        fail(kWrite, path, errno);
     temporary.release();
 }
 

@@ -10,11 +10,11 @@ namespace ktr::fileio {
 // The whole of a regular file, as bytes. The file is opened without blocking, so a fifo or a
 // device never holds the program up: anything but a regular file is refused, and so is a file
 // larger than maxBytes (a size the caller chooses above anything a real file of its kind
-// reaches). Throws std::runtime_error naming the path, with the system's message when the file
+// reaches). Throws TextError naming the path, with the system's message when the file
 // cannot be opened or read.
 std::string readFile(const std::filesystem::path& path, std::size_t maxBytes);
 
-// Throws std::runtime_error naming the path and the system's message when the file could not
+// Throws TextError naming the path and the system's message when the file could not
 // be written: it exists and the user may not write it, or it does not exist and no file can
 // be created in its folder. A symbolic link is judged by its target.
 void checkWritable(const std::filesystem::path& path);
@@ -23,7 +23,7 @@ void checkWritable(const std::filesystem::path& path);
 // target only when everything is on disk, so a failure never destroys the previous file.
 // A symbolic link is followed, its target replaced. An existing target the user may not
 // write is refused and left as it is (checkWritable); a replaced file keeps its permissions.
-// Throws std::runtime_error naming the path and the system's message.
+// Throws TextError naming the path and the system's message.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace ktr::fileio

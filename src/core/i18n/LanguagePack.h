@@ -23,7 +23,7 @@ public:
 
     // Finds the file "<name>.lang" in dir, the name matched without regard to letter case (a
     // file named exactly so wins over others that match). nullopt when there is no such pack.
-    // Throws std::runtime_error naming the file when it cannot be read, is not a regular file
+    // Throws TextError naming the file when it cannot be read, is not a regular file
     // or is larger than kMaxFileBytes.
     static std::optional<LanguagePack> load(const std::filesystem::path& dir,
                                             std::string_view name);

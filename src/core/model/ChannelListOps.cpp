@@ -1,9 +1,9 @@
 #include "model/ChannelListOps.h"
 
 #include "model/ChannelTable.h"
+#include "model/ConversionError.h"
 #include "model/Frequency.h"
 #include "model/RadioSettings.h"
-#include "util/ConversionError.h"
 
 #include <array>
 #include <cstdio>
@@ -72,7 +72,7 @@ AutoAddResult autoAddPress(ChannelTable& table, const RadioSettings& settings) {
         const auto range = band1RxRange(settings);
         if (!range)
             return AutoAddResult::Nothing;
-        table.setField(row, F::rxFrequency, std::to_string(range->low));
+        table.typeFrequency(kRxColumn, row, std::to_string(range->low));
         table.sendcell(kRxColumn, row);
         table.applyNewChannelValues(row);
         return AutoAddResult::Filled;
@@ -98,7 +98,7 @@ bool addNextChannel(ChannelTable& table, const RadioSettings& settings) {
         next = range->low;
     const int target = row + 1;
     table.setCurrentRow(target);
-    table.setField(target, F::rxFrequency, plainNumber(next));
+    table.typeFrequency(kRxColumn, target, plainNumber(next));
     table.sendcell(kRxColumn, target);
     table.applyNewChannelValues(target);
     return true;

@@ -2,6 +2,7 @@
 
 #include "model/ChannelInput.h"
 #include "model/ChannelTable.h"
+#include "model/ConversionError.h"
 #include "model/Frequency.h"
 #include "model/ToneTable.h"
 #include "model/UiTexts.h"
@@ -27,12 +28,19 @@ bool isValueOf(const std::string& text, const UiTexts& texts, const ChannelField
 }
 
 bool pasteFrequency(ChannelTable& table, F field, int row, std::string text) {
-    if (!text.empty() && !parseFrequency(text))
+    if (text.empty()) {
+        table.setField(row, field, {});
+        return true;
+    }
+    if (!parseFrequency(text))
         return false;
-    const bool normalise = !text.empty();
-    table.setField(row, field, std::move(text));
-    if (normalise)
+    // Entered like typed text: one the radio cannot hold is refused and the cell keeps its own.
+    table.typeFrequency(gridColumnOf(field), row, std::move(text));
+    try {
         table.sendcell(gridColumnOf(field), row);
+    } catch (const ConversionError&) {
+        return false;
+    }
     return true;
 }
 

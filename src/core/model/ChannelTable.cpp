@@ -1,9 +1,9 @@
 #include "model/ChannelTable.h"
 
+#include "model/ConversionError.h"
 #include "model/Frequency.h"
 #include "model/RadioSettings.h"
 #include "model/UiTexts.h"
-#include "util/ConversionError.h"
 
 #include <algorithm>
 #include <array>
@@ -71,11 +71,25 @@ const std::string& ChannelTable::cell(ChannelStore store, int column, int row) c
 }
 
 void ChannelTable::setCell(ChannelStore store, int column, int row, std::string text) {
+    // Any other write ends an entry being typed: its text is no longer the one typed.
+    if (store == ChannelStore::Visible)
+        entryOrigins_.erase({column, row});
+    this->store(store, column, row, std::move(text));
+}
+
+void ChannelTable::store(ChannelStore store, int column, int row, std::string text) {
     std::string& current = at(store, column, row);
     if (current == text)
         return;
     current = std::move(text);
     cellChanged.notify(store, column, row);
+}
+
+void ChannelTable::typeFrequency(int column, int row, std::string text) {
+    if (column != kRxColumn && column != kTxColumn)
+        return;
+    entryOrigins_.try_emplace({column, row}, cell(ChannelStore::Visible, column, row));
+    store(ChannelStore::Visible, column, row, std::move(text));
 }
 
 const std::string& ChannelTable::field(int row, ChannelField f) const {
@@ -133,6 +147,15 @@ void ChannelTable::sendcell(int column, int row) {
     const auto range = settings_.activeRxRange();
     const long long units = normaliseFrequencyUnits(*mhz, range ? range->low : 0,
                                                     range ? range->high : 0, range.has_value());
+    if (const auto problem = frequencyProblem(units)) {
+        // Refused: the radio could not hold it, and a write would fail on it later.
+        ConversionError refusal = problem == FrequencyProblem::outsideCoverage
+                                      ? ConversionError::frequencyOutsideCoverage(text)
+                                      : ConversionError::frequencyOffStep(text);
+        if (const auto origin = entryOrigins_.find({column, row}); origin != entryOrigins_.end())
+            setCell(ChannelStore::Visible, column, row, origin->second);
+        throw refusal;
+    }
     setCell(ChannelStore::Visible, column, row, frequencyText(units));
 }
 

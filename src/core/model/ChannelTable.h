@@ -3,7 +3,9 @@
 #include "model/ChannelRecord.h"
 #include "util/Signal.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ktr {
@@ -46,10 +48,17 @@ public:
     void setCurrentRow(int row);
     void setCurrentColumn(int column);
 
+    // A frequency text as the user types it, keystroke by keystroke, into visible column 1 or
+    // 3. The text the cell held before the first keystroke is kept until the entry is
+    // normalised, so that an entry the radio cannot hold can be given back.
+    void typeFrequency(int column, int row, std::string text);
+
     // Normalises the frequency text in visible column 1 or 3 of row into the active band and
     // onto the 5 kHz / 6.25 kHz raster. Throws ConversionError when the cell is not a number
-    // (the cell keeps its text). Without a parsable active range only the raster applies;
-    // other columns are left alone.
+    // (the cell keeps its text), and when the radio cannot hold the result (outside 100 to
+    // 999.99999 MHz, or off its 250 Hz step): a typed entry is then refused and the cell gets
+    // back the text it held before, any other text stays. Without a parsable active range only
+    // the raster applies; other columns are left alone.
     void sendcell(int column, int row);
     // Row completion at the cursor: completes a new channel, normalises an edited frequency,
     // or empties a channel whose receive frequency was erased. A new channel is normalised
@@ -76,8 +85,11 @@ private:
     std::vector<std::string> hidden_;
     int currentRow_ = 1;
     int currentColumn_ = 1;
+    // Frequency cells being typed into: (column, row) -> the text before the first keystroke.
+    std::map<std::pair<int, int>, std::string> entryOrigins_;
 
     std::string& at(ChannelStore store, int column, int row);
+    void store(ChannelStore store, int column, int row, std::string text);
 };
 
 // Rewrites every value text of a channel that is one of its field's values in any of the three

@@ -60,6 +60,17 @@ std::optional<double> parseFrequency(std::string_view text) {
     return value;
 }
 
+std::optional<FrequencyProblem> frequencyProblem(long long units) {
+    constexpr long long kLowest = 100 * kUnitsPerMhz;
+    constexpr long long kBeyond = 1000 * kUnitsPerMhz;
+    constexpr long long kRadioStep = 25; // 250 Hz
+    if (units < kLowest || units >= kBeyond)
+        return FrequencyProblem::outsideCoverage;
+    if (units % kRadioStep != 0)
+        return FrequencyProblem::offStep;
+    return std::nullopt;
+}
+
 long long normaliseFrequencyUnits(double mhz, int low, int high, bool clamp) {
     if (clamp) {
         if (low > mhz)

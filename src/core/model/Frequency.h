@@ -10,4 +10,11 @@ namespace ktr {
 // nullopt for anything else, and for values too large to normalise.
 std::optional<double> parseFrequency(std::string_view text);
 
+// Why the radio cannot hold a normalised frequency (in 10 Hz units); nullopt when it can. The
+// radio stores three integer digits of MHz and five decimals, the last two a multiple of 25:
+// 100 to 999.99999 MHz in steps of 250 Hz. Below 550 MHz the channel raster always lands on
+// such a step.
+enum class FrequencyProblem { outsideCoverage, offStep };
+std::optional<FrequencyProblem> frequencyProblem(long long units);
+
 } // namespace ktr

@@ -13,6 +13,26 @@ enum class TextId : int {
     notFloatValue = 147,   // the built-in form is the described wording
     notIntegerValue = 148, // the built-in form is the described wording
     helpWindowTitle = 149,
+    frequencyOutsideCoverage = 150, // %1 the typed frequency
+    frequencyOffStep = 151,         // %1 the typed frequency
+    channelNotWritable = 152,       // %1 the channel, %2 why (153-157)
+    rxFrequencyNotHeld = 153,       // %1 the frequency
+    txFrequencyNotHeld = 154,       // %1 the frequency
+    txFrequencyMissing = 155,
+    rxToneUnknown = 156,   // %1 the tone
+    txToneUnknown = 157,   // %1 the tone
+    messageBoxOk = 158,    // the OK button of an error message
+    notDtmfCode = 159,     // %1 the code
+    fileLineError = 160,   // %1 the line, %2 the file, %3 the message
+    cannotOpenFile = 161,  // %1 the file, %2 the system's message
+    cannotReadFile = 162,  // %1 the file, %2 the system's message
+    cannotWriteFile = 163, // %1 the file, %2 the system's message or the text it cannot hold
+    unableToWriteTo = 164, // %1 myini.ini; the built-in form is the described wording
+    notChannelLine = 165,  // %1 the line, %2 the file
+    lineNotCp936 = 166,    // %1 the line, %2 the file
+    textNotCp936 = 167,    // %1 the text
+    bytesNotCp936 = 168,
+    conversionUnavailable = 169, // %1 and %2 the character sets, %3 the system's message
     // 170-189: files that cannot be taken
     fileNotRegular = 170,      // %1 the file
     fileTooLarge = 171,        // %1 the file, %2 the bound in KB

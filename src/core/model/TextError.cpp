@@ -4,12 +4,27 @@
 #include "util/TextFormat.h"
 
 namespace ktr {
+namespace {
 
-TextError::TextError(TextId id, std::string_view pattern, std::vector<std::string> values)
-    : std::runtime_error(formatText(pattern, values)), id_(id), values_(std::move(values)) {}
+std::vector<std::string> withDetail(std::vector<std::string> values, std::string detail) {
+    values.push_back(std::move(detail));
+    return values;
+}
 
-TextError TextError::in(const UiTexts& texts) const {
-    return TextError(id_, texts.text(id_), values_);
+} // namespace
+
+TextError::TextError(TextId id, std::string_view english, std::vector<std::string> values)
+    : std::runtime_error(formatText(english, values)), id_(id), values_(std::move(values)) {}
+
+TextError::TextError(TextId id, std::string_view english, std::vector<std::string> values,
+                     const TextError& detail)
+    : std::runtime_error(formatText(english, withDetail(values, detail.what()))), id_(id),
+      values_(std::move(values)), detail_(std::make_shared<TextError>(detail)) {}
+
+std::string TextError::message(const UiTexts& texts) const {
+    if (!detail_)
+        return formatText(texts.text(id_), values_);
+    return formatText(texts.text(id_), withDetail(values_, detail_->message(texts)));
 }
 
 } // namespace ktr

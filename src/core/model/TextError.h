@@ -2,10 +2,10 @@
 
 #include "model/TextCatalog.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace ktr {
@@ -13,29 +13,27 @@ namespace ktr {
 class UiTexts;
 
 // An error whose message the program composes from a catalog text and the values it inserts
-// (a file name, a line number). It is thrown with the English pattern, which the command-line
-// tool prints; a window shows the message in its current language (in, inLanguageOf).
+// (a file name, a line number, the offending text). It is thrown with the English pattern:
+// what() is the English message, which the command-line tool prints; the window shows
+// message(texts), the same message in its interface language.
 class TextError : public std::runtime_error {
 public:
     // what() is the pattern with its %1..%9 filled by values.
-    TextError(TextId id, std::string_view pattern, std::vector<std::string> values);
+    TextError(TextId id, std::string_view english, std::vector<std::string> values);
+    // detail, a message of its own (why a line or a file was refused), fills the marker after
+    // the values, in the same language as the rest.
+    TextError(TextId id, std::string_view english, std::vector<std::string> values,
+              const TextError& detail);
 
     TextId id() const { return id_; }
-    // The same error, its message in the language of texts.
-    TextError in(const UiTexts& texts) const;
+    const std::vector<std::string>& values() const { return values_; }
+    // The message in the language of texts.
+    std::string message(const UiTexts& texts) const;
 
 private:
     TextId id_;
     std::vector<std::string> values_;
+    std::shared_ptr<const TextError> detail_;
 };
-
-// Runs action; a TextError it throws comes out in the language of texts.
-template <typename Action> decltype(auto) inLanguageOf(const UiTexts& texts, Action&& action) {
-    try {
-        return std::forward<Action>(action)();
-    } catch (const TextError& error) {
-        throw error.in(texts);
-    }
-}
 
 } // namespace ktr

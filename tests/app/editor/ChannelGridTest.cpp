@@ -359,6 +359,28 @@ TEST_F(ChannelGridTest, ALeavingErrorIsShownAndTheSelectionStays) {
     EXPECT_EQ(field(2, F::rxFrequency), "4x");
 }
 
+// On a first start no band range is known, so nothing clamps a typed frequency: what the radio
+// cannot hold is refused at Enter, and the cell and the editor keep the text from before.
+TEST_F(ChannelGridTest, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
+    plug.settings.setBandList(BandField::band1Rx, {});
+    makeChannel(2, "400.12500");
+    for (const auto& [row, before] : {std::pair{1, ""}, {2, "400.12500"}}) {
+        SCOPED_TRACE(row);
+        QApplication::setActiveWindow(tabs.get()); // back from the message box of the round before
+        click(1, row);
+        type("50");
+        ASSERT_EQ(cell(1, row), "50");
+        MessageBoxCatcher box;
+        QTest::keyClick(frequencyEditor(), Qt::Key_Return);
+        EXPECT_EQ(box.text(),
+                  "'50' is outside the radio's frequency range of 100 to 999.99999 MHz");
+        EXPECT_EQ(cell(1, row), before);
+        EXPECT_EQ(frequencyEditor()->text(), before);
+    }
+    EXPECT_TRUE(plug.channels.isEmpty(1));
+    EXPECT_EQ(field(2, F::txFrequency), "400.12500");
+}
+
 TEST_F(ChannelGridTest, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown) {
     click(1, 2);
     type("440");

@@ -195,6 +195,38 @@ TEST_F(SingleChannelPageTest, ErasingTheReceiveFrequencyEmptiesTheChannel) {
     EXPECT_FALSE(box("bsSkinCheckRadioBox2")->isEnabled());
 }
 
+// As in the grid: with no band range to clamp into, a frequency the radio cannot hold is refused
+// at Enter, and the channel and the edit keep what they held before the typing.
+TEST_F(SingleChannelPageTest, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
+    plug.settings.setBandList(BandField::band1Rx, {});
+    makeChannel(2, "440.00000");
+    openOn(2);
+    const struct {
+        QLineEdit* edit;
+        F field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {rxEdit(), F::rxFrequency, "50",
+         "'50' is outside the radio's frequency range of 100 to 999.99999 MHz"},
+        {txEdit(), F::txFrequency, "999.9999",
+         "'999.9999' is not a frequency the radio can hold: above 550 MHz it keeps steps of 250 "
+         "Hz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QApplication::setActiveWindow(tabs.get()); // back from the message box of the round before
+        QTest::mouseClick(c.edit, Qt::LeftButton);
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.typed));
+        MessageBoxCatcher box;
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_EQ(box.text().toStdString(), c.message);
+        EXPECT_EQ(field(2, c.field), "440.00000");
+        EXPECT_EQ(c.edit->text(), "440.00000");
+    }
+}
+
 TEST_F(SingleChannelPageTest, ChangingTheChannelNormalisesTheOneLeft) {
     makeChannel(2, "440.00000");
     makeChannel(3, "450.00000");

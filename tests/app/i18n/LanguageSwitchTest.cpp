@@ -13,12 +13,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -204,6 +209,54 @@ TEST_F(MainWindowLanguage, EveryPageAndDialogShowsItsWholeTextsInEveryLanguage) 
             dialog->hide();
         }
     }
+}
+
+// Qt's own texts follow the interface language through Qt's translations: the standard
+// buttons of a message box and the whole file dialog. The window takes its translation along
+// when it goes.
+TEST_F(MainWindowLanguage, QtsOwnTextsFollowTheInterfaceLanguage) {
+    const QDir translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const char* file : {"qtbase_zh_CN.qm", "qtbase_zh_TW.qm"})
+        if (!translations.exists(QLatin1String(file)))
+            GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    const auto ok = [] {
+        QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok);
+        return box.button(QMessageBox::Ok)->text().toStdString();
+    };
+    const auto fileDialog = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        std::vector<std::string> texts{
+            buttons->button(QDialogButtonBox::Cancel)->text().toStdString()};
+        for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            texts.push_back(dialog.findChild<QLabel*>(QLatin1String(label))->text().toStdString());
+        return texts;
+    };
+    const std::string englishOk = ok();
+    const std::vector<std::string> englishDialog = fileDialog();
+
+    const struct {
+        Language language;
+        const char* ok;
+        const char* cancel;
+    } translated[] = {{Chinese, "确定", "取消"}, {Traditional, "確定", "取消"}};
+    start();
+    for (const auto& t : translated) {
+        SCOPED_TRACE(t.language);
+        choose(t.language);
+        EXPECT_EQ(ok(), t.ok);
+        const std::vector<std::string> dialog = fileDialog();
+        EXPECT_EQ(dialog.front(), t.cancel);
+        for (std::size_t i = 1; i < dialog.size(); ++i)
+            EXPECT_NE(dialog[i], englishDialog[i]) << "every label";
+        choose(English);
+        EXPECT_EQ(ok(), englishOk);
+        EXPECT_EQ(fileDialog(), englishDialog);
+    }
+    choose(Chinese);
+    form.reset();
+    EXPECT_EQ(ok(), englishOk) << "the window takes its translation along";
 }
 
 // A click on a frequency cell leaves the caret after the text; the editor then scrolls a text

@@ -5,10 +5,13 @@
 #include "shell/FileDialogs.h"
 #include "util/TextFormat.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <cerrno>
+#include <cstring>
 
 namespace ktr::app::testing {
 namespace {
@@ -131,6 +134,39 @@ TEST_F(FileCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
     EXPECT_EQ(snapshot(codeplug()), before);
 }
 
+// A message the program composes is shown in the interface language, the message it wraps as
+// well (where a settings line is bad, and what is wrong there), under an OK button of that
+// language.
+TEST_F(FileCommandsTest, MessagesFollowTheInterfaceLanguage) {
+    for (const char* pack : {"Chinese.lang", "english.lang", "Taiwan.lang"})
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
+                                path(QLatin1String(pack))));
+    const QString bad = writeMalformedFile();
+    const std::string file = bad.toStdString();
+    const struct {
+        const char* languageItem;
+        std::string message;
+        const char* ok;
+    } cases[] = {
+        {"English1", "Line 13 of " + file + ": 'x' is not a valid integer value", "OK"},
+        {"Chinese1", file + " 第 13 行：'x' 不是有效的整数值", "确定"},
+        {"Chinese2", file + " 第 13 行：'x' 不是有效的整數值", "確定"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languageItem);
+        action(c.languageItem)->trigger();
+        std::string shown, ok;
+        onNextModal<QMessageBox>([&](QMessageBox& box) {
+            shown = box.text().toStdString();
+            ok = box.button(QMessageBox::Ok)->text().toStdString();
+            box.accept();
+        });
+        form->openFile(bad);
+        EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(ok, c.ok);
+    }
+}
+
 // ktr640 FILE.vkx: the program starts and opens the file as Open does.
 TEST_F(FileCommandsTest, AFileNamedAtStartIsOpenedAsOpenDoes) {
     fill();
@@ -187,11 +223,16 @@ TEST_F(FileCommandsTest, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing)
     }
 }
 
+// In the interface language (the built-in texts here), with the system's reason.
 TEST_F(FileCommandsTest, FileSystemErrorsAreReported) {
-    answerDialogs(path(QStringLiteral("missing.vkx")));
-    EXPECT_FALSE(errorShownBy("rsgg1").isEmpty());
-    answerDialogs(path(QStringLiteral("no-such-dir/radio.vkx")));
-    EXPECT_FALSE(errorShownBy("segs1").isEmpty());
+    const std::string missing = path(QStringLiteral("missing.vkx")).toStdString();
+    const std::string noFolder = path(QStringLiteral("no-such-dir/radio.vkx")).toStdString();
+    answerDialogs(QString::fromStdString(missing));
+    EXPECT_EQ(errorShownBy("rsgg1").toStdString(),
+              formatText(builtInText(TextId::cannotOpenFile), {missing, std::strerror(ENOENT)}));
+    answerDialogs(QString::fromStdString(noFolder));
+    EXPECT_EQ(errorShownBy("segs1").toStdString(),
+              formatText(builtInText(TextId::cannotWriteFile), {noFolder, std::strerror(ENOENT)}));
 }
 
 TEST(ChannelFileSuffix, OnlyANameWithoutExtensionGetsVkx) {

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "editor/ChannelEditPage.h"
 #include "shell/HelpManual.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramFiles.h"
@@ -7,14 +8,17 @@
 #include "shell/TaboutForm.h"
 #include "shell/TrayIcon.h"
 #include "shell/WindowCaption.h"
+#include "widgets/TStringAlignGrid.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -80,7 +84,8 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
     start();
     EXPECT_EQ(form->size().width(), Tform1::kClientWidth);
     EXPECT_GE(form->size().height(), Tform1::kClientHeight);
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "not resizable";
+    EXPECT_EQ(form->minimumSize(), form->size()) << "it opens at its smallest size";
+    EXPECT_GT(form->maximumSize().height(), form->size().height()) << "resizable";
 
     const char* pages[] = {"bsSkinTabSheet1",  "bsSkinTabSheet2",  "bsSkinTabSheet5",
                            "bsSkinTabSheet10", "bsSkinTabSheet11", "bsSkinTabSheet3"};
@@ -105,6 +110,45 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
         << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("VELDAN")));
     EXPECT_TRUE(status.contains(QString::fromUtf8("对讲机编程软件")));
+}
+
+// The window grows from its described size, the channel grid with it, and opens where and as
+// large as it was left; myini.ini keeps whatever else it holds.
+TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
+    writeConfig({"[mine]", "kept=yes"});
+    start();
+    const QSize smallest = form->size();
+    auto* grid = control<TStringAlignGrid>("StringAlignGrid1");
+    const int rowsShown = grid->viewport()->height() / grid->rowHeight(1);
+    form->setGeometry(40, 30, 1100, smallest.height() + 400);
+    QTest::qWait(0);
+    EXPECT_GE(grid->viewport()->height() / grid->rowHeight(1), rowsShown + 19);
+    EXPECT_GE(grid->viewport()->width(), 1100 - 60);
+    form->setGeometry(40, 30, 100, 100);
+    EXPECT_EQ(form->size(), smallest) << "never smaller than the described size";
+    form->setGeometry(40, 30, 1100, smallest.height() + 400);
+    exitProgram();
+
+    const auto place = storedConfig().window;
+    ASSERT_TRUE(place);
+    EXPECT_EQ(*place, (WindowPlace{40, 30, 1100, smallest.height() + 400, false}));
+    QFile ini(path(QStringLiteral("myini.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray bytes = ini.readAll();
+    EXPECT_TRUE(bytes.startsWith("[mine]\r\nkept=yes\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("[window]\r\nx=40\r\ny=30\r\nwidth=1100\r\n"));
+
+    start();
+    EXPECT_EQ(form->geometry(), QRect(40, 30, 1100, smallest.height() + 400));
+    exitProgram();
+    writeConfig({"[window]", "x=40", "y=30", "width=10", "height=10"});
+    start();
+    EXPECT_EQ(form->size(), smallest) << "a stored size below the smallest is raised to it";
+    exitProgram();
+    writeConfig({"[window]", "x=-9000", "y=-9000", "width=900", "height=700"});
+    start();
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->geometry().center()))
+        << "a place no screen shows any more is not kept";
 }
 
 TEST_F(MainWindow, PageItemsShowTheirPages) {

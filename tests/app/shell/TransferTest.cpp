@@ -339,6 +339,27 @@ TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
     EXPECT_EQ(radio.endCommands(), 1) << "only the radio that answered got the end command";
 }
 
+// A channel the radio cannot hold (here from a file edited by hand) is named with what is
+// wrong in it before the handshake, instead of a failed link after it.
+TEST_F(Transfer, AChannelTheRadioCannotHoldIsNamedBeforeAnyFrameIsSent) {
+    codeplug().channels.setField(2, ChannelField::rxFrequency, "435.00000");
+    codeplug().channels.applyNewChannelValues(2);
+    codeplug().channels.setField(2, ChannelField::rxFrequency, "50.000000");
+    QString shown, ok;
+    onNextModal<QMessageBox>([&](QMessageBox& box) {
+        shown = box.text();
+        ok = box.button(QMessageBox::Ok)->text();
+        box.accept();
+    });
+    action("N2")->trigger();
+    EXPECT_EQ(shown.toStdString(),
+              "信道 2 无法写入电台：接收频率 '50.000000' 不是电台可存储的频率。"
+              "未发送任何数据。");
+    EXPECT_EQ(ok.toStdString(), "确定");
+    EXPECT_TRUE(port.sentFrames().empty());
+    EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+}
+
 using PortProbe = ShellFixture;
 
 TEST_F(PortProbe, APortThatCannotBeOpenedIsReportedBeforeAnyDialog) {

@@ -1,7 +1,7 @@
 #include "model/ChannelListOps.h"
 
 #include "model/Codeplug.h"
-#include "util/ConversionError.h"
+#include "model/ConversionError.h"
 
 #include <gtest/gtest.h>
 

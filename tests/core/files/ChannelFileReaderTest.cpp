@@ -3,7 +3,7 @@
 #include "files/Cp936.h"
 #include "link/ChannelCodec.h"
 #include "model/Codeplug.h"
-#include "util/ConversionError.h"
+#include "model/ConversionError.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -267,8 +267,9 @@ TEST_F(ChannelFileReader, BadLineRefusesTheWholeFile) {
         Codeplug target;
         target.channels.setRecord(9, channel("440.00000", "67.0", 2, "ON", "OFF", "X"));
         const Snapshot before = snapshot(target);
+        // A bad settings line names the file and the line, as a bad channel line does.
         EXPECT_EQ(test::messageOf<ConversionError>([&] { channelfile::open(file, target); }),
-                  c.message)
+                  "Line " + std::to_string(c.line) + " of " + file.string() + ": " + c.message)
             << c.text;
         EXPECT_TRUE(snapshot(target) == before) << c.text;
     }

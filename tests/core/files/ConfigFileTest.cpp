@@ -137,6 +137,15 @@ TEST_F(ConfigFile, TheFastLinkIsWrittenOnceItWasOn) {
     EXPECT_FALSE(loadFrom("[open]\r\nfast=2\r\n").fast) << "only 1 turns it on";
 }
 
+TEST_F(ConfigFile, TheWindowPlaceNeedsAllFourNumbers) {
+    EXPECT_EQ(loadFrom("[open]\r\ncom=2\r\n").window, std::nullopt) << "not yet stored";
+    EXPECT_EQ(loadFrom("[window]\r\nx=5\r\ny=6\r\nwidth=900\r\n").window, std::nullopt);
+    EXPECT_EQ(loadFrom("[window]\r\nx=5\r\ny=6\r\nwidth=900\r\nheight=0\r\n").window, std::nullopt);
+    EXPECT_EQ(
+        loadFrom("[Window]\r\nX=-5\r\ny=6\r\nwidth=900\r\nheight=700\r\nmaximised=1\r\n").window,
+        (WindowPlace{-5, 6, 900, 700, true}));
+}
+
 TEST_F(ConfigFile, StoreCreatesAMissingFolder) {
     const fs::path perUser = dir / "config" / "ktr640" / "myini.ini";
     storeConfig(perUser, AppConfig{});

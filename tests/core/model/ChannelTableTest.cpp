@@ -1,5 +1,5 @@
 #include "model/Codeplug.h"
-#include "util/ConversionError.h"
+#include "model/ConversionError.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -83,6 +83,63 @@ TEST_F(ChannelTableTest, SendcellWithoutABandRangeOnlyAppliesTheRaster) {
     bare.channels.setField(1, F::rxFrequency, "145.0127");
     bare.channels.sendcell(1, 1);
     EXPECT_EQ(bare.channels.field(1, F::rxFrequency), "145.01500");
+}
+
+// With no band range known there is nothing to clamp into; what the radio cannot hold is
+// refused as it is entered, and the cell gets back the text it held before the typing.
+TEST_F(ChannelTableTest, ATypedFrequencyTheRadioCannotHoldIsRefusedAndTheCellKeepsItsText) {
+    constexpr TextId outside = TextId::frequencyOutsideCoverage;
+    constexpr TextId offStep = TextId::frequencyOffStep;
+    Codeplug bare;
+    ChannelTable& table = bare.channels;
+    table.setField(2, F::rxFrequency, "400.12500");
+    table.applyNewChannelValues(2);
+    const struct {
+        int row;
+        const char* typed;
+        TextId refusal;
+        const char* kept;
+    } refused[] = {
+        {1, "50", outside, ""},          {1, "99.99", outside, ""},
+        {1, "123456789", outside, ""},   {1, "1000", outside, ""},
+        {1, "999.9999", offStep, ""},    {2, "600.0003", offStep, "400.12500"},
+        {2, "50", outside, "400.12500"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        table.setCurrentRow(r.row);
+        table.setCurrentColumn(1);
+        std::string typing;
+        for (const char c : std::string_view(r.typed))
+            table.typeFrequency(1, r.row, typing += c); // keystroke by keystroke
+        try {
+            table.sendallcell();
+            ADD_FAILURE() << "accepted as " << table.field(r.row, F::rxFrequency);
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.id(), r.refusal);
+            EXPECT_EQ(e.values(), std::vector<std::string>{r.typed});
+        }
+        EXPECT_EQ(table.field(r.row, F::rxFrequency), r.kept);
+    }
+    EXPECT_TRUE(table.isEmpty(1));
+    EXPECT_EQ(table.field(2, F::txFrequency), "400.12500");
+
+    const struct {
+        const char* typed;
+        const char* held;
+    } accepted[] = {{"100", "100.00000"}, {"999.99", "999.99000"}, {"600.0025", "600.00250"}};
+    for (const auto& a : accepted) {
+        table.typeFrequency(1, 2, a.typed);
+        table.sendallcell();
+        EXPECT_EQ(table.field(2, F::rxFrequency), a.held);
+    }
+}
+
+TEST_F(ChannelTableTest, AFrequencyTheRadioCannotHoldThatWasNotTypedStaysAsItIs) {
+    Codeplug bare;
+    bare.channels.setField(1, F::rxFrequency, "50.000000"); // from a file edited by hand
+    EXPECT_THROW(bare.channels.sendcell(1, 1), ConversionError);
+    EXPECT_EQ(bare.channels.field(1, F::rxFrequency), "50.000000");
 }
 
 TEST_F(ChannelTableTest, NonNumericFrequencyThrowsAndChangesNothing) {

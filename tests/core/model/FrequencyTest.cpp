@@ -1,5 +1,6 @@
 #include "model/Frequency.h"
 
+#include "link/ChannelCodec.h"
 #include "model/ChannelTable.h"
 
 #include <cmath>
@@ -88,6 +89,18 @@ TEST(FrequencyText, PadsToNineCharactersWithAtMostSixZeros) {
     EXPECT_EQ(frequencyText(500000), "5.000000");
     EXPECT_EQ(frequencyText(100000000), "1000.0000");
     EXPECT_EQ(frequencyText(100012345), "1000.12345");
+}
+
+// What entry refuses is exactly what the channel encoder cannot write.
+TEST(FrequencyProblem, AgreesWithTheRadioEncoding) {
+    for (const long long units :
+         {0LL, 5000000LL, 9999975LL, 10000000LL, 10000025LL, 10000010LL, 44012500LL, 55000010LL,
+          60000025LL, 60000040LL, 99999975LL, 99999990LL, 99999999LL, 100000000LL, 123456789LL})
+        EXPECT_EQ(frequencyProblem(units).has_value(),
+                  !link::encodeFrequency(frequencyText(units)).has_value())
+            << frequencyText(units);
+    EXPECT_EQ(frequencyProblem(9999975), FrequencyProblem::outsideCoverage);
+    EXPECT_EQ(frequencyProblem(99999990), FrequencyProblem::offStep);
 }
 
 TEST(ParseFrequency, AcceptsOnlyPlainDecimals) {

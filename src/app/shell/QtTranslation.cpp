@@ -1,0 +1,32 @@
+#include "shell/QtTranslation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace ktr::app {
+namespace {
+
+constexpr int kEnglish = 2;
+constexpr int kTraditional = 3;
+
+} // namespace
+
+QtTranslation::~QtTranslation() {
+    if (installed_)
+        QCoreApplication::removeTranslator(&translator_);
+}
+
+void QtTranslation::follow(int language) {
+    if (installed_) {
+        QCoreApplication::removeTranslator(&translator_);
+        installed_ = false;
+    }
+    if (language == kEnglish)
+        return;
+    const QString name =
+        language == kTraditional ? QStringLiteral("qtbase_zh_TW") : QStringLiteral("qtbase_zh_CN");
+    if (translator_.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installed_ = QCoreApplication::installTranslator(&translator_);
+}
+
+} // namespace ktr::app

@@ -58,10 +58,14 @@ constexpr CatalogText kTexts[] = {
     {TextId::linkPlacePassword, "密码区块（%1）"},
     {TextId::linkPlaceIdBlock, "本机 ID 区块（%1）"},
     {TextId::linkPlacePttId, "PTT ID 区块（%1）"},
-    {TextId::linkNoAnswerHandshake, "%1 次都没有应答：请确认对讲机已开机、编程线两端已插紧、所选端口就是编程线"},
+    {TextId::linkNoAnswerHandshake,
+     "%1 次都没有应答：请确认对讲机已开机、编程线两端已插紧、所选端口就是编程线"},
     {TextId::linkNotThisRadio, "收到的应答不是 KTR640 的：%1"},
-    {TextId::linkEchoInDualHead, "编程线回送每一帧（单头编程线），但设置的是双头通信：请在 myini.ini 的 [open] 节中设置 commode=12，命令行加 --single-head"},
-    {TextId::linkNoEchoInSingleHead, "设置的是单头通信，但编程线没有回送（双头编程线）：请在 myini.ini 的 [open] 节中设置 commode=13，命令行去掉 --single-head"},
+    {TextId::linkEchoInDualHead, "编程线回送每一帧（单头编程线），但设置的是双头通信：请在 "
+                                 "myini.ini 的 [open] 节中设置 commode=12，命令行加 --single-head"},
+    {TextId::linkNoEchoInSingleHead,
+     "设置的是单头通信，但编程线没有回送（双头编程线）：请在 myini.ini 的 [open] 节中设置 "
+     "commode=13，命令行去掉 --single-head"},
     {TextId::linkNoAnswer, "对讲机没有应答"},
     {TextId::linkNoAnswerAttempts, "对讲机 %1 次都没有应答"},
     {TextId::linkRefused, "对讲机拒绝：%1"},
@@ -73,7 +77,9 @@ constexpr CatalogText kTexts[] = {
     {TextId::linkChannelNotEncodable, "该信道的频率或亚音无法写入对讲机，没有写入任何数据"},
     {TextId::portNotConfigured, "没有为该端口指定设备：请在“选项”>“串口…”中指定"},
     {TextId::portNoSuchDevice, "设备 %1 不存在：请插好编程线，并在“选项”>“串口…”中选择它"},
-    {TextId::portPermissionDenied, "没有权限打开 %1：安装软件包的 udev 规则后重新插入编程线，或执行 sudo usermod -aG dialout $USER 后重新登录"},
+    {TextId::portPermissionDenied,
+     "没有权限打开 %1：安装软件包的 udev 规则后重新插入编程线，或执行 sudo usermod -aG dialout "
+     "$USER 后重新登录"},
     {TextId::portInUse, "%1 正被其他程序占用：请关闭该程序后再试"},
     {TextId::portLineLost, "与 %1 的连接中断了：编程线被拔出了吗？"},
     {TextId::portOther, "无法打开 %1：%2"},

@@ -139,8 +139,8 @@ TEST_F(ChannelFileReader, AFileSavedInAnotherLanguageOpensInTheCurrentOne) {
     };
     Codeplug chinese;
     fill(chinese);
-    chinese.channels.setRecord(
-        1, withValues(channel("435.12500", "禁用", 0, "启用", "禁用", "OFF"), "高功率", "宽带", "压扩"));
+    chinese.channels.setRecord(1, withValues(channel("435.12500", "禁用", 0, "启用", "禁用", "OFF"),
+                                             "高功率", "宽带", "压扩"));
     Codeplug foreign;
     fill(foreign);
     foreign.channels.setRecord(

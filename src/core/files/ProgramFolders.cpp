@@ -24,6 +24,15 @@ fs::path homeFolder() {
     return {};
 }
 
+// $variable/ktr640, else ~/fallback/ktr640 (the XDG base directory rule). A relative value
+// of the variable is invalid and ignored, as the rule says.
+fs::path userFolder(const char* variable, std::string_view fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / kUserFolderName;
+    const fs::path home = homeFolder();
+    return home.empty() ? fs::path() : home / fallback / kUserFolderName;
+}
+
 bool isWritableFolder(const fs::path& folder) {
     std::error_code ec;
     return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0;
@@ -40,11 +49,16 @@ std::vector<fs::path> dataFolders(const fs::path& programFolder) {
 }
 
 fs::path userConfigFolder() {
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rule says.
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / kUserFolderName;
-    const fs::path home = homeFolder();
-    return home.empty() ? fs::path() : home / ".config" / kUserFolderName;
+    return userFolder("XDG_CONFIG_HOME", ".config");
+}
+
+fs::path userDataFolder() {
+    return userFolder("XDG_DATA_HOME", ".local/share");
+}
+
+fs::path userBackupFolder() {
+    const fs::path data = userDataFolder();
+    return data.empty() ? fs::path() : data / "backups";
 }
 
 fs::path configFilePath(const fs::path& programFolder, const fs::path& userFolder) {

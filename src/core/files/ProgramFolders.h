@@ -22,6 +22,11 @@ std::vector<std::filesystem::path> dataFolders(const std::filesystem::path& prog
 // The per-user configuration folder: $XDG_CONFIG_HOME/ktr640, else ~/.config/ktr640 (the XDG
 // base directory rule). Empty when there is no home folder at all.
 std::filesystem::path userConfigFolder();
+// The per-user data folder, by the same rule: $XDG_DATA_HOME/ktr640, else
+// ~/.local/share/ktr640. Empty when there is no home folder at all.
+std::filesystem::path userDataFolder();
+// Where the automatic backups are kept: backups/ in the per-user data folder.
+std::filesystem::path userBackupFolder();
 
 // Where myini.ini is read and written, decided in this order:
 // 1. next to the program when a myini.ini is already there;

@@ -164,6 +164,20 @@ void RadioSettings::applyRules(Setting s) {
         store(Setting::selectedBand, kBand1);
 }
 
+void RadioSettings::restore(const State& state) {
+    const State before = this->state();
+    values_ = state.values;
+    texts_ = state.texts;
+    bands_ = state.bands;
+    for (const SettingInfo& info : allSettings())
+        if (before.values[slot(info.id)] != values_[slot(info.id)] ||
+            before.texts[slot(info.id)] != texts_[slot(info.id)])
+            changed.notify(info.id);
+    for (std::size_t f = 0; f < bands_.size(); ++f)
+        if (before.bands[f] != bands_[f])
+            bandChanged.notify(static_cast<BandField>(f));
+}
+
 const BandList& RadioSettings::bandList(BandField f) const {
     return bands_[slot(f)];
 }

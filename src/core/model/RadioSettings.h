@@ -50,6 +50,19 @@ public:
     // nullopt when that field holds no parsable range.
     std::optional<BandRange> activeRxRange() const;
 
+    // Every value of the settings at once, band lists included.
+    struct State {
+        std::array<int, kSettingCount> values{};
+        std::array<std::string, kSettingCount> texts{};
+        std::array<BandList, kBandFieldCount> bands{};
+        friend bool operator==(const State&, const State&) = default;
+    };
+    State state() const { return {values_, texts_, bands_}; }
+    // Puts a state taken earlier back as it was. It was consistent when taken, so the rules
+    // do not run again; every field and band list that changed is reported once, after all of
+    // them are in place.
+    void restore(const State& state);
+
     // Raised once per field whose value actually changed.
     Signal<Setting> changed;
     // Raised when a band list or its selection changed.

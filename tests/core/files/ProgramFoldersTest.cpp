@@ -73,17 +73,30 @@ TEST_F(ProgramFolders, WithoutAnyHomeTheProgramFolderIsUsed) {
     EXPECT_EQ(configFilePath(bin, fs::path()), bin / "myini.ini");
 }
 
-TEST(UserConfigFolder, FollowsXdgConfigHomeThenHome) {
-    {
-        const ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/xdg");
-        const ScopedEnv home("HOME", "/tmp/home");
-        EXPECT_EQ(userConfigFolder(), fs::path("/tmp/xdg/ktr640"));
-    }
-    for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/config"}) {
-        const ScopedEnv xdg("XDG_CONFIG_HOME", unusable);
-        const ScopedEnv home("HOME", "/tmp/home");
-        EXPECT_EQ(userConfigFolder(), fs::path("/tmp/home/.config/ktr640"))
-            << (unusable ? unusable : "unset");
+TEST(UserFolders, FollowTheirXdgVariableThenHome) {
+    const struct {
+        const char* variable;
+        fs::path (*folder)();
+        const char* fromXdg;
+        const char* fromHome;
+    } cases[] = {
+        {"XDG_CONFIG_HOME", userConfigFolder, "/tmp/xdg/ktr640", "/tmp/home/.config/ktr640"},
+        {"XDG_DATA_HOME", userDataFolder, "/tmp/xdg/ktr640", "/tmp/home/.local/share/ktr640"},
+        {"XDG_DATA_HOME", userBackupFolder, "/tmp/xdg/ktr640/backups",
+         "/tmp/home/.local/share/ktr640/backups"},
+    };
+    for (const auto& c : cases) {
+        {
+            const ScopedEnv xdg(c.variable, "/tmp/xdg");
+            const ScopedEnv home("HOME", "/tmp/home");
+            EXPECT_EQ(c.folder(), fs::path(c.fromXdg));
+        }
+        for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/folder"}) {
+            const ScopedEnv xdg(c.variable, unusable);
+            const ScopedEnv home("HOME", "/tmp/home");
+            EXPECT_EQ(c.folder(), fs::path(c.fromHome))
+                << c.variable << " " << (unusable ? unusable : "unset");
+        }
     }
 }
 

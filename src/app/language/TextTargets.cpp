@@ -140,6 +140,10 @@ constexpr TextTarget kTargets[] = {
     {140, Main, "bsSkinNotebook9"},
     {146, Main, "bsSkinCheckRadioBox22"},
 
+    // Undo, backups, verify after write
+    {200, Main, "Undo1"},
+    {201, Main, "Redo1"},
+    {202, Main, "Backups1"},
     // The link's own items (catalog texts)
     {287, Main, "FastTransfer1"},
     {288, Main, "TestConnection1"},

@@ -3,13 +3,15 @@
 #include "editor/ChannelEditPage.h"
 #include "editor/SingleChannelPage.h"
 #include "model/Codeplug.h"
+#include "model/EditHistory.h"
 #include "shell/MainPages.h"
 #include "shell/Tmessage1.h"
 
 namespace ktr::app {
 
-Confirmations::Confirmations(Tmessage1& dialog, Codeplug& codeplug, const MainPages& pages)
-    : dialog_(dialog), codeplug_(codeplug), pages_(pages) {}
+Confirmations::Confirmations(Tmessage1& dialog, Codeplug& codeplug, EditHistory& history,
+                             const MainPages& pages)
+    : dialog_(dialog), codeplug_(codeplug), history_(history), pages_(pages) {}
 
 void Confirmations::notify(const std::string& caption, const std::string& text) {
     pendingAction_ = PendingAction::Nothing;
@@ -30,6 +32,7 @@ void Confirmations::run(const std::string& caption, const std::string& text) {
 }
 
 void Confirmations::perform(PendingAction action) {
+    const EditHistory::Hold oneStep(history_);
     switch (action) {
     case PendingAction::Nothing:
         break;

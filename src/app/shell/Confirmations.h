@@ -3,8 +3,9 @@
 #include <string>
 
 namespace ktr {
+class EditHistory;
 struct Codeplug;
-}
+} // namespace ktr
 
 namespace ktr::app {
 
@@ -18,7 +19,8 @@ enum class PendingAction { Nothing = 1, New = 2, ClearChannels = 3 };
 // pending action is the main window's; the dialog only reports which button closed it.
 class Confirmations {
 public:
-    Confirmations(Tmessage1& dialog, Codeplug& codeplug, const MainPages& pages);
+    Confirmations(Tmessage1& dialog, Codeplug& codeplug, EditHistory& history,
+                  const MainPages& pages);
 
     // A plain notice (port or link failure): OK only closes.
     void notify(const std::string& caption, const std::string& text);
@@ -35,6 +37,7 @@ private:
 
     Tmessage1& dialog_;
     Codeplug& codeplug_;
+    EditHistory& history_;
     const MainPages& pages_;
     PendingAction pendingAction_ = PendingAction::Nothing;
 };

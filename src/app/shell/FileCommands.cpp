@@ -5,6 +5,7 @@
 #include "editor/ChannelEditPage.h"
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
+#include "model/EditHistory.h"
 #include "settings/DtmfPage.h"
 #include "shell/Confirmations.h"
 #include "shell/FileDialogs.h"
@@ -15,10 +16,12 @@
 
 namespace ktr::app {
 
-FileCommands::FileCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
-                           Confirmations& confirmations, WindowCaption& caption)
-    : window_(window), codeplug_(codeplug), pages_(pages), confirmations_(confirmations),
-      caption_(caption), dialogs_(std::make_unique<QtFileDialogs>()) {}
+FileCommands::FileCommands(QWidget& window, Codeplug& codeplug, EditHistory& history,
+                           const MainPages& pages, Confirmations& confirmations,
+                           WindowCaption& caption)
+    : window_(window), codeplug_(codeplug), history_(history), pages_(pages),
+      confirmations_(confirmations), caption_(caption),
+      dialogs_(std::make_unique<QtFileDialogs>()) {}
 
 FileCommands::~FileCommands() = default;
 
@@ -48,9 +51,11 @@ void FileCommands::openFile(const QString& path) {
 
 void FileCommands::readFile(const QString& path) {
     if (!path.isEmpty()) {
+        const EditHistory::Hold oneStep(history_);
         runShowingError(&window_, [this, &path] {
             // The file is checked whole before anything is applied: a bad file changes nothing.
             channelfile::open(nativePath(path), codeplug_);
+            history_.markSaved();
             caption_.recompute();
             pages_.loadAll();
         });
@@ -64,7 +69,10 @@ void FileCommands::save() {
     const QString path = withChannelFileSuffix(dialogs_->saveFileName(&window_));
     if (path.isEmpty())
         return;
-    runShowingError(&window_, [this, &path] { channelfile::save(nativePath(path), codeplug_); });
+    runShowingError(&window_, [this, &path] {
+        channelfile::save(nativePath(path), codeplug_);
+        history_.markSaved();
+    });
 }
 
 } // namespace ktr::app

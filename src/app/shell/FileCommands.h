@@ -6,8 +6,9 @@ class QString;
 class QWidget;
 
 namespace ktr {
+class EditHistory;
 struct Codeplug;
-}
+} // namespace ktr
 
 namespace ktr::app {
 
@@ -19,7 +20,7 @@ struct MainPages;
 // New, Open and Save of the File menu and the first three tool-bar buttons.
 class FileCommands {
 public:
-    FileCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
+    FileCommands(QWidget& window, Codeplug& codeplug, EditHistory& history, const MainPages& pages,
                  Confirmations& confirmations, WindowCaption& caption);
     ~FileCommands();
 
@@ -41,6 +42,7 @@ private:
 
     QWidget& window_;
     Codeplug& codeplug_;
+    EditHistory& history_;
     const MainPages& pages_;
     Confirmations& confirmations_;
     WindowCaption& caption_;

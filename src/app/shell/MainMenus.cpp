@@ -1,5 +1,6 @@
 #include "shell/MainMenus.h"
 
+#include "common/QtText.h"
 #include "model/TextCatalog.h"
 
 #include <QAction>
@@ -33,12 +34,12 @@ QAction* addItem(QMenu& menu, const MenuEntry& entry) {
     return action;
 }
 
-// An item of the program's own, with its built-in caption.
-QAction* addCatalogItem(QMenu& menu, const char* objectName, TextId id) {
-    const std::string_view caption = builtInText(id);
-    QAction* action =
-        menu.addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+// An item of the program's own, captioned by its catalog text.
+QAction* addItem(QMenu& menu, const char* objectName, TextId caption,
+                 std::initializer_list<QKeySequence> shortcuts = {}) {
+    QAction* action = menu.addAction(toQString(builtInText(caption)));
     action->setObjectName(QLatin1String(objectName));
+    action->setShortcuts(QList<QKeySequence>(shortcuts));
     return action;
 }
 
@@ -66,12 +67,21 @@ MainMenus MainMenus::build(QMenuBar& bar) {
 
     m.file = addMenu(bar, "fefs1", "文件(&F)");
     m.newFile = addItem(*m.file, {"fsef1", "新建(&N)"});
+    m.newFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m.open = addItem(*m.file, {"rsgg1", "打开(&O)"});
+    m.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m.save = addItem(*m.file, {"segs1", "保存(&S)"});
+    m.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.backups = addItem(*m.file, "Backups1", TextId::backupsMenuItem);
     addItem(*m.file, {"N1", nullptr});
     m.exit = addItem(*m.file, {"E1", "退出(&E)"});
 
     m.edit = addMenu(bar, "sgse1", "编辑(&P)");
+    m.undo = addItem(*m.edit, "Undo1", TextId::undoMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m.redo = addItem(*m.edit, "Redo1", TextId::redoMenuItem,
+                     {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addItem(*m.edit, {"UndoSeparator1", nullptr});
     m.read = addItem(*m.edit, {"gs1", "频率读出(&R)"});
     m.read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m.write = addItem(*m.edit, {"N2", "频率写入(&W)"});
@@ -89,9 +99,9 @@ MainMenus MainMenus::build(QMenuBar& bar) {
     m.options = addMenu(bar, "N7", "选项");
     m.portMenu = addMenu(*m.options, "gsegs1", "通信端口(&C)");
     m.ports = addCheckItems(*m.portMenu, kPorts);
-    m.serialPorts = addCatalogItem(*m.options, "SerialPorts1", TextId::serialPortsItem);
-    m.testConnection = addCatalogItem(*m.options, "TestConnection1", TextId::testConnectionItem);
-    m.fastTransfer = addCatalogItem(*m.options, "FastTransfer1", TextId::fastTransferItem);
+    m.serialPorts = addItem(*m.options, "SerialPorts1", TextId::serialPortsItem);
+    m.testConnection = addItem(*m.options, "TestConnection1", TextId::testConnectionItem);
+    m.fastTransfer = addItem(*m.options, "FastTransfer1", TextId::fastTransferItem);
     m.fastTransfer->setCheckable(true);
     // The cable mode comes from myini.ini; its menu exists but is not offered.
     m.modeMenu = addMenu(*m.options, "N11", "通信方式");

@@ -27,7 +27,10 @@ struct MainMenus {
     QAction* newFile = nullptr; // fsef1
     QAction* open = nullptr;    // rsgg1
     QAction* save = nullptr;    // segs1
+    QAction* backups = nullptr; // Backups1: the automatic backups
     QAction* exit = nullptr;    // E1
+    QAction* undo = nullptr;    // Undo1
+    QAction* redo = nullptr;    // Redo1
     QAction* read = nullptr;    // gs1
     QAction* write = nullptr;   // N2
     // N4, N5, DTMF1, N8, N9, T1: show pages 0 to 5.

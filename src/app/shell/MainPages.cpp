@@ -38,6 +38,13 @@ void MainPages::loadAll() const {
         page->load();
 }
 
+void MainPages::closeEditors() const {
+    channelEdit->hideFrequencyEditor();
+    channelEdit->hideToneList();
+    channelEdit->hideAliasEditor();
+    dtmf->hideCallListEditor();
+}
+
 void MainPages::setCommMode(CommMode mode) const {
     for (MainPage* page : all)
         page->setCommMode(mode);

@@ -45,6 +45,8 @@ struct MainPages {
     // Every page shows the codeplug's current values again (after New, a read, an open and a
     // language change).
     void loadAll() const;
+    // Closes every in-place editor without storing more: what was typed is in the codeplug.
+    void closeEditors() const;
     void setCommMode(CommMode mode) const;
     // The page control shows page `index`: the others leave the front first, then it comes.
     void activate(int index) const;

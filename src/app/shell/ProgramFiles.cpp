@@ -13,12 +13,15 @@
 namespace ktr::app {
 
 ProgramFiles ProgramFiles::inFolder(const QString& folder) {
-    return {QDir(folder).filePath(QString::fromLatin1(kConfigFileName)), {folder}};
+    const QDir dir(folder);
+    return {dir.filePath(QString::fromLatin1(kConfigFileName)), {folder},
+            dir.filePath(QStringLiteral("backups"))};
 }
 
 ProgramFiles ProgramFiles::ofRunningProgram() {
     const std::filesystem::path program = nativePath(QCoreApplication::applicationDirPath());
-    ProgramFiles files{fromNativePath(configFilePath(program)), {}};
+    ProgramFiles files{fromNativePath(configFilePath(program)), {},
+                       fromNativePath(userBackupFolder())};
     for (const auto& folder : ktr::dataFolders(program))
         files.dataFolders << fromNativePath(folder);
     return files;
@@ -55,7 +58,7 @@ QString ProgramFiles::describe() const {
         lines += QStringLiteral("%1: %2\n")
                      .arg(QLatin1String(label), manual.isEmpty() ? notFound : manual);
     }
-    return lines;
+    return lines + QStringLiteral("backups: %1\n").arg(backupFolder);
 }
 
 } // namespace ktr::app

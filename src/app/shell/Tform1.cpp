@@ -9,7 +9,11 @@
 #include "editor/SingleChannelPage.h"
 #include "language/LanguageApplier.h"
 #include "settings/DtmfPage.h"
+#include "shell/AutoBackups.h"
+#include "shell/BackupsDialog.h"
 #include "shell/Confirmations.h"
+#include "shell/EditCommands.h"
+#include "shell/EditSteps.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/HelpManual.h"
@@ -61,11 +65,11 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     transferDialog_->setCommMode(options_->commMode());
     transferDialog_->setFast(options_->fastTransfer());
     messageDialog_ = new Tmessage1(this);
-    confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, pages_);
-    fileCommands_ =
-        std::make_unique<FileCommands>(*this, codeplug_, pages_, *confirmations_, *caption_);
+    confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, history_, pages_);
+    fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, history_, pages_,
+                                                   *confirmations_, *caption_);
     transferCommands_ = std::make_unique<TransferCommands>(
-        codeplug_, pages_, *transferDialog_, *confirmations_,
+        codeplug_, history_, pages_, *transferDialog_, *confirmations_,
         TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write});
     transferCommands_->setPort(
         *MSComm1_,
@@ -75,11 +79,17 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
             return why;
         },
         [this] { return MSComm1_->device().toStdString(); });
+    editCommands_ = std::make_unique<EditCommands>(history_, pages_, *menus_.undo, *menus_.redo);
+    editSteps_ = std::make_unique<EditSteps>(
+        history_, std::array<QAction*, 2>{menus_.undo, menus_.redo}, nullptr);
+    backups_ = std::make_unique<AutoBackups>(
+        codeplug_, history_, BackupFolder(nativePath(files_.backupFolder)), *statusBar());
     wireCommands();
 }
 
 Tform1::~Tform1() {
     formDestroy();
+    editSteps_.reset(); // it watches every event, and holds the menu's commands
     // The pages subscribe to the codeplug; they go before it does.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
@@ -170,6 +180,7 @@ void Tform1::wireCommands() {
     connect(menus_.newFile, &QAction::triggered, this, [this] { fileCommands_->newFile(); });
     connect(menus_.open, &QAction::triggered, this, [this] { fileCommands_->open(); });
     connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->save(); });
+    connect(menus_.backups, &QAction::triggered, this, &Tform1::showBackups);
     connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.read, &QAction::triggered, this, [this] { transferCommands_->read(); });
     connect(menus_.write, &QAction::triggered, this, [this] { transferCommands_->write(); });
@@ -183,9 +194,16 @@ void Tform1::wireCommands() {
     connect(transferDialog_, &TR_and_W::shown, pages_.dtmf, &DtmfPage::hideCallListEditor);
     connect(transferDialog_, &TR_and_W::channelsRead, pages_.singleChannel,
             &SingleChannelPage::showChannel);
+    connect(transferDialog_, &TR_and_W::transferStarting, this, [this] {
+        if (transferDialog_->direction() == TransferDirection::Write)
+            backups_->beforeWrite();
+    });
     connect(transferDialog_, &TR_and_W::transferFinished, this, [this](bool ok) {
-        if (transferDialog_->direction() == TransferDirection::Read)
+        if (transferDialog_->direction() == TransferDirection::Read) {
             pages_.loadAll();
+            if (ok)
+                backups_->afterRead();
+        }
         transferCommands_->reportOutcome(ok);
     });
     connect(menus_.testConnection, &QAction::triggered, this,
@@ -249,9 +267,13 @@ void Tform1::formShow() {
         loadLanguage(ShellOptions::startupPackName(language));
         pages_.loadAll();
     }
+    // The codeplug as start-up leaves it is where undo starts, and nothing to back up.
+    history_.clear();
+    history_.markSaved();
 }
 
 void Tform1::formDestroy() {
+    backups_->atExit();
     config_.com = options_->comPort();
     config_.commode = static_cast<int>(options_->commMode());
     config_.fast = options_->fastTransfer();
@@ -309,6 +331,14 @@ void Tform1::onLanguageSelected(int language) {
     qtTranslation_.follow(language);
     loadLanguage(ShellOptions::menuPackName(language));
     pages_.loadAll();
+    // Re-labelled value texts are no edit: no step, and the history stays as it was.
+    history_.rebase();
+}
+
+void Tform1::showBackups() {
+    BackupsDialog dialog(backups_->folder(), codeplug_.texts, this);
+    if (dialog.exec() == QDialog::Accepted)
+        fileCommands_->openFile(dialog.chosenFile());
 }
 
 } // namespace ktr::app

@@ -6,6 +6,7 @@
 #include "link/CommMode.h"
 #include "link/PortError.h"
 #include "model/Codeplug.h"
+#include "model/EditHistory.h"
 #include "shell/MainMenus.h"
 #include "shell/MainPages.h"
 #include "shell/MainToolBar.h"
@@ -26,7 +27,10 @@ class MSComm;
 
 namespace ktr::app {
 
+class AutoBackups;
 class Confirmations;
+class EditCommands;
+class EditSteps;
 class FileDialogs;
 class FileCommands;
 class HelpWindow;
@@ -60,8 +64,9 @@ public:
     explicit Tform1(const QString& appDir, QWidget* parent = nullptr);
     ~Tform1() override;
 
-    // The codeplug every page shows.
+    // The codeplug every page shows, and its undo history.
     Codeplug& codeplug() { return codeplug_; }
+    EditHistory& history() { return history_; }
     // The main window and its three dialogs, for the language pack.
     TextWindows textWindows();
     // What OK of the confirmation dialog performs next.
@@ -91,6 +96,7 @@ private:
     void onCommModeSelected(CommMode mode);
     void onLanguageSelected(int language);
     void chooseSerialPorts();
+    void showBackups();
     void loadLanguage(const QString& packName);
 
     const ProgramFiles files_;
@@ -99,6 +105,7 @@ private:
     Codeplug codeplug_;
     // Messages are shown in the interface language for as long as the window lives.
     MessageLanguage messageLanguage_{codeplug_.texts};
+    EditHistory history_{codeplug_};
     AppConfig config_;
 
     MainMenus menus_;
@@ -119,6 +126,9 @@ private:
     std::unique_ptr<Confirmations> confirmations_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<TransferCommands> transferCommands_;
+    std::unique_ptr<EditCommands> editCommands_;
+    std::unique_ptr<EditSteps> editSteps_;
+    std::unique_ptr<AutoBackups> backups_;
 
     bool shown_ = false;
 };

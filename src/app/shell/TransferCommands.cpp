@@ -7,6 +7,7 @@
 #include "link/LinkTexts.h"
 #include "link/RadioProbe.h"
 #include "model/Codeplug.h"
+#include "model/EditHistory.h"
 #include "model/TextError.h"
 #include "shell/Confirmations.h"
 #include "shell/MainPages.h"
@@ -18,10 +19,11 @@
 
 namespace ktr::app {
 
-TransferCommands::TransferCommands(Codeplug& codeplug, const MainPages& pages, TR_and_W& dialog,
+TransferCommands::TransferCommands(Codeplug& codeplug, EditHistory& history,
+                                   const MainPages& pages, TR_and_W& dialog,
                                    Confirmations& confirmations, Triggers triggers)
-    : codeplug_(codeplug), pages_(pages), dialog_(dialog), confirmations_(confirmations),
-      triggers_(triggers) {}
+    : codeplug_(codeplug), history_(history), pages_(pages), dialog_(dialog),
+      confirmations_(confirmations), triggers_(triggers) {}
 
 void TransferCommands::setPort(LinkPort& port, Probe probe, DeviceName device) {
     dialog_.setPort(port);
@@ -62,6 +64,8 @@ void TransferCommands::enter(TransferDirection direction) {
     dialog_.prepare(direction, withoutMnemonicMarks(item->text()), button->text());
     // A port that cannot be opened now shows up as a link failure at the transfer.
     dialog_.port().setPortOpen(true);
+    // Whatever the dialog brings into the codeplug (a read, the start channel) is one step.
+    const EditHistory::Hold oneStep(history_);
     dialog_.exec();
 }
 

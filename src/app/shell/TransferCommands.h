@@ -9,6 +9,7 @@ class QAction;
 class QToolButton;
 
 namespace ktr {
+class EditHistory;
 class LinkPort;
 struct Codeplug;
 } // namespace ktr
@@ -37,8 +38,8 @@ public:
         const QToolButton* writeButton;
     };
 
-    TransferCommands(Codeplug& codeplug, const MainPages& pages, TR_and_W& dialog,
-                     Confirmations& confirmations, Triggers triggers);
+    TransferCommands(Codeplug& codeplug, EditHistory& history, const MainPages& pages,
+                     TR_and_W& dialog, Confirmations& confirmations, Triggers triggers);
 
     void setPort(LinkPort& port, Probe probe, DeviceName device = {});
 
@@ -54,6 +55,7 @@ private:
     void enter(TransferDirection direction);
 
     Codeplug& codeplug_;
+    EditHistory& history_;
     const MainPages& pages_;
     TR_and_W& dialog_;
     Confirmations& confirmations_;

@@ -97,6 +97,7 @@ void TR_and_W::runTransfer() {
     cancelButton_->setEnabled(true);
     gauge_->setValue(0);
     const QString idleStatus = status_->text();
+    emit transferStarting();
 
     LinkTransfer transfer(*port_, codeplug_, mode_);
     transfer.setStartChannel(startChannel_);

@@ -60,6 +60,8 @@ public:
 signals:
     // The dialog has been shown (the main window closes editors that must not stay open).
     void shown();
+    // A transfer is about to start (a write's backup is made now).
+    void transferStarting();
     // The channel loop of a read has ended: the single-channel page shows the channels again.
     void channelsRead();
     // A transfer has ended, successfully or not.

@@ -36,6 +36,22 @@ constexpr CatalogText kTexts[] = {
     {TextId::channelFileCutShort, "%1 在第 %2 行就结束了，KTR640 信道文件应有 %3 行"},
 
     // 200-239: undo, backups, verify after write, bulk edits
+    {TextId::undoMenuItem, "撤销(&U)"},
+    {TextId::redoMenuItem, "重做(&D)"},
+    {TextId::backupsMenuItem, "备份(&B)..."},
+    {TextId::backupNotWritten, "备份未能保存: %1"},
+    {TextId::backupsTitle, "自动备份"},
+    {TextId::backupDateColumn, "日期"},
+    {TextId::backupKindColumn, "类型"},
+    {TextId::backupChannelsColumn, "信道数"},
+    {TextId::backupAliasesColumn, "信道别名"},
+    {TextId::backupKindRead, "读频"},
+    {TextId::backupKindWrite, "写频"},
+    {TextId::backupKindExit, "退出"},
+    {TextId::backupOpenButton, "打开"},
+    {TextId::backupShowFolderButton, "打开文件夹"},
+    {TextId::backupCloseButton, "关闭"},
+    {TextId::backupUnreadable, "(无法读取)"},
 
     // 240-299: the link
     {TextId::linkStageConnecting, "正在连接对讲机…"},

@@ -40,6 +40,22 @@ enum class TextId : int {
     channelFileCutShort = 173, // %1 the file, %2 its last line, %3 the lines a channel file has
 
     // 200-239: undo, backups, verify after write, bulk edits
+    undoMenuItem = 200,
+    redoMenuItem = 201,
+    backupsMenuItem = 202,
+    backupNotWritten = 203, // status bar: %1 the reason
+    backupsTitle = 204,
+    backupDateColumn = 205,
+    backupKindColumn = 206,
+    backupChannelsColumn = 207,
+    backupAliasesColumn = 208,
+    backupKindRead = 209,
+    backupKindWrite = 210,
+    backupKindExit = 211,
+    backupOpenButton = 212,
+    backupShowFolderButton = 213,
+    backupCloseButton = 214,
+    backupUnreadable = 215,
 
     // 240-299: the link: fast transfer, cancel, failure causes, diagnostics, port list
     linkStageConnecting = 240,

@@ -16,17 +16,6 @@
 namespace ktr::app::testing {
 namespace {
 
-// Answers the open and save dialogs with a fixed path (empty: the user cancels).
-class AnsweredDialogs : public FileDialogs {
-public:
-    explicit AnsweredDialogs(QString answer) : answer_(std::move(answer)) {}
-    QString openFileName(QWidget*) override { return answer_; }
-    QString saveFileName(QWidget*) override { return answer_; }
-
-private:
-    QString answer_;
-};
-
 class FileCommandsTest : public ShellFixture {
 protected:
     void SetUp() override { start(); }

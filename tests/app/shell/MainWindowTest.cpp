@@ -241,7 +241,8 @@ TEST_F(MainWindow, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {
     QDir(dir.path()).mkpath(QStringLiteral("bin"));
     QDir(dir.path()).mkpath(QStringLiteral("share"));
     const ProgramFiles files{path(QStringLiteral("myini.ini")),
-                             {path(QStringLiteral("bin")), path(QStringLiteral("share"))}};
+                             {path(QStringLiteral("bin")), path(QStringLiteral("share"))},
+                             path(QStringLiteral("backups"))};
     const auto put = [this](const char* name, const QByteArray& contents) {
         QFile file(path(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -265,6 +266,8 @@ TEST_F(MainWindow, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {
         << "a portable folder's manual wins, in any language";
     EXPECT_TRUE(files.describe().startsWith(
         QStringLiteral("configuration: %1\n").arg(path(QStringLiteral("myini.ini")))));
+    EXPECT_TRUE(files.describe().endsWith(
+        QStringLiteral("backups: %1\n").arg(path(QStringLiteral("backups")))));
 }
 
 // Style sheet warnings of the skins, collected while a window is styled with each of them.

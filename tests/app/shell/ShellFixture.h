@@ -2,6 +2,7 @@
 
 #include "files/ConfigFile.h"
 #include "model/Codeplug.h"
+#include "shell/FileDialogs.h"
 #include "shell/Tform1.h"
 
 #include <QAction>
@@ -41,6 +42,17 @@ template <typename T> void onNextModal(std::function<void(T&)> action) {
     });
     timer->start(10);
 }
+
+// Answers the open and save dialogs with a fixed path (empty: the user cancels).
+class AnsweredDialogs : public FileDialogs {
+public:
+    explicit AnsweredDialogs(QString answer) : answer_(std::move(answer)) {}
+    QString openFileName(QWidget*) override { return answer_; }
+    QString saveFileName(QWidget*) override { return answer_; }
+
+private:
+    QString answer_;
+};
 
 // A main window started in a scratch program directory, as main() starts it: created, shown.
 class ShellFixture : public ::testing::Test {

@@ -1,0 +1,53 @@
+#include "shell/AutoBackups.h"
+
+#include "common/QtText.h"
+#include "model/Codeplug.h"
+#include "model/EditHistory.h"
+#include "util/TextFormat.h"
+
+#include <QStatusBar>
+#include <iostream>
+
+namespace ktr::app {
+namespace {
+
+constexpr int kMessageMs = 15000;
+
+} // namespace
+
+AutoBackups::AutoBackups(const Codeplug& codeplug, EditHistory& history, BackupFolder folder,
+                         QStatusBar& statusBar)
+    : codeplug_(codeplug), history_(history), folder_(std::move(folder)), statusBar_(statusBar),
+      clock_([] { return std::chrono::system_clock::now(); }) {}
+
+void AutoBackups::afterRead() {
+    reportOnStatusBar(BackupKind::Read);
+}
+
+void AutoBackups::beforeWrite() {
+    reportOnStatusBar(BackupKind::Write);
+}
+
+void AutoBackups::atExit() {
+    if (history_.matchesSaved())
+        return;
+    if (const auto why = save(BackupKind::Exit))
+        std::cerr << "ktr640: " << why->toStdString() << '\n';
+}
+
+std::optional<QString> AutoBackups::save(BackupKind kind) {
+    try {
+        folder_.save(codeplug_, kind, clock_());
+        history_.markSaved();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return toQString(formatText(codeplug_.texts.text(TextId::backupNotWritten), {error.what()}));
+    }
+}
+
+void AutoBackups::reportOnStatusBar(BackupKind kind) {
+    if (const auto why = save(kind))
+        statusBar_.showMessage(*why, kMessageMs);
+}
+
+} // namespace ktr::app

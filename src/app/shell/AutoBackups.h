@@ -1,0 +1,51 @@
+#pragma once
+
+#include "files/Backups.h"
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QStatusBar;
+
+namespace ktr {
+class EditHistory;
+struct Codeplug;
+} // namespace ktr
+
+namespace ktr::app {
+
+// The window's automatic backups: what a radio held after every successful read, what is about
+// to be sent before every write, and unsaved work at exit. A backup that cannot be written
+// stops nothing: the status bar says so (at exit, the standard error output, as the window is
+// going).
+class AutoBackups {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    AutoBackups(const Codeplug& codeplug, EditHistory& history, BackupFolder folder,
+                QStatusBar& statusBar);
+
+    void afterRead();
+    void beforeWrite();
+    // Only when the codeplug differs from what was last saved, opened or backed up.
+    void atExit();
+
+    const BackupFolder& folder() const { return folder_; }
+    // Tests give the time.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+private:
+    // The reason, when the backup could not be written.
+    std::optional<QString> save(BackupKind kind);
+    void reportOnStatusBar(BackupKind kind);
+
+    const Codeplug& codeplug_;
+    EditHistory& history_;
+    const BackupFolder folder_;
+    QStatusBar& statusBar_;
+    Clock clock_;
+};
+
+} // namespace ktr::app

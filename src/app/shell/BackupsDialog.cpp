@@ -1,0 +1,113 @@
+#include "shell/BackupsDialog.h"
+
+#include "common/QtText.h"
+#include "files/Backups.h"
+#include "model/UiTexts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace ktr::app {
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+TextId kindText(BackupKind kind) {
+    switch (kind) {
+    case BackupKind::Read:
+        return TextId::backupKindRead;
+    case BackupKind::Write:
+        return TextId::backupKindWrite;
+    case BackupKind::Exit:
+        return TextId::backupKindExit;
+    }
+    return TextId::backupKindRead;
+}
+
+QPushButton* makeButton(const UiTexts& texts, TextId caption, const char* objectName,
+                        QWidget* parent) {
+    auto* button = new QPushButton(toQString(texts.text(caption)), parent);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+} // namespace
+
+BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, QWidget* parent)
+    : QDialog(parent), list_(new QTreeWidget(this)),
+      openButton_(makeButton(texts, TextId::backupOpenButton, "backupOpenButton", this)),
+      showFolderButton_(
+          makeButton(texts, TextId::backupShowFolderButton, "backupShowFolderButton", this)),
+      folder_(fromNativePath(folder.path())), openFolder_([](const QString& path) {
+          QDir().mkpath(path);
+          QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+      }) {
+    setObjectName(QStringLiteral("BackupsDialog"));
+    setWindowTitle(toQString(texts.text(TextId::backupsTitle)));
+    list_->setObjectName(QStringLiteral("backupList"));
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setHeaderLabels({toQString(texts.text(TextId::backupDateColumn)),
+                            toQString(texts.text(TextId::backupKindColumn)),
+                            toQString(texts.text(TextId::backupChannelsColumn)),
+                            toQString(texts.text(TextId::backupAliasesColumn))});
+    fill(folder, texts);
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setStretchLastSection(true);
+
+    auto* closeButton = makeButton(texts, TextId::backupCloseButton, "backupCloseButton", this);
+    openButton_->setDefault(true);
+    openButton_->setEnabled(list_->currentItem() != nullptr);
+    connect(list_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { openButton_->setEnabled(item != nullptr); });
+    connect(list_, &QTreeWidget::itemActivated, this, &BackupsDialog::openChosen);
+    connect(openButton_, &QPushButton::clicked, this, &BackupsDialog::openChosen);
+    connect(showFolderButton_, &QPushButton::clicked, this, [this] { openFolder_(folder_); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(showFolderButton_);
+    buttons->addStretch();
+    buttons->addWidget(openButton_);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    resize(620, 420);
+}
+
+void BackupsDialog::fill(const BackupFolder& folder, const UiTexts& texts) {
+    for (const BackupFile& file : folder.list()) {
+        const BackupSummary summary = summariseBackup(file.path);
+        QStringList aliases;
+        for (const std::string& alias : summary.firstAliases)
+            aliases << toQString(alias);
+        auto* item = new QTreeWidgetItem(
+            list_,
+            {toQString(file.date + ' ' + file.time), toQString(texts.text(kindText(file.kind))),
+             summary.readable ? QString::number(summary.programmedChannels)
+                              : toQString(texts.text(TextId::backupUnreadable)),
+             aliases.join(QStringLiteral(", "))});
+        item->setData(0, kPathRole, fromNativePath(file.path));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (list_->topLevelItemCount() > 0)
+        list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void BackupsDialog::openChosen() {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item)
+        return;
+    chosen_ = item->data(0, kPathRole).toString();
+    accept();
+}
+
+} // namespace ktr::app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "util/Signal.h"
+
+class QAction;
+
+namespace ktr {
+class EditHistory;
+}
+
+namespace ktr::app {
+
+struct MainPages;
+
+// Undo and Redo of the Edit menu. The history steps back or forward and the pages show the
+// codeplug as it then is, as after Open. Each item is enabled exactly while there is
+// something to undo or redo.
+class EditCommands {
+public:
+    EditCommands(EditHistory& history, const MainPages& pages, QAction& undo, QAction& redo);
+
+    void undo();
+    void redo();
+
+private:
+    void step(bool (EditHistory::*move)());
+    void updateActions();
+
+    EditHistory& history_;
+    const MainPages& pages_;
+    QAction& undo_;
+    QAction& redo_;
+    ScopedConnection changed_;
+};
+
+} // namespace ktr::app

@@ -1,0 +1,210 @@
+// Undo and Redo from the Edit menu and their keys, after each kind of entry point.
+#include "FactoryImage.h"
+#include "ShellFixture.h"
+#include "VirtualClockPort.h"
+#include "VirtualRadio.h"
+#include "common/QtText.h"
+#include "files/ChannelFile.h"
+#include "shell/FileCommands.h"
+#include "shell/MainMenus.h"
+#include "transfer/TR_and_W.h"
+#include "widgets/TStringAlignGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace ktr::app::testing {
+namespace {
+
+using F = ChannelField;
+
+class Undo : public ShellFixture {
+protected:
+    void SetUp() override {
+        for (const char* pack : {"english", "Chinese"})
+            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR))
+                                        .filePath(QLatin1String(pack) + QStringLiteral(".lang")),
+                                    path(QLatin1String(pack) + QStringLiteral(".lang"))));
+        start();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+        makeChannel(2, "435.12500");
+        form->history().clear(); // the starting point of every test
+        grid().setFocus();
+    }
+
+    TStringAlignGrid& grid() const { return *form->pages().channelEdit->grid(); }
+    QAction& undoItem() const { return *form->menus().undo; }
+    QAction& redoItem() const { return *form->menus().redo; }
+
+    void makeChannel(int row, const std::string& rx) {
+        codeplug().channels.setField(row, F::rxFrequency, rx);
+        codeplug().channels.applyNewChannelValues(row);
+    }
+    void click(int column, int row) const {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                          grid().cellRect(column, row).center());
+    }
+    QWidget* focus() const {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget : form.get();
+    }
+    // Characters typed wherever the focus is, each key released where the focus went.
+    void type(const QString& text) const {
+        for (const QChar ch : text) {
+            QTest::keyPress(focus(), ch.toLatin1());
+            QTest::keyRelease(focus(), ch.toLatin1());
+        }
+    }
+    // A key pressed and released where the focus is at each moment, as the user presses it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyPress(focus(), key, modifiers);
+        QTest::keyRelease(focus(), key, modifiers);
+    }
+    void undoKey() const { press(Qt::Key_Z, Qt::ControlModifier); }
+    void redoKey() const { press(Qt::Key_Y, Qt::ControlModifier); }
+
+    // The whole codeplug as a channel file holds it, readable in a failure.
+    std::vector<std::string> channels() const { return channelfile::compose(codeplug()); }
+};
+
+TEST_F(Undo, TheEditMenuItemsFollowTheHistory) {
+    EXPECT_TRUE(form->menus().edit->actions().contains(&undoItem()));
+    EXPECT_TRUE(form->menus().edit->actions().contains(&redoItem()));
+    EXPECT_EQ(undoItem().shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(redoItem().shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    EXPECT_EQ(undoItem().text(), QString::fromUtf8("撤销(&U)"));
+    EXPECT_FALSE(undoItem().isEnabled());
+    EXPECT_FALSE(redoItem().isEnabled());
+
+    click(5, 2); // flips the power
+    EXPECT_TRUE(undoItem().isEnabled());
+    EXPECT_FALSE(redoItem().isEnabled());
+    undoItem().trigger();
+    EXPECT_FALSE(undoItem().isEnabled());
+    EXPECT_TRUE(redoItem().isEnabled());
+    redoItem().trigger();
+    EXPECT_TRUE(undoItem().isEnabled());
+    EXPECT_FALSE(redoItem().isEnabled());
+}
+
+TEST_F(Undo, CtrlZTakesBackATypedChannelAndItsCompletionAsOneStep) {
+    const auto before = channels();
+    click(1, 3);
+    type(QStringLiteral("440.5"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(codeplug().channels.field(3, F::txPower), "高功率");
+    const auto after = channels();
+
+    undoKey();
+    EXPECT_EQ(channels(), before);
+    EXPECT_EQ(grid().cells(1, 3), QString());
+    redoKey();
+    EXPECT_EQ(channels(), after);
+    EXPECT_EQ(grid().cells(1, 3), QStringLiteral("440.50000"));
+    undoKey();
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(channels(), after);
+}
+
+TEST_F(Undo, CtrlZWhileTypingTakesBackWhatWasTyped) {
+    click(1, 3);
+    type(QStringLiteral("44"));
+    ASSERT_EQ(focus()->objectName(), QStringLiteral("bsSkinEdit1"));
+    undoKey(); // in the frequency editor: the program's undo, not the editor's own
+    EXPECT_TRUE(codeplug().channels.isEmpty(3));
+    EXPECT_EQ(codeplug().channels.cell(ChannelStore::Visible, 1, 3), "");
+    EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("bsSkinEdit1"))->isHidden());
+
+    form->pageControl()->setCurrentIndex(kDtmfPage);
+    auto* localId = control<QLineEdit>("bsSkinEdit5");
+    localId->setFocus();
+    localId->selectAll();
+    type(QStringLiteral("42"));
+    ASSERT_EQ(codeplug().settings.text(Setting::dtmfLocalId), "42");
+    undoKey();
+    EXPECT_EQ(codeplug().settings.text(Setting::dtmfLocalId), "1000");
+    EXPECT_EQ(localId->text(), QStringLiteral("1000"));
+}
+
+TEST_F(Undo, CtrlZBringsBackADeletedChannel) {
+    const auto before = channels();
+    click(3, 2);
+    QTest::mouseClick(control<QPushButton>("bsSkinButton5"), Qt::LeftButton);
+    ASSERT_TRUE(codeplug().channels.isEmpty(2));
+    grid().setFocus();
+    undoKey();
+    EXPECT_EQ(channels(), before);
+    EXPECT_EQ(grid().cells(1, 2), QStringLiteral("435.12500"));
+}
+
+TEST_F(Undo, CtrlZAfterOpenGivesBackTheWorkBeforeIt) {
+    Codeplug other;
+    other.settings.selectOrAddBand(BandField::band1Rx, "430-440MHz");
+    other.channels.setField(9, F::rxFrequency, "433.50000");
+    other.channels.applyNewChannelValues(9);
+    channelfile::save(nativePath(path(QStringLiteral("other.vkx"))), other);
+    const auto before = channels();
+
+    form->fileCommands().setDialogs(
+        std::make_unique<AnsweredDialogs>(path(QStringLiteral("other.vkx"))));
+    press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(codeplug().channels.field(9, F::rxFrequency), "433.50000");
+    ASSERT_EQ(codeplug().settings.bandRange(BandField::band1Rx), "430-440MHz");
+
+    undoKey();
+    EXPECT_EQ(channels(), before);
+    EXPECT_EQ(codeplug().settings.bandRange(BandField::band1Rx), "400-470MHz");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("KTR640    [400-470MHz]"));
+}
+
+TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {
+    sim::VirtualRadio radio(sim::factoryImage());
+    sim::VirtualClockPort port(radio);
+    form->useLinkPort(port, [] { return true; });
+    const auto before = channels();
+
+    onNextModal<TR_and_W>([](TR_and_W& dialog) {
+        dialog.transferButton()->click();
+        dialog.closeButton()->click();
+    });
+    press(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(codeplug().channels.field(1, F::alias), "CALL");
+    EXPECT_EQ(form->history().undoSteps(), 1) << "the whole read is one step";
+    // The desktop gives the window back its focus once the dialog has gone.
+    QApplication::setActiveWindow(form.get());
+    grid().setFocus();
+
+    undoKey();
+    EXPECT_EQ(channels(), before);
+    EXPECT_EQ(grid().cells(10, 1), QString());
+}
+
+TEST_F(Undo, ALanguageChangeInBetweenKeepsUndoExact) {
+    click(5, 2); // high power becomes low
+    ASSERT_EQ(codeplug().channels.field(2, F::txPower), "低功率");
+    form->menus().languages[1]->trigger(); // English
+    ASSERT_EQ(codeplug().channels.field(2, F::txPower), "Low");
+    EXPECT_EQ(undoItem().text(), QStringLiteral("&Undo"));
+    EXPECT_EQ(form->history().undoSteps(), 1) << "the language change is no step";
+
+    grid().setFocus();
+    undoKey();
+    EXPECT_EQ(codeplug().channels.field(2, F::txPower), "High");
+    EXPECT_EQ(grid().cells(5, 2), QStringLiteral("High"));
+    redoKey();
+    EXPECT_EQ(codeplug().channels.field(2, F::txPower), "Low");
+}
+
+} // namespace
+} // namespace ktr::app::testing

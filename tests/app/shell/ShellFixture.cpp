@@ -1,6 +1,10 @@
 #include "ShellFixture.h"
 
+#include "transfer/TR_and_W.h"
+
+#include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 namespace ktr::app::testing {
@@ -29,6 +33,15 @@ Tform1& ShellFixture::start() {
     form = std::make_unique<Tform1>(dir.path());
     form->show();
     return *form;
+}
+
+void ShellFixture::runTransfer(QAction* command) {
+    onNextModal<TR_and_W>([](TR_and_W& dialog) {
+        dialog.transferButton()->click();
+        dialog.closeButton()->click();
+    });
+    command->trigger();
+    QApplication::setActiveWindow(form.get());
 }
 
 QLineEdit* ShellFixture::openCallListEditor() const {

@@ -78,6 +78,9 @@ protected:
     QAction* action(const char* objectName) const { return control<QAction>(objectName); }
     QTabWidget* pageControl() const { return control<QTabWidget>("bsSkinPageControl1"); }
     Codeplug& codeplug() const { return form->codeplug(); }
+    // Opens the transfer dialog with the command, presses the transfer button once and closes
+    // the dialog; the window gets the focus back, as the desktop gives it.
+    void runTransfer(QAction* command);
     // Types a digit on the DTMF page's call list, which opens its editor; returns the editor.
     QLineEdit* openCallListEditor() const;
 

@@ -7,7 +7,6 @@
 #include "files/ChannelFile.h"
 #include "shell/FileCommands.h"
 #include "shell/MainMenus.h"
-#include "transfer/TR_and_W.h"
 #include "widgets/TStringAlignGrid.h"
 
 #include <QAction>
@@ -174,15 +173,9 @@ TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {
     form->useLinkPort(port, [] { return true; });
     const auto before = channels();
 
-    onNextModal<TR_and_W>([](TR_and_W& dialog) {
-        dialog.transferButton()->click();
-        dialog.closeButton()->click();
-    });
-    press(Qt::Key_R, Qt::ControlModifier);
+    runTransfer(form->menus().read);
     ASSERT_EQ(codeplug().channels.field(1, F::alias), "CALL");
     EXPECT_EQ(form->history().undoSteps(), 1) << "the whole read is one step";
-    // The desktop gives the window back its focus once the dialog has gone.
-    QApplication::setActiveWindow(form.get());
     grid().setFocus();
 
     undoKey();

@@ -7,7 +7,6 @@
 #include "files/Backups.h"
 #include "files/ChannelFile.h"
 #include "shell/BackupsDialog.h"
-#include "shell/MainMenus.h"
 #include "shell/Tmessage1.h"
 
 #include <QAction>
@@ -50,14 +49,14 @@ protected:
 };
 
 TEST_F(AutoBackups, AReadAndAWriteEachLeaveABackupThatOpens) {
-    runTransfer(form->menus().read);
+    runTransfer(action("gs1"));
     std::vector<BackupFile> backups = folder().list();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].kind, BackupKind::Read);
     EXPECT_EQ(contents(backups[0]), saved()) << "what the radio held";
 
     codeplug().channels.setField(1, F::alias, "SENT");
-    runTransfer(form->menus().write);
+    runTransfer(action("N2"));
     backups = folder().list();
     ASSERT_EQ(backups.size(), 2u);
     EXPECT_EQ(backups[0].kind, BackupKind::Write);
@@ -66,7 +65,7 @@ TEST_F(AutoBackups, AReadAndAWriteEachLeaveABackupThatOpens) {
 }
 
 TEST_F(AutoBackups, ExitBacksUpOnlyWorkThatIsNotSavedElsewhere) {
-    runTransfer(form->menus().read);
+    runTransfer(action("gs1"));
     exitProgram();
     EXPECT_EQ(folder().list().size(), 1u) << "nothing changed since the read's backup";
 
@@ -90,7 +89,7 @@ TEST_F(AutoBackups, ABackupThatCannotBeWrittenDoesNotFailTheRead) {
         noticeShown = true;
         box.close();
     });
-    runTransfer(form->menus().read);
+    runTransfer(action("gs1"));
     EXPECT_EQ(codeplug().channels.field(1, F::alias), "CALL");
     EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(QString::fromUtf8("备份未能保存: ")))
         << form->statusBar()->currentMessage().toStdString();
@@ -123,7 +122,7 @@ TEST_F(AutoBackups, TheBackupsDialogListsThemAndOpensOneAsOpenDoes) {
         list->setCurrentItem(list->topLevelItem(1));
         dialog.openButton()->click();
     });
-    form->menus().backups->trigger();
+    action("Backups1")->trigger();
 
     EXPECT_EQ(shownFolder, path(QStringLiteral("backups")));
     EXPECT_EQ(channelfile::compose(codeplug()), channelfile::compose(older));

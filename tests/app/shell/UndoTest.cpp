@@ -5,8 +5,6 @@
 #include "VirtualRadio.h"
 #include "common/QtText.h"
 #include "files/ChannelFile.h"
-#include "shell/FileCommands.h"
-#include "shell/MainMenus.h"
 #include "widgets/TStringAlignGrid.h"
 
 #include <QAction>
@@ -40,9 +38,9 @@ protected:
         grid().setFocus();
     }
 
-    TStringAlignGrid& grid() const { return *form->pages().channelEdit->grid(); }
-    QAction& undoItem() const { return *form->menus().undo; }
-    QAction& redoItem() const { return *form->menus().redo; }
+    TStringAlignGrid& grid() const { return *control<TStringAlignGrid>("StringAlignGrid1"); }
+    QAction& undoItem() const { return *action("Undo1"); }
+    QAction& redoItem() const { return *action("Redo1"); }
 
     void makeChannel(int row, const std::string& rx) {
         codeplug().channels.setField(row, F::rxFrequency, rx);
@@ -76,8 +74,9 @@ protected:
 };
 
 TEST_F(Undo, TheEditMenuItemsFollowTheHistory) {
-    EXPECT_TRUE(form->menus().edit->actions().contains(&undoItem()));
-    EXPECT_TRUE(form->menus().edit->actions().contains(&redoItem()));
+    const QMenu* edit = control<QMenu>("sgse1");
+    EXPECT_TRUE(edit->actions().contains(&undoItem()));
+    EXPECT_TRUE(edit->actions().contains(&redoItem()));
     EXPECT_EQ(undoItem().shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(redoItem().shortcuts(),
               (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
@@ -125,7 +124,7 @@ TEST_F(Undo, CtrlZWhileTypingTakesBackWhatWasTyped) {
     EXPECT_EQ(codeplug().channels.cell(ChannelStore::Visible, 1, 3), "");
     EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("bsSkinEdit1"))->isHidden());
 
-    form->pageControl()->setCurrentIndex(kDtmfPage);
+    pageControl()->setCurrentIndex(kDtmfPage);
     auto* localId = control<QLineEdit>("bsSkinEdit5");
     localId->setFocus();
     localId->selectAll();
@@ -155,8 +154,7 @@ TEST_F(Undo, CtrlZAfterOpenGivesBackTheWorkBeforeIt) {
     channelfile::save(nativePath(path(QStringLiteral("other.vkx"))), other);
     const auto before = channels();
 
-    form->fileCommands().setDialogs(
-        std::make_unique<AnsweredDialogs>(path(QStringLiteral("other.vkx"))));
+    form->setFileDialogs(std::make_unique<AnsweredDialogs>(path(QStringLiteral("other.vkx"))));
     press(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(codeplug().channels.field(9, F::rxFrequency), "433.50000");
     ASSERT_EQ(codeplug().settings.bandRange(BandField::band1Rx), "430-440MHz");
@@ -173,7 +171,7 @@ TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {
     form->useLinkPort(port, [] { return true; });
     const auto before = channels();
 
-    runTransfer(form->menus().read);
+    runTransfer(action("gs1"));
     ASSERT_EQ(codeplug().channels.field(1, F::alias), "CALL");
     EXPECT_EQ(form->history().undoSteps(), 1) << "the whole read is one step";
     grid().setFocus();
@@ -186,7 +184,7 @@ TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {
 TEST_F(Undo, ALanguageChangeInBetweenKeepsUndoExact) {
     click(5, 2); // high power becomes low
     ASSERT_EQ(codeplug().channels.field(2, F::txPower), "低功率");
-    form->menus().languages[1]->trigger(); // English
+    action("English1")->trigger();
     ASSERT_EQ(codeplug().channels.field(2, F::txPower), "Low");
     EXPECT_EQ(undoItem().text(), QStringLiteral("&Undo"));
     EXPECT_EQ(form->history().undoSteps(), 1) << "the language change is no step";

@@ -1,5 +1,6 @@
 #include "model/CodeplugState.h"
 
+#include "model/ChannelFields.h"
 #include "model/Codeplug.h"
 
 #include <cstdint>
@@ -7,48 +8,6 @@
 
 namespace ktr {
 namespace {
-
-// SHIM until the channel-field table lands.
-struct ChannelFieldInfo {
-    ChannelField id;
-    std::vector<ValueText> values;
-};
-std::vector<ChannelFieldInfo> allChannelFields() {
-    using V = ValueText;
-    std::vector<ChannelFieldInfo> all;
-    for (int i = 0; i < kChannelFieldCount; ++i) {
-        const auto f = static_cast<ChannelField>(i);
-        std::vector<V> values;
-        switch (f) {
-        case ChannelField::rxTone:
-        case ChannelField::txTone:
-            values = {V::off};
-            break;
-        case ChannelField::txPower:
-            values = {V::lowPower, V::highPower};
-            break;
-        case ChannelField::bandwidth:
-            values = {V::narrow, V::wide};
-            break;
-        case ChannelField::voiceMode:
-            values = {V::off, V::compand, V::scramble};
-            break;
-        case ChannelField::scanAdd:
-        case ChannelField::dtmf:
-        case ChannelField::pttId:
-        case ChannelField::tailElimination:
-        case ChannelField::vox:
-        case ChannelField::busyLock:
-        case ChannelField::showAlias:
-            values = {V::off, V::on};
-            break;
-        default:
-            break;
-        }
-        all.push_back({f, values});
-    }
-    return all;
-}
 
 // Each field is one tag byte, then the text for a literal: a value text is its ValueText, an
 // empty field kEmpty, any other text kLiteral with four bytes of length and the bytes. A

@@ -41,7 +41,8 @@ std::optional<QString> AutoBackups::save(BackupKind kind) {
         history_.markSaved();
         return std::nullopt;
     } catch (const std::exception& error) {
-        return toQString(formatText(codeplug_.texts.text(TextId::backupNotWritten), {error.what()}));
+        return toQString(
+            formatText(codeplug_.texts.text(TextId::backupNotWritten), {error.what()}));
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <array>
 
 class QAction;
 

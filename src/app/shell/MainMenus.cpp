@@ -78,9 +78,9 @@ MainMenus MainMenus::build(QMenuBar& bar) {
 
     m.edit = addMenu(bar, "sgse1", "编辑(&P)");
     m.undo = addItem(*m.edit, "Undo1", TextId::undoMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    m.redo = addItem(*m.edit, "Redo1", TextId::redoMenuItem,
-                     {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m.redo = addItem(
+        *m.edit, "Redo1", TextId::redoMenuItem,
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addItem(*m.edit, {"UndoSeparator1", nullptr});
     m.read = addItem(*m.edit, {"gs1", "频率读出(&R)"});
     m.read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));

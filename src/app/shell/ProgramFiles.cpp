@@ -14,14 +14,15 @@ namespace ktr::app {
 
 ProgramFiles ProgramFiles::inFolder(const QString& folder) {
     const QDir dir(folder);
-    return {dir.filePath(QString::fromLatin1(kConfigFileName)), {folder},
+    return {dir.filePath(QString::fromLatin1(kConfigFileName)),
+            {folder},
             dir.filePath(QStringLiteral("backups"))};
 }
 
 ProgramFiles ProgramFiles::ofRunningProgram() {
     const std::filesystem::path program = nativePath(QCoreApplication::applicationDirPath());
-    ProgramFiles files{fromNativePath(configFilePath(program)), {},
-                       fromNativePath(userBackupFolder())};
+    ProgramFiles files{
+        fromNativePath(configFilePath(program)), {}, fromNativePath(userBackupFolder())};
     for (const auto& folder : ktr::dataFolders(program))
         files.dataFolders << fromNativePath(folder);
     return files;

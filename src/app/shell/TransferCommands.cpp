@@ -19,9 +19,9 @@
 
 namespace ktr::app {
 
-TransferCommands::TransferCommands(Codeplug& codeplug, EditHistory& history,
-                                   const MainPages& pages, TR_and_W& dialog,
-                                   Confirmations& confirmations, Triggers triggers)
+TransferCommands::TransferCommands(Codeplug& codeplug, EditHistory& history, const MainPages& pages,
+                                   TR_and_W& dialog, Confirmations& confirmations,
+                                   Triggers triggers)
     : codeplug_(codeplug), history_(history), pages_(pages), dialog_(dialog),
       confirmations_(confirmations), triggers_(triggers) {}
 

@@ -52,23 +52,20 @@ void EditHistory::endStep() {
 }
 
 bool EditHistory::undo() {
-    checkpoint();
-    if (held() || undo_.empty())
-        return false;
-    push(std::move(current_), redo_);
-    CodeplugState previous = std::move(undo_.back());
-    undo_.pop_back();
-    restore(std::move(previous));
-    return true;
+    return step(undo_, redo_);
 }
 
 bool EditHistory::redo() {
+    return step(redo_, undo_);
+}
+
+bool EditHistory::step(std::deque<CodeplugState>& from, std::deque<CodeplugState>& to) {
     checkpoint();
-    if (held() || redo_.empty())
+    if (held() || from.empty())
         return false;
-    push(std::move(current_), undo_);
-    CodeplugState next = std::move(redo_.back());
-    redo_.pop_back();
+    push(std::move(current_), to);
+    CodeplugState next = std::move(from.back());
+    from.pop_back();
     restore(std::move(next));
     return true;
 }

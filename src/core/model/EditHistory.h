@@ -69,6 +69,8 @@ public:
 
 private:
     void endStep();
+    // Back (from undo_ to redo_) or forward (the other way).
+    bool step(std::deque<CodeplugState>& from, std::deque<CodeplugState>& to);
     void push(CodeplugState state, std::deque<CodeplugState>& stack);
     void restore(CodeplugState state);
     void setPending(bool pending);

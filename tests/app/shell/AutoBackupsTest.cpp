@@ -27,7 +27,9 @@ protected:
         form->useLinkPort(port, [] { return true; });
     }
 
-    BackupFolder folder() const { return BackupFolder(nativePath(path(QStringLiteral("backups")))); }
+    BackupFolder folder() const {
+        return BackupFolder(nativePath(path(QStringLiteral("backups"))));
+    }
     // A file opened on its own, as a channel file's lines.
     static std::vector<std::string> opened(const std::filesystem::path& file) {
         Codeplug plug;

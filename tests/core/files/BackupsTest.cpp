@@ -1,6 +1,7 @@
 // Automatic backups: named by time and kind, opened like any channel file, the newest kept.
-#include "core/files/TestFiles.h"
 #include "files/Backups.h"
+
+#include "core/files/TestFiles.h"
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
 
@@ -106,9 +107,8 @@ TEST_F(Backups, AFolderThatCannotBeMadeIsReportedByName) {
         [&] { folder.save(plug, BackupKind::Read, at(1, 0, 0, 0)); });
     EXPECT_NE(message.find((dir / "file" / "backups").string()), std::string::npos) << message;
     EXPECT_TRUE(folder.list().empty());
-    EXPECT_NE(test::messageOf<std::runtime_error>([&] {
-                  BackupFolder({}).save(plug, BackupKind::Exit, at(1, 0, 0, 0));
-              }),
+    EXPECT_NE(test::messageOf<std::runtime_error>(
+                  [&] { BackupFolder({}).save(plug, BackupKind::Exit, at(1, 0, 0, 0)); }),
               "(no exception)");
 }
 

@@ -1,5 +1,7 @@
 // Undo and redo restore whole codeplugs exactly, whatever changed them, across a language
 // change, and within a bounded history.
+#include "model/EditHistory.h"
+
 #include "FactoryImage.h"
 #include "VirtualClockPort.h"
 #include "core/files/TestFiles.h"
@@ -10,7 +12,6 @@
 #include "model/ChannelListOps.h"
 #include "model/ChannelPaste.h"
 #include "model/Codeplug.h"
-#include "model/EditHistory.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,8 +80,9 @@ std::vector<Action> actions(const std::filesystem::path& scratch) {
              p.channels.setField(1, F::rxTone, "67.0");
              p.channels.setField(1, F::rxToneIndex, "2");
          }},
-        {"a toggle", [](Codeplug& p) { p.channels.setField(2, F::txPower, p.texts.lowPowerText()); }},
-        {"an alias", [](Codeplug& p) { p.channels.setField(3, F::alias, "NEW") ; }},
+        {"a toggle",
+         [](Codeplug& p) { p.channels.setField(2, F::txPower, p.texts.lowPowerText()); }},
+        {"an alias", [](Codeplug& p) { p.channels.setField(3, F::alias, "NEW"); }},
         {"a paste of a block",
          [](Codeplug& p) {
              for (int row = 6; row <= 8; ++row) {
@@ -111,9 +113,8 @@ std::vector<Action> actions(const std::filesystem::path& scratch) {
          [](Codeplug& p) { p.settings.setValue(Setting::vfoMrMode, 1); }},
         {"a number setting", [](Codeplug& p) { p.settings.setValue(Setting::squelchLevel, 9); }},
         {"a DTMF code", [](Codeplug& p) { p.settings.setText(Setting::callList3, "4711"); }},
-        {"a band range", [](Codeplug& p) {
-             p.settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
-         }},
+        {"a band range",
+         [](Codeplug& p) { p.settings.selectOrAddBand(BandField::band2Rx, "136-174MHz"); }},
         {"New",
          [](Codeplug& p) {
              p.settings.resetToNew();

@@ -24,7 +24,7 @@ class AutoBackups : public ShellFixture {
 protected:
     void SetUp() override {
         start();
-        form->useLinkPort(port, [] { return true; });
+        form->useLinkPort(port, [] { return PortError{}; });
     }
 
     BackupFolder folder() const {

@@ -168,7 +168,7 @@ TEST_F(Undo, CtrlZAfterOpenGivesBackTheWorkBeforeIt) {
 TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {
     sim::VirtualRadio radio(sim::factoryImage());
     sim::VirtualClockPort port(radio);
-    form->useLinkPort(port, [] { return true; });
+    form->useLinkPort(port, [] { return PortError{}; });
     const auto before = channels();
 
     runTransfer(action("gs1"));

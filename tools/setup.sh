@@ -3,7 +3,7 @@
 # "package", also what building the Debian package needs.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev
+packages=(g++ cmake ninja-build pkg-config libgtest-dev clang-format
           qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n
           fonts-dejavu-core fonts-wqy-microhei
           desktop-file-utils appstream groff-base)

@@ -3,12 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
+tools/format.sh --check
 
 build=build-test
 # A compiler cache speeds up rebuilds where one is installed; CI builds without it.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKTR640_SANITIZE=ON -DKTR640_BENCH=ON "${launcher[@]}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKTR640_SANITIZE=ON -DKTR640_BENCH=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${launcher[@]}"
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

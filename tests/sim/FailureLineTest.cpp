@@ -40,15 +40,15 @@ TEST_F(FailureLine, EachFaultSaysWhereAndWhy) {
          "Handshake: no answer in 6 attempts: make sure the radio is switched on, the cable is "
          "seated at both ends and the chosen port is the cable"},
         {"another radio", Read,
-         [this] { radio.setModelReply({0x06, 0x02, 0x41, 0x42, 0x07}); },
+         [this] {
+             radio.setModelReply({0x06, 0x02, 0x41, 0x42, 0x07});
+         },
          "Handshake: an answer that is not from a KTR640: 06 02 41 42 07"},
-        {"a single-head cable in dual-head mode", Write,
-         [this] { radio.setEcho(true); },
+        {"a single-head cable in dual-head mode", Write, [this] { radio.setEcho(true); },
          "Handshake: the cable echoes every frame (a single-head cable) but dual-head mode is set: "
          "set commode=12 in the [open] section of myini.ini, or add --single-head on the command "
          "line"},
-        {"busy past the bound at the mode confirm", Read,
-         [this] { radio.stageBusy(1000); },
+        {"busy past the bound at the mode confirm", Read, [this] { radio.stageBusy(1000); },
          "Mode confirm: the radio stayed busy through 50 repeats"},
         {"a channel record unanswered twice", Read,
          [this] { radio.ignoreBlock(link::channelRecordAddress(50), Access::Read); },
@@ -131,7 +131,8 @@ TEST(CancelText, SaysHowFarTheTransferGot) {
     EXPECT_EQ(cancelText({.reason = LinkFailure::Reason::Cancelled}, TransferDirection::Write,
                          plug.texts),
               "Cancelled before the first channel.");
-    EXPECT_EQ(cancelText(at57, TransferDirection::Read, texts), "已取消：传输到第 57 信道为止（共 128 个）。");
+    EXPECT_EQ(cancelText(at57, TransferDirection::Read, texts),
+              "已取消：传输到第 57 信道为止（共 128 个）。");
 }
 
 TEST(StageText, NamesTheChannelBeingTransferred) {

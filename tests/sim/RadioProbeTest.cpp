@@ -1,10 +1,11 @@
 // The cable test: each thing it can find on a port, and the line it says.
+#include "link/RadioProbe.h"
+
 #include "FactoryImage.h"
 #include "VirtualClockPort.h"
 #include "VirtualRadio.h"
 #include "i18n/LanguagePack.h"
 #include "i18n/PackTexts.h"
-#include "link/RadioProbe.h"
 #include "model/Codeplug.h"
 
 #include <functional>
@@ -62,9 +63,11 @@ TEST_F(RadioProbe, TellsTheSevenFindingsApart) {
          Finding::EchoOnly,
          "only an echo on /dev/ttyUSB0: a single-head cable, but the radio is silent (switched "
          "off?)"},
-        {"another radio", [&] { radio.setModelReply({0x06, 0x01, 0x07, 0x00}); },
-         Finding::NotThisRadio,
-         "an answer on /dev/ttyUSB0 that is not from a KTR640: 06 01 07 00"},
+        {"another radio",
+         [&] {
+             radio.setModelReply({0x06, 0x01, 0x07, 0x00});
+         },
+         Finding::NotThisRadio, "an answer on /dev/ttyUSB0 that is not from a KTR640: 06 01 07 00"},
         {"this radio", [] {}, Finding::ThisRadio, "a KTR640 answers on /dev/ttyUSB0"},
     };
     for (const auto& c : cases) {

@@ -16,9 +16,9 @@ class UiTexts;
 struct ProbeResult {
     enum class Finding { PortError, NoBytes, EchoOnly, NotThisRadio, ThisRadio };
     Finding finding = Finding::NoBytes;
-    PortError port{};     // Finding::PortError
-    std::string reply{};  // Finding::NotThisRadio: what came back, hex digit pairs
-    bool echo = false;    // Finding::ThisRadio: through a single-head cable
+    PortError port{};    // Finding::PortError
+    std::string reply{}; // Finding::NotThisRadio: what came back, hex digit pairs
+    bool echo = false;   // Finding::ThisRadio: through a single-head cable
     bool ok() const { return finding == Finding::ThisRadio; }
 };
 

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Formats every C++ file of the project with its .clang-format; --check only reports the files
+# that differ and fails (the test command runs it so).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if [ "${1:-}" = "--check" ]; then
+    clang-format --dry-run --Werror "${files[@]}"
+else
+    clang-format -i "${files[@]}"
+fi

@@ -8,72 +8,30 @@ namespace ktr {
 
 // Every radio-wide option of the codeplug. Choices hold a 0-based index into their option
 // list, flags 0 or 1, numbers an integer in their unit, texts a string.
+// clang-format off
 enum class Setting {
     // Function options
-    autoPowerOff,
-    scanMode,
-    frequencyStep,
-    vfoMrMode,
-    mrDisplayMode,
-    squelchLevel,
-    txTimeout,
-    squelchMode,
-    keyBeep,
-    batterySave,
-    keyLock,
-    fmRadio,
-    emergencyAlarm,
-    expandedFrequency,
-    selectedBand,
-    changePassword,
-    password,
+    autoPowerOff, scanMode, frequencyStep, vfoMrMode, mrDisplayMode, squelchLevel, txTimeout,
+    squelchMode, keyBeep, batterySave, keyLock, fmRadio, emergencyAlarm, expandedFrequency,
+    selectedBand, changePassword, password,
     // VOX group
-    voxLevel,
-    voxDelay,
-    voxInhibitOnRx,
+    voxLevel, voxDelay, voxInhibitOnRx,
     // DTMF system
-    dtmfDigitTime,
-    dtmfDigitSpace,
-    dtmfFirstDigitDelay,
-    dtmfPreCarrierTime,
-    dtmfStarHashTime,
-    dtmfAckDecode,
-    dtmfSideTone,
+    dtmfDigitTime, dtmfDigitSpace, dtmfFirstDigitDelay, dtmfPreCarrierTime, dtmfStarHashTime,
+    dtmfAckDecode, dtmfSideTone,
     // Call list entries 0..9
-    callList0,
-    callList1,
-    callList2,
-    callList3,
-    callList4,
-    callList5,
-    callList6,
-    callList7,
-    callList8,
-    callList9,
+    callList0, callList1, callList2, callList3, callList4, callList5, callList6, callList7,
+    callList8, callList9,
     // PTT ID
-    pttIdDisplay,
-    pttIdMode,
-    pttIdBeginCode,
-    pttIdEndCode,
+    pttIdDisplay, pttIdMode, pttIdBeginCode, pttIdEndCode,
     // DTMF decode
-    dtmfGroupCode,
-    dtmfLocalId,
-    dtmfAutoResetTime,
-    dtmfAutoAck,
-    dtmfDecodeBeep,
-    dtmfWithTone,
+    dtmfGroupCode, dtmfLocalId, dtmfAutoResetTime, dtmfAutoAck, dtmfDecodeBeep, dtmfWithTone,
     // Remote kill/stun
-    decodeActivation,
-    stunEnabled,
-    stunCode,
-    stunType,
+    decodeActivation, stunEnabled, stunCode, stunType,
     // Side keys P1..P5
-    sideKeyP1,
-    sideKeyP2,
-    sideKeyP3,
-    sideKeyP4,
-    sideKeyP5,
+    sideKeyP1, sideKeyP2, sideKeyP3, sideKeyP4, sideKeyP5,
 };
+// clang-format on
 
 inline constexpr int kSettingCount = static_cast<int>(Setting::sideKeyP5) + 1;
 

@@ -90,8 +90,8 @@ bool changesCellsThroughClipboard(const QKeyEvent* event) {
 } // namespace
 
 ChannelEditPage::ChannelEditPage(ktr::Codeplug& codeplug, QWidget* parent)
-    : MainPage(parent), table_(codeplug.channels), settings_(codeplug.settings),
-      texts_(codeplug.texts) {
+    : MainPage(parent), codeplug_(codeplug), table_(codeplug.channels),
+      settings_(codeplug.settings), texts_(codeplug.texts) {
     setObjectName(QStringLiteral("bsSkinTabSheet1"));
     buildGrid();
     buildButtons();
@@ -114,6 +114,7 @@ void ChannelEditPage::buildGrid() {
     grid_ = new ktr::TStringAlignGrid(this);
     configureChannelGrid(*grid_);
     overlays_ = std::make_unique<ChannelGridOverlays>(*grid_, texts_.offText());
+    bulkEditMenu_ = std::make_unique<BulkEditMenu>(codeplug_, *this);
 }
 
 void ChannelEditPage::buildButtons() {
@@ -140,6 +141,8 @@ void ChannelEditPage::connectGrid() {
     connect(grid_, &ktr::TStringAlignGrid::keyPress, this, &ChannelEditPage::onKeyPress);
     connect(grid_, &ktr::TStringAlignGrid::mouseWheel, this, &ChannelEditPage::onMouseWheel);
     connect(grid_, &ktr::TStringAlignGrid::doubleClicked, this, &ChannelEditPage::onDoubleClick);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, &ChannelEditPage::onContextMenu);
     // An overlay that no longer sits on the cursor's cell goes; the cell already holds what
     // was typed.
     connect(grid_, &ktr::TStringAlignGrid::drawCell, this,
@@ -380,6 +383,20 @@ void ChannelEditPage::takeClipboardEdits() {
         if (touched && wasEmpty)
             ktr::channel_paste::completeCreatedChannel(table_, row);
     }
+}
+
+void ChannelEditPage::onContextMenu(const QPoint& pos) {
+    // Only a selection of several channels has a menu: edits of all of them at once.
+    const QRect block = grid_->selection();
+    std::vector<int> rows;
+    for (int row = std::max(block.top(), 1);
+         row <= std::min(block.bottom(), ktr::ChannelTable::kChannels); ++row)
+        rows.push_back(row);
+    if (rows.size() < 2)
+        return;
+    // The editors would show the texts from before the edit.
+    overlays_->hideAll();
+    bulkEditMenu_->exec(grid_->viewport()->mapToGlobal(pos), rows, grid_->col());
 }
 
 // --- Overlay editors ---------------------------------------------------------------------

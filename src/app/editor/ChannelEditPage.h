@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/MainPage.h"
+#include "editor/BulkEditMenu.h"
 #include "editor/ChannelGridOverlays.h"
 #include "util/Signal.h"
 
@@ -71,6 +72,7 @@ private:
     void onMouseWheel();
     void onDoubleClick();
     void takeClipboardEdits();
+    void onContextMenu(const QPoint& pos);
 
     // Overlay editors.
     void showToneList(int column, int row);
@@ -86,12 +88,14 @@ private:
     void followCursor();
     void onChannelDeleted();
 
+    ktr::Codeplug& codeplug_;
     ktr::ChannelTable& table_;
     const ktr::RadioSettings& settings_;
     ktr::UiTexts& texts_;
 
     ktr::TStringAlignGrid* grid_ = nullptr;
     std::unique_ptr<ChannelGridOverlays> overlays_;
+    std::unique_ptr<BulkEditMenu> bulkEditMenu_;
 
     int toneEditorRow_ = 1;
     bool suppressToggle_ = false;

@@ -169,6 +169,10 @@ void applyPackToTexts(const LanguagePack& pack, UiTexts& texts) {
     for (const CatalogText& t : catalogTexts())
         if (auto given = pack.text(static_cast<int>(t.id)))
             texts.setText(t.id, std::move(*given));
+    for (const ChannelFieldInfo& field : allChannelFields())
+        if (field.labelTextId != 0)
+            if (auto label = pack.text(field.labelTextId))
+                texts.setFieldLabel(field.id, std::move(*label));
 }
 
 void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {

@@ -64,12 +64,14 @@ bool pasteValue(ChannelTable& table, F field, int row, std::string text, bool ac
 } // namespace
 
 bool pasteCell(ChannelTable& table, const UiTexts& texts, int column, int row, std::string text) {
+    const auto field = fieldAtGridColumn(column);
+    return field && enterField(table, texts, *field, row, std::move(text));
+}
+
+bool enterField(ChannelTable& table, const UiTexts& texts, F field, int row, std::string text) {
     if (row < 1 || row > ChannelTable::kChannels)
         return false;
-    const auto field = fieldAtGridColumn(column);
-    if (!field)
-        return false;
-    const ChannelFieldInfo& info = channelFieldInfo(*field);
+    const ChannelFieldInfo& info = channelFieldInfo(field);
     switch (info.kind) {
     case ChannelFieldKind::Frequency:
         return pasteFrequency(table, info.id, row, std::move(text));

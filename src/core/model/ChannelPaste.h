@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ChannelFields.h"
+
 #include <string>
 
 namespace ktr {
@@ -20,6 +22,11 @@ namespace channel_paste {
 //  - column 10: an alias (stored upper case);
 //  - column 0, 11 and rows outside 1..128: never.
 bool pasteCell(ChannelTable& table, const UiTexts& texts, int column, int row, std::string text);
+
+// The same rules for any field of channel row 1..128, shown in the grid or not (a choice takes
+// one of its value texts); a tone index is only ever stored beside its tone, so never.
+bool enterField(ChannelTable& table, const UiTexts& texts, ChannelField field, int row,
+                std::string text);
 
 // For a row that was empty before the paste: when it now has a receive frequency, every field
 // the paste left empty gets its new-channel value, so the channel is complete.

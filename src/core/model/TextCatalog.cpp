@@ -52,6 +52,16 @@ constexpr CatalogText kTexts[] = {
     {TextId::backupShowFolderButton, "打开文件夹"},
     {TextId::backupCloseButton, "关闭"},
     {TextId::backupUnreadable, "(无法读取)"},
+    {TextId::bulkSetMenu, "设置所选信道"},
+    {TextId::bulkFillDown, "向下填充"},
+    {TextId::bulkTransmitOffset, "发射 = 接收 + 偏移..."},
+    {TextId::bulkOffsetLabel, "偏移 (MHz, 负数为低于接收):"},
+    {TextId::bulkRenumberAliases, "别名重新编号..."},
+    {TextId::bulkAliasPrefix, "前缀:"},
+    {TextId::bulkAliasFirstNumber, "起始编号:"},
+    {TextId::bulkToneLabel, "亚音:"},
+    {TextId::bulkChannelsKept, "以下信道不能接受新值, 保持原值: %1"},
+    {TextId::bulkNotAnOffset, "不是以 MHz 为单位的偏移: %1"},
 
     // 240-299: the link
     {TextId::linkStageConnecting, "正在连接对讲机…"},

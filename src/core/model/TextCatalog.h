@@ -56,6 +56,16 @@ enum class TextId : int {
     backupShowFolderButton = 213,
     backupCloseButton = 214,
     backupUnreadable = 215,
+    bulkSetMenu = 228,
+    bulkFillDown = 229,
+    bulkTransmitOffset = 230,
+    bulkOffsetLabel = 231,
+    bulkRenumberAliases = 232,
+    bulkAliasPrefix = 233,
+    bulkAliasFirstNumber = 234,
+    bulkToneLabel = 235,
+    bulkChannelsKept = 236, // %1 the channels
+    bulkNotAnOffset = 237, // %1 the text
 
     // 240-299: the link: fast transfer, cancel, failure causes, diagnostics, port list
     linkStageConnecting = 240,

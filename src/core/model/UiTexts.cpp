@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace ktr {
 namespace {
@@ -87,6 +88,12 @@ UiTexts::UiTexts()
         values_[i] = std::string(kBuiltInValues[i]);
     for (const CatalogText& t : catalogTexts())
         catalog_.emplace(t.id, t.builtIn);
+    for (const ChannelFieldInfo& info : allChannelFields())
+        fieldLabels_[static_cast<std::size_t>(info.id)] = std::string(info.header);
+}
+
+void UiTexts::setFieldLabel(ChannelField f, std::string text) {
+    fieldLabels_[static_cast<std::size_t>(f)] = std::move(text);
 }
 
 const std::string& UiTexts::text(TextId id) const {

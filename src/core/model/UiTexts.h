@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ChannelFields.h"
 #include "model/Setting.h"
 #include "model/TextCatalog.h"
 #include "model/ValueText.h"
@@ -45,6 +46,13 @@ public:
     const std::string& text(TextId id) const;
     void setText(TextId id, std::string text);
 
+    // The name of a channel field on screen: the pack's text of its label, else its built-in
+    // header.
+    const std::string& fieldLabel(ChannelField f) const {
+        return fieldLabels_[static_cast<std::size_t>(f)];
+    }
+    void setFieldLabel(ChannelField f, std::string text);
+
     // The built-in texts of the eight value texts (Simplified Chinese).
     static const std::array<std::string_view, kValueTextCount>& builtInValues();
     // The forms a value text takes in the three interface languages (Simplified Chinese,
@@ -62,6 +70,7 @@ private:
     std::array<std::string, kValueTextCount> values_;
     std::array<std::vector<std::string>, kSettingCount> options_;
     std::map<TextId, std::string> catalog_;
+    std::array<std::string, kChannelFieldCount> fieldLabels_;
 };
 
 } // namespace ktr

@@ -1,0 +1,176 @@
+// Edits of several channels at once: each kind sets exactly what it says on the channels that
+// can take it, passes over empty channels, refuses what typing would refuse, and is one undo
+// step.
+#include "model/BulkEdits.h"
+
+#include "model/Codeplug.h"
+#include "model/EditHistory.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace ktr {
+namespace {
+
+using F = ChannelField;
+namespace bulk = bulk_edits;
+
+std::vector<ChannelRecord> allChannels(const Codeplug& plug) {
+    std::vector<ChannelRecord> channels;
+    for (int row = 1; row <= ChannelTable::kChannels; ++row)
+        channels.push_back(plug.channels.record(row));
+    return channels;
+}
+
+// Channels 1, 2 and 4 complete, 3 empty, 5 complete but never selected.
+class BulkEdits : public ::testing::Test {
+protected:
+    BulkEdits() {
+        plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+        for (const auto& [row, rx] : {std::pair{1, "435.12500"}, {2, "446.00625"},
+                                      {4, "468.00000"}, {5, "400.00000"}})
+            makeChannel(row, rx);
+        history.clear();
+    }
+
+    void makeChannel(int row, const std::string& rx) {
+        plug.channels.setField(row, F::rxFrequency, rx);
+        plug.channels.applyNewChannelValues(row);
+    }
+    std::string field(int row, F f) const { return plug.channels.field(row, f); }
+
+    const std::vector<int> selected{4, 1, 3, 2}; // as the grid may list them
+    Codeplug plug;
+    EditHistory history{plug};
+};
+
+struct Edit {
+    const char* name;
+    std::function<bulk::Outcome(Codeplug&, const std::vector<int>&)> run;
+    F field;
+    // What each changed channel holds afterwards (row -> text); empty: its value for all.
+    std::function<std::string(int row)> expected;
+};
+
+std::vector<Edit> edits() {
+    const auto set = [](F f, std::string text) {
+        return [f, text](Codeplug& p, const std::vector<int>& rows) {
+            return bulk::setField(p, rows, f, text);
+        };
+    };
+    const auto same = [](std::string text) { return [text](int) { return text; }; };
+    return {
+        {"power", set(F::txPower, "低功率"), F::txPower, same("低功率")},
+        {"bandwidth", set(F::bandwidth, "窄带"), F::bandwidth, same("窄带")},
+        {"scan add", set(F::scanAdd, "禁用"), F::scanAdd, same("禁用")},
+        {"a hidden switch", set(F::busyLock, "启用"), F::busyLock, same("启用")},
+        {"voice mode", set(F::voiceMode, "扰频"), F::voiceMode, same("扰频")},
+        {"receive tone", set(F::rxTone, "67.0"), F::rxTone, same("67.0")},
+        {"transmit tone index", set(F::txTone, "D023N"), F::txToneIndex, same("52")},
+        {"fill down", [](Codeplug& p, const std::vector<int>& rows) {
+             p.channels.setField(1, F::rxTone, "100.0");
+             p.channels.setField(1, F::rxToneIndex, "13");
+             return bulk::fillDown(p, rows, F::rxTone);
+         },
+         F::rxToneIndex, same("13")},
+        {"offset", [](Codeplug& p, const std::vector<int>& rows) {
+             return bulk::setTransmitOffset(p, rows, -500000);
+         },
+         F::txFrequency, [](int row) {
+             return std::vector<std::string>{"", "430.12500", "441.00625", "", "463.00000"}
+                 .at(static_cast<std::size_t>(row));
+         }},
+        {"aliases", [](Codeplug& p, const std::vector<int>& rows) {
+             return bulk::renumberAliases(p, rows, "rp", 9);
+         },
+         F::alias, [](int row) {
+             return std::vector<std::string>{"", "RP9", "RP10", "", "RP11"}.at(
+                 static_cast<std::size_t>(row));
+         }},
+    };
+}
+
+TEST_F(BulkEdits, EachKindChangesTheSelectedChannelsAndIsOneUndoStep) {
+    const auto before = allChannels(plug);
+    for (const Edit& edit : edits()) {
+        SCOPED_TRACE(edit.name);
+        const bulk::Outcome outcome = edit.run(plug, selected);
+        history.checkpoint();
+        // Fill down leaves its first channel, the one it copies, as it is.
+        const bool fills = std::string_view(edit.name) == "fill down";
+        const std::vector<int> changed = fills ? std::vector{2, 4} : std::vector{1, 2, 4};
+        EXPECT_EQ(outcome.changed, changed);
+        EXPECT_TRUE(outcome.refused.empty());
+        for (const int row : outcome.changed)
+            EXPECT_EQ(field(row, edit.field), edit.expected(row)) << "channel " << row;
+        EXPECT_TRUE(plug.channels.record(3) == ChannelRecord{}) << "an empty channel stays empty";
+        EXPECT_EQ(plug.channels.record(5), before[4]) << "a channel not selected stays";
+
+        EXPECT_EQ(history.undoSteps(), 1);
+        ASSERT_TRUE(history.undo());
+        EXPECT_EQ(allChannels(plug), before);
+        history.clear();
+    }
+}
+
+TEST_F(BulkEdits, ValuesTheRulesRefuseLeaveTheirChannelsAsTheyWere) {
+    plug.channels.setField(4, F::rxFrequency, "468.00000");
+    const struct {
+        const char* name;
+        std::function<bulk::Outcome()> run;
+        std::vector<int> refused;
+    } cases[] = {
+        {"not a value of the field", [&] { return bulk::setField(plug, selected, F::txPower, "超高"); }, {1, 2, 4}},
+        {"another field's value", [&] { return bulk::setField(plug, selected, F::bandwidth, "高功率"); }, {1, 2, 4}},
+        {"a tone off the tone table", [&] { return bulk::setField(plug, selected, F::rxTone, "67.1"); }, {1, 2, 4}},
+        {"the tone index alone", [&] { return bulk::setField(plug, selected, F::rxToneIndex, "2"); }, {1, 2, 4}},
+        {"transmit beyond the band", [&] { return bulk::setTransmitOffset(plug, selected, 500000); }, {4}},
+        {"transmit below 0 MHz", [&] { return bulk::setTransmitOffset(plug, selected, -50000000); }, {1, 2, 4}},
+        {"an alias too long", [&] { return bulk::renumberAliases(plug, selected, "ABCDE", 9); }, {2, 4}},
+        {"an alias outside the set", [&] { return bulk::renumberAliases(plug, selected, "A!", 1); }, {1, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = allChannels(plug);
+        const bulk::Outcome outcome = c.run();
+        EXPECT_EQ(outcome.refused, c.refused);
+        for (const int row : c.refused)
+            EXPECT_EQ(plug.channels.record(row), before[static_cast<std::size_t>(row - 1)]);
+        history.checkpoint();
+        if (history.canUndo())
+            history.undo();
+        history.clear();
+        ASSERT_EQ(allChannels(plug), before);
+    }
+}
+
+TEST_F(BulkEdits, TheMessageNamesTheChannelsThatKeptTheirValue) {
+    EXPECT_FALSE(bulk::keptChannelsMessage({{1, 2}, {}}));
+    const auto message = bulk::keptChannelsMessage({{1}, {2, 17}});
+    ASSERT_TRUE(message);
+    EXPECT_STREQ(message->what(), "These channels cannot take the new value and kept their own: 2, 17");
+}
+
+TEST_F(BulkEdits, FillDownFromAnEmptyFirstChannelDoesNothing) {
+    const auto before = allChannels(plug);
+    const bulk::Outcome outcome = bulk::fillDown(plug, std::vector<int>{3, 4, 5}, F::alias);
+    EXPECT_TRUE(outcome.changed.empty());
+    EXPECT_EQ(allChannels(plug), before);
+}
+
+TEST_F(BulkEdits, AnOffsetIsReadAsTypedWithItsSign) {
+    const struct {
+        const char* text;
+        std::optional<long long> units;
+    } cases[] = {
+        {"5", 500000}, {"-5", -500000}, {"+0.6", 60000}, {"-7.6", -760000}, {"0.00625", 625},
+        {"", std::nullopt}, {"-", std::nullopt}, {"--1", std::nullopt}, {"1e3", std::nullopt},
+        {" 5", std::nullopt}, {"5,0", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bulk::parseOffset(c.text), c.units) << '"' << c.text << '"';
+}
+
+} // namespace
+} // namespace ktr

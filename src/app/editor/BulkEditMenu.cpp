@@ -100,8 +100,7 @@ void BulkEditMenu::addTone(QMenu& menu, const ktr::ChannelFieldInfo& info,
         for (int i = 0; i < ktr::tones::kListSize; ++i)
             entries << toQString(ktr::tones::entryText(i, codeplug_.texts.offText()));
         const QString current = toQString(codeplug_.channels.field(rows.front(), info.id));
-        const auto tone =
-            askEntry(parent_, label, text(TextId::bulkToneLabel), entries, current);
+        const auto tone = askEntry(parent_, label, text(TextId::bulkToneLabel), entries, current);
         if (!tone)
             return Edit();
         return Edit([this, &info, rows, value = tone->toStdString()] {
@@ -112,9 +111,10 @@ void BulkEditMenu::addTone(QMenu& menu, const ktr::ChannelFieldInfo& info,
 
 void BulkEditMenu::addFillDown(QMenu& menu, const std::vector<int>& rows, int column) {
     const auto field = ktr::fieldAtGridColumn(column);
-    QAction* action = addEntry(menu, "BulkFillDown", text(TextId::bulkFillDown), [this, rows, field] {
-        return Edit([this, rows, field] { return bulk::fillDown(codeplug_, rows, *field); });
-    });
+    QAction* action =
+        addEntry(menu, "BulkFillDown", text(TextId::bulkFillDown), [this, rows, field] {
+            return Edit([this, rows, field] { return bulk::fillDown(codeplug_, rows, *field); });
+        });
     action->setEnabled(field && bulk::canFillDown(ktr::channelFieldInfo(*field)));
 }
 
@@ -143,10 +143,10 @@ void BulkEditMenu::addRenumber(QMenu& menu, const std::vector<int>& rows) {
                               text(TextId::bulkAliasFirstNumber));
         if (!numbering)
             return Edit();
-        return Edit([this, rows, prefix = numbering->prefix.toStdString(),
-                     first = numbering->first] {
-            return bulk::renumberAliases(codeplug_, rows, prefix, first);
-        });
+        return Edit(
+            [this, rows, prefix = numbering->prefix.toStdString(), first = numbering->first] {
+                return bulk::renumberAliases(codeplug_, rows, prefix, first);
+            });
     });
 }
 

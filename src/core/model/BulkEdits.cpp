@@ -24,8 +24,8 @@ std::vector<int> topToBottom(std::span<const int> rows) {
 
 // Runs `edit` on every channel of `rows` that is not empty; it returns whether the channel
 // took the value.
-template <typename Edit> Outcome forChannels(const ChannelTable& table, std::span<const int> rows,
-                                             Edit edit) {
+template <typename Edit>
+Outcome forChannels(const ChannelTable& table, std::span<const int> rows, Edit edit) {
     Outcome outcome;
     for (const int row : topToBottom(rows)) {
         if (table.isEmpty(row))
@@ -59,13 +59,13 @@ bool canFillDown(const ChannelFieldInfo& info) {
     return info.place.store == ChannelStore::Visible;
 }
 
-Outcome setField(Codeplug& codeplug, std::span<const int> rows,
-                 ChannelField field, const std::string& text) {
-    return forChannels(codeplug.channels, rows, [&](int row) { return enter(codeplug, field, row, text); });
+Outcome setField(Codeplug& codeplug, std::span<const int> rows, ChannelField field,
+                 const std::string& text) {
+    return forChannels(codeplug.channels, rows,
+                       [&](int row) { return enter(codeplug, field, row, text); });
 }
 
-Outcome fillDown(Codeplug& codeplug, std::span<const int> rows,
-                 ChannelField field) {
+Outcome fillDown(Codeplug& codeplug, std::span<const int> rows, ChannelField field) {
     const std::vector<int> sorted = topToBottom(rows);
     if (sorted.empty() || codeplug.channels.isEmpty(sorted.front()))
         return {};
@@ -85,8 +85,7 @@ std::optional<long long> parseOffset(std::string_view text) {
     return negative ? -*units : *units;
 }
 
-Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows,
-                          long long offsetUnits) {
+Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows, long long offsetUnits) {
     const auto range = codeplug.settings.activeRxRange();
     return forChannels(codeplug.channels, rows, [&](int row) {
         const auto rx = unitsOf(codeplug.channels.field(row, F::rxFrequency));
@@ -101,8 +100,8 @@ Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows,
     });
 }
 
-Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows,
-                        std::string_view prefix, int first) {
+Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows, std::string_view prefix,
+                        int first) {
     long long counter = first;
     return forChannels(codeplug.channels, rows, [&](int row) {
         const std::string alias = std::string(prefix) + std::to_string(counter++);

@@ -31,13 +31,12 @@ bool isSettable(const ChannelFieldInfo& info);
 bool canFillDown(const ChannelFieldInfo& info);
 
 // `text` into `field` of each of `rows` (channel rows 1..128, in any order).
-Outcome setField(Codeplug& codeplug, std::span<const int> rows,
-                 ChannelField field, const std::string& text);
+Outcome setField(Codeplug& codeplug, std::span<const int> rows, ChannelField field,
+                 const std::string& text);
 
 // The first of `rows` (the top one) gives its value of `field` to the others. Nothing happens
 // when that channel is empty.
-Outcome fillDown(Codeplug& codeplug, std::span<const int> rows,
-                 ChannelField field);
+Outcome fillDown(Codeplug& codeplug, std::span<const int> rows, ChannelField field);
 
 // An offset in MHz as typed: an optional sign, then digits with at most one point ("-5",
 // "+0.6", "7.6"). In 10 Hz units; nullopt for anything else.
@@ -46,14 +45,13 @@ std::optional<long long> parseOffset(std::string_view text);
 // Transmit frequency = receive frequency + offset (10 Hz units) for each channel: a repeater's
 // pair. A result outside the selected band is refused rather than pulled onto its edge, and one
 // the radio cannot hold is refused as a typed one is.
-Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows,
-                          long long offsetUnits);
+Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows, long long offsetUnits);
 
 // Aliases prefix + counter, counting up from `first` channel by channel, top to bottom ("RPT1",
 // "RPT2"); empty channels take no number. An alias the alias rules refuse (too long, a
 // character outside the set) is not given.
-Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows,
-                        std::string_view prefix, int first);
+Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows, std::string_view prefix,
+                        int first);
 
 // What the user is told: the channels that kept their value ("3, 7"); nullopt when none did.
 std::optional<TextError> keptChannelsMessage(const Outcome& outcome);

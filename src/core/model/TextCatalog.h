@@ -65,7 +65,7 @@ enum class TextId : int {
     bulkAliasFirstNumber = 234,
     bulkToneLabel = 235,
     bulkChannelsKept = 236, // %1 the channels
-    bulkNotAnOffset = 237, // %1 the text
+    bulkNotAnOffset = 237,  // %1 the text
 
     // 240-299: the link: fast transfer, cancel, failure causes, diagnostics, port list
     linkStageConnecting = 240,

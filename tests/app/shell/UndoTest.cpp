@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +19,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 namespace ktr::app::testing {
 namespace {
@@ -65,6 +70,53 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
         QTest::keyPress(focus(), key, modifiers);
         QTest::keyRelease(focus(), key, modifiers);
+    }
+    // Selects a block of cells as the user drags over it.
+    void drag(int column, int fromRow, int toRow) const {
+        QTest::mousePress(grid().viewport(), Qt::LeftButton, {},
+                          grid().cellRect(column, fromRow).center());
+        QTest::mouseMove(grid().viewport(), grid().cellRect(column, toRow).center());
+        QTest::mouseRelease(grid().viewport(), Qt::LeftButton, {},
+                            grid().cellRect(column, toRow).center());
+    }
+    // A right click on a cell: the press, then the context menu it asks for.
+    void rightClick(int column, int row) const {
+        const QPoint pos = grid().cellRect(column, row).center();
+        QTest::mousePress(grid().viewport(), Qt::RightButton, {}, pos);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid().viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(grid().viewport(), &event);
+        QTest::mouseRelease(grid().viewport(), Qt::RightButton, {}, pos);
+    }
+    // Clicks, one after the other, the entries named by `path` in the popup menus that are
+    // about to open (a submenu is named by its menu's objectName). Whatever popup is open
+    // after a few seconds is closed, so a test does not hang.
+    static void chooseInPopups(QStringList path) {
+        auto* timer = new QTimer(qApp);
+        QObject::connect(
+            timer, &QTimer::timeout, timer, [timer, path, step = 0, ticks = 0]() mutable {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                const auto named = [&](const QAction* a) {
+                    return a->objectName() == path[step] ||
+                           (a->menu() && a->menu()->objectName() == path[step]);
+                };
+                const QList<QAction*> actions = menu ? menu->actions() : QList<QAction*>();
+                const auto found = std::find_if(actions.begin(), actions.end(), named);
+                if (found != actions.end()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(*found).center());
+                    if (++step < path.size())
+                        return;
+                } else if (++ticks < 500) {
+                    return;
+                } else {
+                    ADD_FAILURE() << "no entry " << path[step].toStdString();
+                    if (menu)
+                        menu->close();
+                }
+                timer->stop();
+                timer->deleteLater();
+            });
+        timer->start(10);
     }
     void undoKey() const { press(Qt::Key_Z, Qt::ControlModifier); }
     void redoKey() const { press(Qt::Key_Y, Qt::ControlModifier); }
@@ -195,6 +247,62 @@ TEST_F(Undo, ALanguageChangeInBetweenKeepsUndoExact) {
     EXPECT_EQ(grid().cells(5, 2), QStringLiteral("High"));
     redoKey();
     EXPECT_EQ(codeplug().channels.field(2, F::txPower), "Low");
+}
+
+TEST_F(Undo, ABulkEditFromTheContextMenuOfSeveralChannelsIsOneStep) {
+    makeChannel(3, "446.00625");
+    makeChannel(5, "468.00000");
+    const auto before = channels();
+    drag(10, 2, 5); // channel 4 is empty
+    chooseInPopups({QStringLiteral("BulkSetMenu"), QStringLiteral("BulkSet_txPower"),
+                    QStringLiteral("BulkSet_txPower_0")});
+    rightClick(10, 3);
+    for (const int row : {2, 3, 5})
+        EXPECT_EQ(grid().cells(5, row), QString::fromUtf8("低功率")) << row;
+    EXPECT_EQ(grid().cells(5, 4), QString());
+    const auto after = channels();
+
+    undoKey();
+    EXPECT_EQ(channels(), before);
+    EXPECT_EQ(grid().cells(5, 3), QString::fromUtf8("高功率"));
+    redoKey();
+    EXPECT_EQ(channels(), after);
+}
+
+TEST_F(Undo, TransmitEqualsReceivePlusAnOffsetAsksForTheOffsetAndIsOneStep) {
+    makeChannel(3, "446.00625");
+    const auto before = channels();
+    drag(1, 2, 3);
+    onNextModal<QDialog>([](QDialog& dialog) {
+        auto* offset = dialog.findChild<QLineEdit*>(QStringLiteral("BulkTextEdit"));
+        ASSERT_NE(offset, nullptr);
+        QTest::keyClicks(offset, QStringLiteral("-5"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("BulkEditButtons"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    chooseInPopups({QStringLiteral("BulkTransmitOffset")});
+    rightClick(1, 2);
+    EXPECT_EQ(grid().cells(3, 2), QStringLiteral("430.12500"));
+    EXPECT_EQ(grid().cells(3, 3), QStringLiteral("441.00625"));
+
+    // The offscreen platform gives the window back no activation when the dialog closes.
+    QApplication::setActiveWindow(form.get());
+    undoKey();
+    EXPECT_EQ(channels(), before);
+}
+
+TEST_F(Undo, OneSelectedChannelHasNoContextMenu) {
+    click(1, 2);
+    bool shown = false;
+    QTimer::singleShot(200, qApp, [&shown] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            shown = true;
+            popup->close();
+        }
+    });
+    rightClick(1, 2);
+    QTest::qWait(250);
+    EXPECT_FALSE(shown);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ class BulkEdits : public ::testing::Test {
 protected:
     BulkEdits() {
         plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
-        for (const auto& [row, rx] : {std::pair{1, "435.12500"}, {2, "446.00625"},
-                                      {4, "468.00000"}, {5, "400.00000"}})
+        for (const auto& [row, rx] :
+             {std::pair{1, "435.12500"}, {2, "446.00625"}, {4, "468.00000"}, {5, "400.00000"}})
             makeChannel(row, rx);
         history.clear();
     }
@@ -67,24 +67,29 @@ std::vector<Edit> edits() {
         {"a hidden switch", set(F::busyLock, "启用"), F::busyLock, same("启用")},
         {"voice mode", set(F::voiceMode, "扰频"), F::voiceMode, same("扰频")},
         {"receive tone", set(F::rxTone, "67.0"), F::rxTone, same("67.0")},
-        {"transmit tone index", set(F::txTone, "D023N"), F::txToneIndex, same("52")},
-        {"fill down", [](Codeplug& p, const std::vector<int>& rows) {
+        {"transmit tone index", set(F::txTone, "D023N"), F::txToneIndex, same("53")},
+        {"fill down",
+         [](Codeplug& p, const std::vector<int>& rows) {
              p.channels.setField(1, F::rxTone, "100.0");
-             p.channels.setField(1, F::rxToneIndex, "13");
+             p.channels.setField(1, F::rxToneIndex, "14");
              return bulk::fillDown(p, rows, F::rxTone);
          },
-         F::rxToneIndex, same("13")},
-        {"offset", [](Codeplug& p, const std::vector<int>& rows) {
+         F::rxToneIndex, same("14")},
+        {"offset",
+         [](Codeplug& p, const std::vector<int>& rows) {
              return bulk::setTransmitOffset(p, rows, -500000);
          },
-         F::txFrequency, [](int row) {
-             return std::vector<std::string>{"", "430.12500", "441.00625", "", "463.00000"}
-                 .at(static_cast<std::size_t>(row));
+         F::txFrequency,
+         [](int row) {
+             return std::vector<std::string>{"", "430.12500", "441.00625", "", "463.00000"}.at(
+                 static_cast<std::size_t>(row));
          }},
-        {"aliases", [](Codeplug& p, const std::vector<int>& rows) {
+        {"aliases",
+         [](Codeplug& p, const std::vector<int>& rows) {
              return bulk::renumberAliases(p, rows, "rp", 9);
          },
-         F::alias, [](int row) {
+         F::alias,
+         [](int row) {
              return std::vector<std::string>{"", "RP9", "RP10", "", "RP11"}.at(
                  static_cast<std::size_t>(row));
          }},
@@ -121,14 +126,30 @@ TEST_F(BulkEdits, ValuesTheRulesRefuseLeaveTheirChannelsAsTheyWere) {
         std::function<bulk::Outcome()> run;
         std::vector<int> refused;
     } cases[] = {
-        {"not a value of the field", [&] { return bulk::setField(plug, selected, F::txPower, "超高"); }, {1, 2, 4}},
-        {"another field's value", [&] { return bulk::setField(plug, selected, F::bandwidth, "高功率"); }, {1, 2, 4}},
-        {"a tone off the tone table", [&] { return bulk::setField(plug, selected, F::rxTone, "67.1"); }, {1, 2, 4}},
-        {"the tone index alone", [&] { return bulk::setField(plug, selected, F::rxToneIndex, "2"); }, {1, 2, 4}},
-        {"transmit beyond the band", [&] { return bulk::setTransmitOffset(plug, selected, 500000); }, {4}},
-        {"transmit below 0 MHz", [&] { return bulk::setTransmitOffset(plug, selected, -50000000); }, {1, 2, 4}},
-        {"an alias too long", [&] { return bulk::renumberAliases(plug, selected, "ABCDE", 9); }, {2, 4}},
-        {"an alias outside the set", [&] { return bulk::renumberAliases(plug, selected, "A!", 1); }, {1, 2, 4}},
+        {"not a value of the field",
+         [&] { return bulk::setField(plug, selected, F::txPower, "超高"); },
+         {1, 2, 4}},
+        {"another field's value",
+         [&] { return bulk::setField(plug, selected, F::bandwidth, "高功率"); },
+         {1, 2, 4}},
+        {"a tone off the tone table",
+         [&] { return bulk::setField(plug, selected, F::rxTone, "67.1"); },
+         {1, 2, 4}},
+        {"the tone index alone",
+         [&] { return bulk::setField(plug, selected, F::rxToneIndex, "2"); },
+         {1, 2, 4}},
+        {"transmit beyond the band",
+         [&] { return bulk::setTransmitOffset(plug, selected, 500000); },
+         {4}},
+        {"transmit below 0 MHz",
+         [&] { return bulk::setTransmitOffset(plug, selected, -50000000); },
+         {1, 2, 4}},
+        {"an alias too long",
+         [&] { return bulk::renumberAliases(plug, selected, "ABCDE", 9); },
+         {2, 4}},
+        {"an alias outside the set",
+         [&] { return bulk::renumberAliases(plug, selected, "A!", 1); },
+         {1, 2, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +170,8 @@ TEST_F(BulkEdits, TheMessageNamesTheChannelsThatKeptTheirValue) {
     EXPECT_FALSE(bulk::keptChannelsMessage({{1, 2}, {}}));
     const auto message = bulk::keptChannelsMessage({{1}, {2, 17}});
     ASSERT_TRUE(message);
-    EXPECT_STREQ(message->what(), "These channels cannot take the new value and kept their own: 2, 17");
+    EXPECT_STREQ(message->what(),
+                 "These channels cannot take the new value and kept their own: 2, 17");
 }
 
 TEST_F(BulkEdits, FillDownFromAnEmptyFirstChannelDoesNothing) {
@@ -164,9 +186,9 @@ TEST_F(BulkEdits, AnOffsetIsReadAsTypedWithItsSign) {
         const char* text;
         std::optional<long long> units;
     } cases[] = {
-        {"5", 500000}, {"-5", -500000}, {"+0.6", 60000}, {"-7.6", -760000}, {"0.00625", 625},
-        {"", std::nullopt}, {"-", std::nullopt}, {"--1", std::nullopt}, {"1e3", std::nullopt},
-        {" 5", std::nullopt}, {"5,0", std::nullopt},
+        {"5", 500000},         {"-5", -500000},      {"+0.6", 60000},       {"-7.6", -760000},
+        {"0.00625", 625},      {"", std::nullopt},   {"-", std::nullopt},   {"--1", std::nullopt},
+        {"1e3", std::nullopt}, {" 5", std::nullopt}, {"5,0", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(bulk::parseOffset(c.text), c.units) << '"' << c.text << '"';

@@ -15,6 +15,20 @@ std::optional<int> number(std::string_view text, int low, int high) {
     return value;
 }
 
+// An address of the memory image, decimal or 0x hexadecimal.
+std::optional<int> address(std::string_view text) {
+    const bool hex = text.starts_with("0x") || text.starts_with("0X");
+    if (hex)
+        text.remove_prefix(2);
+    int value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, hex ? 16 : 10);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 0 ||
+        value > 0xFFF)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 SimArguments parseSimArguments(std::span<const std::string_view> args) {
@@ -46,6 +60,15 @@ SimArguments parseSimArguments(std::span<const std::string_view> args) {
         } else if (arg == "--image") {
             if (!value(options.imagePath))
                 return result;
+        } else if (arg == "--corrupt-at") {
+            std::string text;
+            if (!value(text))
+                return result;
+            options.corruptAt = address(text);
+            if (!options.corruptAt) {
+                result.error = "--corrupt-at needs an address, 0 to 0xFFF";
+                return result;
+            }
         } else if (arg == "--baud" || arg == "--latency") {
             std::string text;
             if (!value(text))
@@ -76,7 +99,7 @@ std::string servingLine(std::string_view device, std::string_view link) {
 
 std::string_view simUsage() {
     return "Usage: ktr640-sim [--link PATH] [--image FILE] [--single-head] [--baud N]\n"
-           "                 [--latency MS] [--silent] [--verbose]\n"
+           "                 [--latency MS] [--silent] [--corrupt-at ADDRESS] [--verbose]\n"
            "Serves a virtual KTR640 on a pseudo-terminal and prints its device path\n"
            "(on standard error also what it serves, for a person).\n"
            "  --link PATH     also make PATH a symbolic link to that device\n"
@@ -88,6 +111,9 @@ std::string_view simUsage() {
            "  --latency MS    start each answer MS milliseconds after its request arrived\n"
            "  --silent        answer nothing, like a radio that is switched off (a\n"
            "                  single-head cable still echoes)\n"
+           "  --corrupt-at ADDRESS\n"
+           "                  store the byte at ADDRESS (0x0C80 or 3200) with one bit\n"
+           "                  wrong whenever a write covers it, and still acknowledge\n"
            "  --verbose       log every frame on stderr\n";
 }
 

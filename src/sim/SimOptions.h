@@ -16,6 +16,7 @@ struct SimOptions {
     bool silent = false;     // --silent: no answer to anything (a radio switched off)
     int baud = 0;            // --baud N: both directions paced at N baud (0: not paced)
     int latencyMs = 0;       // --latency MS: the radio's time before each answer
+    std::optional<int> corruptAt; // --corrupt-at ADDRESS: that byte is stored wrongly
 };
 
 struct SimArguments {

@@ -93,6 +93,7 @@ void VirtualRadio::clearFaults() {
     busyEach_ = 0;
     busyGiven_ = 0;
     rules_.clear();
+    corruptAt_.reset();
 }
 
 std::vector<std::uint8_t> VirtualRadio::receive(std::span<const std::uint8_t> frame) {
@@ -173,6 +174,9 @@ std::vector<std::uint8_t> VirtualRadio::write(int address, std::span<const std::
     if (address + static_cast<int>(data.size()) > static_cast<int>(kImageSize))
         return {};
     std::copy(data.begin(), data.end(), image_.begin() + address);
+    if (corruptAt_ && *corruptAt_ >= address &&
+        *corruptAt_ < address + static_cast<int>(data.size()))
+        image_[static_cast<std::size_t>(*corruptAt_)] ^= 0x01;
     acceptedWrites_.push_back(address);
     return fromText(link::kAcknowledge);
 }

@@ -55,6 +55,9 @@ public:
     void ignoreBlock(int address, Access access, int times = kAlways);
     // A radio whose band limits were never programmed (all FF).
     void eraseBandLimits();
+    // Every accepted write that covers address stores that byte with its lowest bit flipped,
+    // as a failing memory cell would; the write is still acknowledged.
+    void corruptAt(std::optional<int> address) { corruptAt_ = address; }
     void clearFaults();
 
     // What the radio saw.
@@ -86,6 +89,7 @@ private:
     int busyEach_ = 0;
     int busyGiven_ = 0; // to the request being answered busy
     std::vector<BlockRule> rules_;
+    std::optional<int> corruptAt_;
     std::vector<int> acceptedWrites_;
     int endCommands_ = 0;
 

@@ -49,6 +49,7 @@ int serve(const SimOptions& options) {
     RadioMemory memory(options.imagePath);
     VirtualRadio& radio = memory.radio();
     radio.setSilent(options.silent);
+    radio.corruptAt(options.corruptAt);
 
     const StopSignals stop;
     const PseudoTerminal pty;

@@ -30,6 +30,7 @@ protected:
         LinkTransfer transfer(port, plug, mode_);
         transfer.setStartChannel(startChannel);
         transfer.setFast(fast);
+        transfer.setVerify(verify);
         const ScopedConnection progressed(transfer.progress,
                                           [this](int n) { progress.push_back(n); });
         const ScopedConnection channels(transfer.channelsRead, [this] { ++channelsReadSignals; });
@@ -45,6 +46,7 @@ protected:
         replyText = transfer.replyText();
         echoLength = transfer.echoLength();
         channelsDone = transfer.channelsDone();
+        verified = transfer.verified();
         return ok;
     }
 
@@ -83,6 +85,7 @@ protected:
     Codeplug plug;
     std::optional<int> startChannel;
     bool fast = false;
+    bool verify = false;
     LinkTransfer* running = nullptr; // while run() runs, for hooks that step in
 
     std::vector<int> progress;
@@ -94,6 +97,7 @@ protected:
     int progressCount = 0;
     std::string replyText; // of the last exchange, the end command
     int echoLength = 0;
+    bool verified = false;
 
 private:
     CommMode mode_;

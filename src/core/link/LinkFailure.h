@@ -1,8 +1,10 @@
 #pragma once
 
 #include "link/PortError.h"
+#include "link/WriteVerify.h"
 
 #include <string>
+#include <vector>
 
 namespace ktr {
 
@@ -24,6 +26,7 @@ struct LinkFailure {
         BandNotProgrammed,   // write: the radio's band limits are blank
         ChannelNotEncodable, // write: a channel's texts have no radio encoding (channel)
         Cancelled,           // the user stopped the transfer (channel: channels done)
+        VerifyMismatch,      // write: read back, the radio holds other bytes (mismatches)
     };
     // Where it happened.
     enum class Stage { None, Port, Handshake, ModeConfirm, Block, Codeplug };
@@ -35,6 +38,7 @@ struct LinkFailure {
     int count = 0;       // attempts or repeats, as the reason says
     std::string reply{}; // the last reply, hex digit pairs
     PortError port{};    // PortNotOpened
+    std::vector<link::VerifyMismatch> mismatches{}; // VerifyMismatch: every one, in block order
     friend bool operator==(const LinkFailure&, const LinkFailure&) = default;
 };
 

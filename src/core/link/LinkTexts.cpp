@@ -19,8 +19,8 @@ std::string hexAddress(int address) {
     return text;
 }
 
-// A block of the memory map by its name: a numbered one (channel, call-list or cleared-area
-// block) with its number.
+} // namespace
+
 std::string blockPlace(int address, const UiTexts& texts) {
     const std::string at = hexAddress(address);
     const auto numbered = [&](TextId id, int n) {
@@ -58,6 +58,8 @@ std::string blockPlace(int address, const UiTexts& texts) {
         return at;
     }
 }
+
+namespace {
 
 std::string place(const LinkFailure& failure, const UiTexts& texts) {
     switch (failure.stage) {
@@ -110,6 +112,9 @@ std::string cause(const LinkFailure& failure, const UiTexts& texts) {
         return texts.text(TextId::linkBandNotProgrammed);
     case Reason::ChannelNotEncodable:
         return texts.text(TextId::linkChannelNotEncodable);
+    case Reason::VerifyMismatch:
+        return formatText(texts.text(TextId::linkVerifyMismatch),
+                          {link::mismatchSummary(failure.mismatches, texts)});
     }
     return {};
 }
@@ -131,6 +136,11 @@ std::string stageText(const TransferStage& stage, TransferDirection direction,
     case TransferStage::Step::RadioWide:
         return texts.text(reading ? TextId::linkStageReadingSettings
                                   : TextId::linkStageWritingSettings);
+    case TransferStage::Step::Verifying:
+        if (stage.channel == 0)
+            return texts.text(TextId::linkStageVerifyingSettings);
+        return formatText(texts.text(TextId::linkStageVerifyingChannel),
+                          {std::to_string(stage.channel), std::to_string(ChannelTable::kChannels)});
     }
     return {};
 }

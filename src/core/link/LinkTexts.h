@@ -27,6 +27,9 @@ std::string cancelText(const LinkFailure& failure, TransferDirection direction,
 // A notice with the line that says why below it (the notice alone when the pack gives it no
 // text, the line alone).
 std::string noticeWithCause(const std::string& notice, const std::string& cause);
+// A block of the memory map by its name: a numbered one (channel, call-list or cleared-area
+// block) with its number, and its address.
+std::string blockPlace(int address, const UiTexts& texts);
 // Bytes as hex digit pairs, spaced for reading: "06 06 76 65".
 std::string spacedHex(std::string_view pairs);
 

@@ -29,6 +29,8 @@ bool LinkTransfer::run(TransferDirection direction) {
     halted_ = false;
     repeats_ = 0;
     channelsDone_ = 0;
+    verified_ = false;
+    sentBlocks_.clear();
     progress.notify(progressCount_);
     enter(TransferStage::Step::Connecting);
 
@@ -40,8 +42,13 @@ bool LinkTransfer::run(TransferDirection direction) {
     transferOk_ = handshake() && confirmMode();
     if (transferOk_) {
         const bool done = direction == TransferDirection::Read ? readProcedure() : writeProcedure();
-        if (done && transferOk_)
-            fillGauge();
+        if (done && transferOk_) {
+            fillGauge(progressMaximum(direction));
+            if (direction == TransferDirection::Write && verify_ && verifyProcedure()) {
+                verified_ = true;
+                fillGauge(progressMaximum(direction, true));
+            }
+        }
     }
     sendEnd();
     return transferOk_;
@@ -174,8 +181,11 @@ LinkTransfer::Outcome LinkTransfer::writeBlock(int address, std::span<const std:
         if (halted())
             return Outcome::Halted;
         const std::string_view reply = exchange(command, link::kBlockWaitMs);
-        if (reply == link::kAcknowledge)
+        if (reply == link::kAcknowledge) {
+            if (verify_)
+                sentBlocks_.push_back({address, {data.begin(), data.end()}});
             return Outcome::Done;
+        }
         if (reply != link::kBusy)
             return Outcome::Refused;
         if (const auto stop = repeatOrStop(repeat, Stage::Block, address))
@@ -245,8 +255,8 @@ void LinkTransfer::step() {
     progress.notify(progressCount_);
 }
 
-void LinkTransfer::fillGauge() {
-    progressCount_ = progressMaximum(direction_);
+void LinkTransfer::fillGauge(int maximum) {
+    progressCount_ = maximum;
     progress.notify(progressCount_);
 }
 

@@ -4,6 +4,7 @@
 #include "link/LinkFailure.h"
 #include "link/LinkPort.h"
 #include "link/ReplyText.h"
+#include "link/WriteVerify.h"
 #include "util/Signal.h"
 
 #include <cstdint>
@@ -25,9 +26,9 @@ enum class TransferDirection { Read = 1, Write = 2 };
 
 // What a running transfer is busy with, for a status line.
 struct TransferStage {
-    enum class Step { Connecting, BandLimits, Channel, RadioWide };
+    enum class Step { Connecting, BandLimits, Channel, RadioWide, Verifying };
     Step step = Step::Connecting;
-    int channel = 0; // Step::Channel: 1..128
+    int channel = 0; // Step::Channel: 1..128; Step::Verifying: 1..128, 0 for radio-wide blocks
     friend bool operator==(const TransferStage&, const TransferStage&) = default;
 };
 
@@ -48,9 +49,12 @@ public:
     LinkTransfer(const LinkTransfer&) = delete;
     LinkTransfer& operator=(const LinkTransfer&) = delete;
 
-    // The gauge maximum: 138 for reading, 148 for writing.
-    static int progressMaximum(TransferDirection direction) {
-        return direction == TransferDirection::Read ? 138 : 148;
+    // The gauge maximum: 138 for reading, 148 for writing, twice that for a write with
+    // verify.
+    static int progressMaximum(TransferDirection direction, bool verify = false) {
+        if (direction == TransferDirection::Read)
+            return 138;
+        return verify ? 2 * 148 : 148;
     }
 
     // The start channel written as byte 0 of the settings block (nullopt: FF). The dialog
@@ -63,6 +67,14 @@ public:
     // in the same order. Off by default.
     void setFast(bool fast) { fast_ = fast; }
     bool fast() const { return fast_; }
+
+    // Verify after write: once every block is written, each is read back into a scratch
+    // buffer (the codeplug is not touched) and compared with what was sent, before the end
+    // command. A difference fails the transfer (Reason::VerifyMismatch). Off by default.
+    void setVerify(bool verify) { verify_ = verify; }
+    bool verify() const { return verify_; }
+    // The last run was a write that was read back and found exactly as sent.
+    bool verified() const { return verified_; }
 
     // Stops a running transfer after the exchange in progress: nothing more is sent but the
     // end command, and the transfer fails as Cancelled. Meant to be called while the port
@@ -104,6 +116,9 @@ private:
     std::optional<int> startChannel_;
     TransferDirection direction_ = TransferDirection::Read;
     bool fast_ = false;
+    bool verify_ = false;
+    bool verified_ = false;
+    std::vector<link::SentBlock> sentBlocks_; // what the write sent, while verify is on
     bool transferOk_ = false;
     int retriesLeft_ = 2;
     int progressCount_ = 0;
@@ -155,10 +170,12 @@ private:
     bool writeProcedure();
     bool writeChannels(const std::vector<std::vector<std::uint8_t>>& records);
     bool writeRadioWideBlocks();
+    // Reads back every block the write sent; false when a read failed or a block differs.
+    bool verifyProcedure();
 
     void enter(TransferStage::Step step, int channel = 0);
     void step();
-    void fillGauge();
+    void fillGauge(int maximum);
     void fail(LinkFailure failure);
     // The failure of an exchange at stage that got no usable answer after attempts.
     LinkFailure unanswered(Stage stage, int address, int attempts) const;

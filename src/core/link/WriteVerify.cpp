@@ -1,0 +1,246 @@
+#include "link/WriteVerify.h"
+
+#include "link/ChannelCodec.h"
+#include "link/LinkTexts.h"
+#include "link/MemoryMap.h"
+#include "link/RadioBlocks.h"
+#include "model/ChannelTable.h"
+#include "model/RadioSettings.h"
+#include "model/UiTexts.h"
+#include "util/TextFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace ktr::link {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Kind = VerifyMismatch::Kind;
+
+// The radio-wide block a write sends at address.
+std::optional<RadioBlock> writtenRadioBlock(int address) {
+    namespace blocks = radio_blocks;
+    for (const RadioBlock* block :
+         {&blocks::settings(), &blocks::keys(), &blocks::password(), &blocks::idBlock(),
+          &blocks::pttId()})
+        if (block->address == address)
+            return *block;
+    for (int i = 0; i < kCallListBlocks; ++i)
+        if (callListAddress(i) == address)
+            return blocks::callList(i);
+    return std::nullopt; // the cleared area has no settings in it
+}
+
+// The sent bytes over what the radio holds: a block written shorter than it is read keeps the
+// radio's own bytes after the written ones.
+Bytes asSentBlock(const SentBlock& sent, std::span<const std::uint8_t> held) {
+    Bytes block(held.begin(), held.end());
+    std::copy(sent.bytes.begin(), sent.bytes.end(), block.begin());
+    return block;
+}
+
+std::string hexByte(std::uint8_t byte) {
+    std::array<char, 3> text{};
+    std::snprintf(text.data(), text.size(), "%02X", byte);
+    return text.data();
+}
+
+// Every byte of the sent length whose bits differ outside explained[offset].
+void addBytes(const SentBlock& sent, std::span<const std::uint8_t> held,
+              std::span<const std::uint8_t> explained, std::vector<VerifyMismatch>& out) {
+    for (std::size_t i = 0; i < sent.bytes.size(); ++i) {
+        const auto unexplained =
+            static_cast<std::uint8_t>((sent.bytes[i] ^ held[i]) & ~explained[i]);
+        if (unexplained != 0)
+            out.push_back({.kind = Kind::Byte,
+                           .address = sent.address,
+                           .offset = static_cast<int>(i),
+                           .sent = hexByte(sent.bytes[i]),
+                           .held = hexByte(held[i])});
+    }
+}
+
+// The bits of the record that hold a field, per byte.
+void explain(const RecordSlot& slot, std::array<std::uint8_t, kChannelRecordSize>& explained) {
+    if (slot.byte < 0)
+        return;
+    if (slot.length > 0) {
+        for (int i = 0; i < slot.length; ++i)
+            explained[static_cast<std::size_t>(slot.byte + i)] = 0xFF;
+        return;
+    }
+    explained[static_cast<std::size_t>(slot.byte)] |=
+        static_cast<std::uint8_t>(((1u << slot.width) - 1u) << slot.bit);
+}
+
+void compareRecord(int channel, const SentBlock& sent, std::span<const std::uint8_t> held,
+                   const UiTexts& texts, std::vector<VerifyMismatch>& out) {
+    const Bytes sentBlock = asSentBlock(sent, held);
+    const ChannelRecord wanted = decodeChannel(
+        std::span<const std::uint8_t, kChannelRecordSize>(sentBlock.data(), kChannelRecordSize),
+        texts);
+    const ChannelRecord holds = decodeChannel(
+        std::span<const std::uint8_t, kChannelRecordSize>(held.data(), kChannelRecordSize), texts);
+    std::array<std::uint8_t, kChannelRecordSize> explained{};
+    for (const ChannelFieldInfo& field : allChannelFields()) {
+        // A tone index follows its tone: the tone names the difference.
+        if (field.record.byte < 0 || field.kind == ChannelFieldKind::ToneIndex ||
+            wanted[field.id] == holds[field.id])
+            continue;
+        explain(field.record, explained);
+        out.push_back({.kind = Kind::ChannelField,
+                       .address = sent.address,
+                       .channel = channel,
+                       .field = field.id,
+                       .sent = wanted[field.id],
+                       .held = holds[field.id]});
+    }
+    addBytes(sent, held, explained, out);
+}
+
+void compareAlias(int channel, const SentBlock& sent, std::span<const std::uint8_t> held,
+                  std::vector<VerifyMismatch>& out) {
+    constexpr std::size_t kCodes = 6;
+    const std::string wanted = decodeAlias(std::span<const std::uint8_t, kCodes>(sent.bytes.data(), kCodes));
+    const std::string holds = decodeAlias(std::span<const std::uint8_t, kCodes>(held.data(), kCodes));
+    std::array<std::uint8_t, kAliasBlockSize> explained{};
+    if (wanted != holds) {
+        std::fill_n(explained.begin(), kCodes, std::uint8_t{0xFF});
+        out.push_back({.kind = Kind::ChannelField,
+                       .address = sent.address,
+                       .channel = channel,
+                       .field = ChannelField::alias,
+                       .sent = wanted,
+                       .held = holds});
+    }
+    addBytes(sent, held, explained, out);
+}
+
+std::string settingValue(Setting s, const RadioSettings& settings, const UiTexts& texts) {
+    const SettingInfo& info = settingInfo(s);
+    const int value = settings.value(s);
+    switch (info.kind) {
+    case SettingKind::Text:
+        return settings.text(s);
+    case SettingKind::Flag:
+        return value != 0 ? texts.onText() : texts.offText();
+    case SettingKind::Choice: {
+        const auto& options = texts.options(s);
+        if (value >= 0 && static_cast<std::size_t>(value) < options.size())
+            return options[static_cast<std::size_t>(value)];
+        break;
+    }
+    case SettingKind::Number:
+        break;
+    }
+    return std::to_string(value);
+}
+
+void compareSettings(const RadioBlock& block, const SentBlock& sent,
+                     std::span<const std::uint8_t> held, const UiTexts& texts,
+                     std::vector<VerifyMismatch>& out) {
+    const Bytes sentBlock = asSentBlock(sent, held);
+    RadioSettings wanted;
+    RadioSettings holds;
+    block.decode(BlockData(sentBlock.data(), kBlockSize), wanted);
+    block.decode(BlockData(held.data(), kBlockSize), holds);
+    const std::size_t before = out.size();
+    for (const SettingInfo& info : allSettings()) {
+        const std::string a = settingValue(info.id, wanted, texts);
+        const std::string b = settingValue(info.id, holds, texts);
+        if (a != b)
+            out.push_back({.kind = Kind::Setting,
+                           .address = sent.address,
+                           .setting = info.id,
+                           .sent = a,
+                           .held = b});
+    }
+    // Bytes that decode to the same settings (unused bits, a code the radio ignores) are
+    // still not what was sent.
+    if (out.size() == before) {
+        const std::array<std::uint8_t, kBlockSize> none{};
+        addBytes(sent, held, none, out);
+    }
+}
+
+std::string shownValue(const std::string& value, const UiTexts& texts) {
+    return value.empty() ? texts.text(TextId::verifyEmptyValue) : value;
+}
+
+} // namespace
+
+std::optional<int> recordChannel(int address) {
+    if (address % 0x10 != 0 || address < channelRecordAddress(1) ||
+        address > channelRecordAddress(ChannelTable::kChannels))
+        return std::nullopt;
+    return address / 0x10;
+}
+
+std::optional<int> aliasChannel(int address) {
+    const int offset = address - aliasAddress(0);
+    if (offset % kAliasBlockSize != 0 || address < aliasAddress(1) ||
+        address > aliasAddress(ChannelTable::kChannels))
+        return std::nullopt;
+    return offset / kAliasBlockSize;
+}
+
+int readBackSize(const SentBlock& block) {
+    const int asRead = aliasChannel(block.address) ? kAliasBlockSize : kBlockSize;
+    return std::max(asRead, static_cast<int>(block.bytes.size()));
+}
+
+std::vector<VerifyMismatch> compareBlock(const SentBlock& sent, std::span<const std::uint8_t> held,
+                                         const UiTexts& texts) {
+    std::vector<VerifyMismatch> out;
+    if (held.size() < static_cast<std::size_t>(readBackSize(sent)) ||
+        std::equal(sent.bytes.begin(), sent.bytes.end(), held.begin()))
+        return out;
+    if (const auto channel = recordChannel(sent.address);
+        channel && sent.bytes.size() == kChannelRecordSize)
+        compareRecord(*channel, sent, held, texts, out);
+    else if (const auto aliasOf = aliasChannel(sent.address);
+             aliasOf && sent.bytes.size() == kAliasBlockSize)
+        compareAlias(*aliasOf, sent, held, out);
+    else if (const auto block = writtenRadioBlock(sent.address); block && block->decode)
+        compareSettings(*block, sent, held, texts, out);
+    else
+        addBytes(sent, held, std::array<std::uint8_t, kBlockSize>{}, out);
+    return out;
+}
+
+std::string mismatchText(const VerifyMismatch& m, const UiTexts& texts) {
+    const std::string sent = shownValue(m.sent, texts);
+    const std::string held = shownValue(m.held, texts);
+    switch (m.kind) {
+    case Kind::ChannelField:
+        return formatText(texts.text(TextId::verifyChannelField),
+                          {std::to_string(m.channel), channelFieldInfo(m.field).description,
+                           sent, held});
+    case Kind::Setting:
+        return formatText(texts.text(TextId::verifySetting),
+                          {settingInfo(m.setting).name, sent, held});
+    case Kind::Byte:
+        break;
+    }
+    return formatText(texts.text(TextId::verifyByte),
+                      {blockPlace(m.address, texts), std::to_string(m.offset), sent, held});
+}
+
+std::string mismatchSummary(std::span<const VerifyMismatch> mismatches, const UiTexts& texts,
+                            std::size_t shown) {
+    std::string text;
+    for (std::size_t i = 0; i < mismatches.size() && i < shown; ++i) {
+        if (!text.empty())
+            text += "; ";
+        text += mismatchText(mismatches[i], texts);
+    }
+    if (mismatches.size() > shown)
+        text += "; " + formatText(texts.text(TextId::verifyMore),
+                                  {std::to_string(mismatches.size() - shown)});
+    return text;
+}
+
+} // namespace ktr::link

@@ -94,6 +94,8 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
             command.singleHead = true;
         } else if (arg == "--fast" && allowed.transfer) {
             command.fast = true;
+        } else if (arg == "--verify" && command.kind == Kind::Write) {
+            command.verify = true;
         } else if (arg == "--progress-lines" && allowed.transfer) {
             command.progressLines = true;
         } else if (!arg.starts_with("-") && allowed.file && !positional) {
@@ -119,6 +121,7 @@ std::string_view cliUsage() {
     return "Usage:\n"
            "  ktr640-cli read  --port DEVICE --out FILE.vkx [--single-head] [--fast]\n"
            "  ktr640-cli write --port DEVICE [--port DEVICE...] FILE.vkx [--single-head] [--fast]\n"
+           "                   [--verify]\n"
            "  ktr640-cli show  FILE.vkx\n"
            "  ktr640-cli probe --port DEVICE [--single-head]\n"
            "  ktr640-cli ports\n"
@@ -134,6 +137,9 @@ std::string_view cliUsage() {
            "  --single-head the programming cable echoes every frame (single-head cable)\n"
            "  --fast        take each reply as soon as it is complete instead of waiting the\n"
            "                full time after every frame (the same frames, about 2.5 times faster)\n"
+           "  --verify      after the write, read every written block back and compare it with\n"
+           "                what was sent; a difference is named by channel and field and fails\n"
+           "                the write (about as long again as the write)\n"
            "  --progress-lines\n"
            "                report progress as lines \"progress COUNT MAXIMUM\", for programs\n"
            "\n"

@@ -18,6 +18,7 @@ struct CliCommand {
     bool singleHead = false;    // read, write, probe: the cable echoes every frame
     bool fast = false;          // read, write: replies taken as soon as they are whole
     bool progressLines = false; // read, write: "progress COUNT MAXIMUM" lines, for programs
+    bool verify = false;        // write: read every written block back and compare
 };
 
 struct CliArguments {

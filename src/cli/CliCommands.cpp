@@ -78,12 +78,13 @@ int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& cod
     LinkTransfer link(comm, codeplug, modeOf(command));
     link.setStartChannel(link::prepareStartChannel(codeplug));
     link.setFast(command.fast);
+    link.setVerify(command.verify);
     if (stop.anyReceived())
         link.requestCancel();
     QObject::connect(&stop, &SignalEvents::received, [&link] { link.requestCancel(); });
     const bool reading = direction == TransferDirection::Read;
     const char* verb = reading ? "read" : "write";
-    ProgressReport progress(env.err, verb, LinkTransfer::progressMaximum(direction),
+    ProgressReport progress(env.err, verb, LinkTransfer::progressMaximum(direction, command.verify),
                             progressStyle(command, env));
     const ScopedConnection showProgress(link.progress, [&](int count) { progress.update(count); });
     const bool ok = link.run(direction);
@@ -146,7 +147,8 @@ int writeRadio(const CliCommand& command, const CliEnvironment& env) {
     if (const int status = transfer(command, env, codeplug, TransferDirection::Write);
         status != kExitOk)
         return status;
-    env.err << "wrote " << command.file << " into the radio\n";
+    env.err << "wrote " << command.file << " into the radio"
+            << (command.verify ? " and verified it\n" : "\n");
     return kExitOk;
 }
 

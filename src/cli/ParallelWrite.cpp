@@ -33,6 +33,8 @@ QStringList childArguments(const CliCommand& command, const std::string& port) {
         args << "--single-head";
     if (command.fast)
         args << "--fast";
+    if (command.verify)
+        args << "--verify";
     return args;
 }
 
@@ -57,7 +59,8 @@ int writeEachPort(const CliCommand& command, const CliEnvironment& env) {
         writes.push_back({port, std::make_unique<QProcess>(), {}, {}, -1});
         labels.push_back(port + " write");
     }
-    ProgressLines progress(env.err, labels, LinkTransfer::progressMaximum(TransferDirection::Write),
+    ProgressLines progress(env.err, labels,
+                           LinkTransfer::progressMaximum(TransferDirection::Write, command.verify),
                            env.errIsTerminal);
 
     // Ctrl+C in a terminal reaches every child by itself; a signal to this process alone is

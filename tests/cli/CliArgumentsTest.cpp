@@ -15,6 +15,7 @@ struct Case {
     std::string file = {};
     bool singleHead = false;
     bool fast = false;
+    bool verify = false;
 };
 
 TEST(CliArguments, CommandLines) {
@@ -36,6 +37,13 @@ TEST(CliArguments, CommandLines) {
          Kind::Write,
          {"COM1", "/dev/ttyUSB3"},
          "b.vkx",
+         false,
+         true},
+        {{"write", "--verify", "--port", "COM1", "b.vkx"},
+         Kind::Write,
+         {"COM1"},
+         "b.vkx",
+         false,
          false,
          true},
         {{"show", "c.vkx"}, Kind::Show, {}, "c.vkx"},
@@ -64,6 +72,7 @@ TEST(CliArguments, CommandLines) {
         {{"probe", "--port", "COM1", "--port", "COM2"}, std::nullopt},
         {{"ports", "COM1"}, std::nullopt},
         {{"write", "--port", "COM1", "--verbose", "a.vkx"}, std::nullopt},
+        {{"read", "--port", "COM1", "--out", "a.vkx", "--verify"}, std::nullopt}, // write only
     };
     for (const Case& c : cases) {
         std::string line;
@@ -83,6 +92,7 @@ TEST(CliArguments, CommandLines) {
         EXPECT_EQ(parsed.command->file, c.file);
         EXPECT_EQ(parsed.command->singleHead, c.singleHead);
         EXPECT_EQ(parsed.command->fast, c.fast);
+        EXPECT_EQ(parsed.command->verify, c.verify);
     }
 }
 

@@ -121,6 +121,35 @@ TEST_F(CliLink, ASignalStopsTheTransferAfterTheExchangeInProgress) {
     EXPECT_EQ(lastFrameSeen(radio), "64 01 6F 0A");
 }
 
+TEST_F(CliLink, WriteVerifyExitsOneWhenTheRadioHoldsOtherBytes) {
+    Simulator clean(toArgs({}));
+    // Channel 3's transmit frequency 431.67500 is 43 16 75 00 at 0x0034.
+    Simulator faulty(toArgs({"--corrupt-at", "0x0036"}));
+    ASSERT_FALSE(clean.device().empty());
+    ASSERT_FALSE(faulty.device().empty());
+    const QString cli = englishCli();
+
+    const CliRun ok = runCli(
+        toArgs({"write", "--port", clean.device(), "--fast", "--verify", fixture.string()}), cli);
+    EXPECT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_NE(ok.err.find("wrote " + fixture.string() + " into the radio and verified it\n"),
+              std::string::npos)
+        << ok.err;
+
+    const CliRun bad = runCli(
+        toArgs({"write", "--port", faulty.device(), "--fast", "--verify", fixture.string()}), cli);
+    EXPECT_EQ(bad.exitCode, 1) << bad.err;
+    EXPECT_NE(bad.err.find("ktr640-cli: write failed: the radio does not hold what was written: "
+                           "channel 3 transmit frequency: sent 431.67500, radio holds 431.67400"),
+              std::string::npos)
+        << bad.err;
+
+    // Without --verify the same radio acknowledges every block: the write looks done.
+    const CliRun unchecked =
+        runCli(toArgs({"write", "--port", faulty.device(), "--fast", fixture.string()}), cli);
+    EXPECT_EQ(unchecked.exitCode, 0) << unchecked.err;
+}
+
 TEST_F(CliLink, TheCableTestSaysWhatAnswers) {
     Simulator radio(toArgs({}));
     Simulator singleHead(toArgs({"--single-head"}));

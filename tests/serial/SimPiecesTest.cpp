@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +55,7 @@ TEST(SimOptions, CommandLines) {
         std::string link, image;
         bool singleHead, verbose;
         int baud = 0, latency = 0;
+        std::optional<int> corruptAt = std::nullopt;
     };
     const Case cases[] = {
         {{}, true, "", "", false, false},
@@ -71,6 +73,11 @@ TEST(SimOptions, CommandLines) {
         {{"--baud", "96OO"}, false, "", "", false, false},
         {{"--latency", "-1"}, false, "", "", false, false},
         {{"--latency"}, false, "", "", false, false},
+        {{"--corrupt-at", "0x0C83"}, true, "", "", false, false, 0, 0, 0x0C83},
+        {{"--corrupt-at", "3203"}, true, "", "", false, false, 0, 0, 3203},
+        {{"--corrupt-at", "0x1000"}, false, "", "", false, false},
+        {{"--corrupt-at", "0x"}, false, "", "", false, false},
+        {{"--corrupt-at", "12ab"}, false, "", "", false, false},
     };
     for (const auto& c : cases) {
         const auto parsed = parseSimArguments(c.args);
@@ -85,6 +92,7 @@ TEST(SimOptions, CommandLines) {
         EXPECT_EQ(parsed.options->verbose, c.verbose);
         EXPECT_EQ(parsed.options->baud, c.baud);
         EXPECT_EQ(parsed.options->latencyMs, c.latency);
+        EXPECT_EQ(parsed.options->corruptAt, c.corruptAt);
     }
     const std::string_view help[] = {"--link", "x", "--help"};
     EXPECT_TRUE(parseSimArguments(help).help);

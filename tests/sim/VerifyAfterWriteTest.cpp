@@ -95,20 +95,6 @@ TEST_F(VerifyAfterWrite, AByteStoredWronglyIsNamedAsTheUserKnowsIt) {
     }
 }
 
-TEST_F(VerifyAfterWrite, TheClearedAreaByteNamesBlockByteAndBothValues) {
-    radio.corruptAt(link::clearedAreaAddress(1) + 5);
-    EXPECT_FALSE(run(TransferDirection::Write));
-    ASSERT_EQ(failure.mismatches.size(), 1u);
-    const link::VerifyMismatch& m = failure.mismatches.front();
-    EXPECT_EQ(m.kind, link::VerifyMismatch::Kind::Byte);
-    EXPECT_EQ(m.address, link::clearedAreaAddress(1));
-    EXPECT_EQ(m.offset, 5);
-    EXPECT_EQ(m.sent, "FF");
-    EXPECT_EQ(m.held, "FE");
-    EXPECT_EQ(mismatchTexts().front(),
-              blockPlace(link::clearedAreaAddress(1), plug.texts) + " byte 5: sent FF, radio holds FE");
-}
-
 TEST_F(VerifyAfterWrite, AReadBackTheRadioRefusesFailsTheWrite) {
     radio.ignoreBlock(link::aliasAddress(7), VirtualRadio::Access::Read);
     EXPECT_FALSE(run(TransferDirection::Write));

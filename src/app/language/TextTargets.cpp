@@ -144,6 +144,7 @@ constexpr TextTarget kTargets[] = {
     {200, Main, "Undo1"},
     {201, Main, "Redo1"},
     {202, Main, "Backups1"},
+    {216, Transfer, "VerifyCheck"},
     // The link's own items (catalog texts)
     {287, Main, "FastTransfer1"},
     {288, Main, "TestConnection1"},

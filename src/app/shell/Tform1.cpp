@@ -64,6 +64,7 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     transferDialog_ = new TR_and_W(codeplug_, *MSComm1_, this);
     transferDialog_->setCommMode(options_->commMode());
     transferDialog_->setFast(options_->fastTransfer());
+    transferDialog_->setVerify(config_.verify);
     messageDialog_ = new Tmessage1(this);
     confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, history_, pages_);
     fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, history_, pages_,
@@ -277,6 +278,7 @@ void Tform1::formDestroy() {
     config_.com = options_->comPort();
     config_.commode = static_cast<int>(options_->commMode());
     config_.fast = options_->fastTransfer();
+    config_.verify = transferDialog_->verify();
     config_.skin = options_->skin();
     config_.lang = options_->language();
     for (std::size_t i = 0; i < kBandFields.size(); ++i)

@@ -1,13 +1,17 @@
 #include "transfer/TR_and_W.h"
 
 #include "common/ProductInfo.h"
+#include "common/QtText.h"
 #include "common/WindowPlacement.h"
 #include "link/LinkPort.h"
 #include "link/LinkTexts.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
+#include "model/TextCatalog.h"
+#include "util/TextFormat.h"
 #include "util/Signal.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +34,8 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
       codeplug_(codeplug), port_(&port), gauge_(new QProgressBar(this)),
       status_(new QLabel(product::statusLine(), this)), transferButton_(new QPushButton(this)),
       closeButton_(new QPushButton(tr("关闭"), this)),
-      cancelButton_(new QPushButton(tr("取消"), this)) {
+      cancelButton_(new QPushButton(tr("取消"), this)),
+      verifyCheck_(new QCheckBox(toQString(builtInText(TextId::verifyAfterWriting)), this)) {
     setObjectName(QStringLiteral("TR_and_W"));
     setModal(true);
 
@@ -46,6 +51,9 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setMinimumWidth(100);
     cancelButton_->setEnabled(false);
+    verifyCheck_->setObjectName(QStringLiteral("VerifyCheck"));
+    verifyCheck_->setVisible(false);
+    connect(verifyCheck_, &QCheckBox::toggled, this, &TR_and_W::setGaugeRange);
     connect(transferButton_, &QPushButton::clicked, this, &TR_and_W::runTransfer);
     connect(cancelButton_, &QPushButton::clicked, this, &TR_and_W::cancelTransfer);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -61,6 +69,7 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(gauge_);
+    layout->addWidget(verifyCheck_, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -75,8 +84,36 @@ void TR_and_W::prepare(TransferDirection direction, const QString& caption,
     transferButton_->setText(buttonCaption);
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);
-    gauge_->setRange(0, LinkTransfer::progressMaximum(direction));
+    verifyCheck_->setVisible(direction == TransferDirection::Write);
+    setGaugeRange();
     gauge_->setValue(0);
+}
+
+void TR_and_W::setVerify(bool verify) {
+    verifyCheck_->setChecked(verify);
+}
+
+bool TR_and_W::verify() const {
+    return verifyCheck_->isChecked();
+}
+
+bool TR_and_W::verifying() const {
+    return direction_ == TransferDirection::Write && verifyCheck_->isChecked();
+}
+
+void TR_and_W::setGaugeRange() {
+    if (!running_)
+        gauge_->setRange(0, LinkTransfer::progressMaximum(direction_, verifying()));
+}
+
+QString TR_and_W::finishedStatus(const LinkTransfer& transfer, const QString& idle) const {
+    const UiTexts& texts = codeplug_.texts;
+    if (transfer.verified())
+        return toQString(texts.text(TextId::verifyPassed));
+    if (transfer.failure().reason == LinkFailure::Reason::VerifyMismatch)
+        return toQString(formatText(texts.text(TextId::verifyFailed),
+                                    {std::to_string(transfer.failure().count)}));
+    return idle;
 }
 
 void TR_and_W::showEvent(QShowEvent* event) {
@@ -95,6 +132,7 @@ void TR_and_W::runTransfer() {
     transferButton_->setEnabled(false);
     closeButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
+    verifyCheck_->setEnabled(false);
     gauge_->setValue(0);
     const QString idleStatus = status_->text();
     emit transferStarting();
@@ -102,6 +140,7 @@ void TR_and_W::runTransfer() {
     LinkTransfer transfer(*port_, codeplug_, mode_);
     transfer.setStartChannel(startChannel_);
     transfer.setFast(fast_);
+    transfer.setVerify(verifying());
     const ScopedConnection progress(transfer.progress,
                                     [this](int count) { gauge_->setValue(count); });
     const ScopedConnection channels(transfer.channelsRead, [this] { emit channelsRead(); });
@@ -113,8 +152,9 @@ void TR_and_W::runTransfer() {
     transfer_ = nullptr;
     lastFailure_ = transfer.failure();
 
-    status_->setText(idleStatus);
+    status_->setText(finishedStatus(transfer, idleStatus));
     running_ = false;
+    verifyCheck_->setEnabled(true);
     cancelButton_->setEnabled(false);
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -18,7 +19,8 @@ struct Codeplug;
 namespace ktr::app {
 
 // The transfer dialog: runs one read or write of the radio at a time and shows its progress,
-// with the stage and channel in the status line while it runs. Cancel stops a running transfer
+// with the stage and channel in the status line while it runs. A write can be verified: the
+// status line then says whether the radio holds what was sent. Cancel stops a running transfer
 // after the exchange in progress. The port is open while the dialog is; closing is refused
 // while a transfer runs.
 class TR_and_W : public QDialog {
@@ -33,6 +35,9 @@ public:
     // The fast link (Options > "Fast transfer").
     void setFast(bool fast) { fast_ = fast; }
     bool fast() const { return fast_; }
+    // "Verify after writing": the check box a write shows (remembered in myini.ini).
+    void setVerify(bool verify);
+    bool verify() const;
 
     // Entry action: caption, transfer button caption, direction (the dialog's tag) and gauge.
     void prepare(TransferDirection direction, const QString& caption, const QString& buttonCaption);
@@ -47,6 +52,7 @@ public:
     QPushButton* closeButton() const { return closeButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QLabel* statusLine() const { return status_; }
+    QCheckBox* verifyCheck() const { return verifyCheck_; }
 
     // Runs the transfer (the transfer button's action).
     void runTransfer();
@@ -72,6 +78,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A write with the check box set reads its blocks back.
+    bool verifying() const;
+    void setGaugeRange();
+    // The status line after a transfer: the verify's outcome, else the idle text.
+    QString finishedStatus(const LinkTransfer& transfer, const QString& idle) const;
+
     Codeplug& codeplug_;
     LinkPort* port_;
     CommMode mode_ = CommMode::DualHead;
@@ -87,6 +99,7 @@ private:
     QPushButton* transferButton_;
     QPushButton* closeButton_;
     QPushButton* cancelButton_;
+    QCheckBox* verifyCheck_;
 };
 
 } // namespace ktr::app

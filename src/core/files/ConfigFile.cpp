@@ -148,6 +148,7 @@ AppConfig parseConfig(std::string_view bytes) {
     if (!isKnownLanguage(config.lang))
         config.lang = 0;
     config.fast = reader.integer(kOpen, "fast", 0) == 1;
+    config.verify = reader.integer(kOpen, "verify", 0) == 1;
     for (int i = 0; i < kBandFieldCount; ++i)
         config.bands[i] = loadBandList(reader, kBandListKeys[i]);
     for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
@@ -179,9 +180,13 @@ std::string composeConfig(std::string_view existing, const AppConfig& config) {
     setInteger(kOpen, "commode", config.commode);
     setInteger(kOpen, "skin", config.skin);
     setInteger(kOpen, "lang", isKnownLanguage(config.lang) ? config.lang : 0);
-    // A file that never had the fast link on stays as it was.
-    if (config.fast || ini.value(kOpen, "fast"))
-        setInteger(kOpen, "fast", config.fast ? 1 : 0);
+    // A file that never had the fast link or verify on stays as it was.
+    const auto setSwitch = [&](std::string_view key, bool on) {
+        if (on || ini.value(kOpen, key))
+            setInteger(kOpen, key, on ? 1 : 0);
+    };
+    setSwitch("fast", config.fast);
+    setSwitch("verify", config.verify);
     for (int i = 0; i < kBandFieldCount; ++i) {
         const BandListKeys& keys = kBandListKeys[i];
         const BandList& list = config.bands[i];

@@ -5,11 +5,13 @@
 #include "editor/ChannelEditPage.h"
 #include "link/LinkTexts.h"
 #include "link/MemoryMap.h"
+#include "model/CodeplugState.h"
 #include "model/TextCatalog.h"
 #include "shell/Confirmations.h"
 #include "shell/Tmessage1.h"
 #include "transfer/TR_and_W.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,6 +43,8 @@ struct DialogView {
     int tag = 0;
     int gaugeMaximum = 0;
     int gaugeAfterTransfer = -1;
+    QString statusAfterTransfer;
+    bool verifyShown = false;
     bool portOpenWhenShown = false;
     bool buttonHadFocus = false;
 };
@@ -53,9 +57,12 @@ protected:
     }
 
     // Opens the dialog with the command, presses the transfer button once and closes it.
-    DialogView transfer(QAction* command) {
+    DialogView transfer(QAction* command, std::function<void(TR_and_W&)> beforeClick = {}) {
         DialogView view;
-        onNextModal<TR_and_W>([this, &view](TR_and_W& dialog) {
+        onNextModal<TR_and_W>([this, &view, beforeClick](TR_and_W& dialog) {
+            if (beforeClick)
+                beforeClick(dialog);
+            view.verifyShown = dialog.verifyCheck()->isVisible();
             view.caption = dialog.windowTitle();
             view.buttonText = dialog.transferButton()->text();
             view.status = dialog.statusLine()->text();
@@ -65,6 +72,7 @@ protected:
             view.buttonHadFocus = dialog.focusWidget() == dialog.transferButton();
             dialog.transferButton()->click();
             view.gaugeAfterTransfer = dialog.gauge()->value();
+            view.statusAfterTransfer = dialog.statusLine()->text();
             dialog.closeButton()->click();
         });
         command->trigger();
@@ -323,6 +331,51 @@ TEST_F(Transfer, TheFastLinkSendsTheSameFramesSooner) {
     start();
     EXPECT_TRUE(action("FastTransfer1")->isChecked());
     EXPECT_TRUE(control<TR_and_W>("TR_and_W")->fast());
+}
+
+TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
+    plug.channels.applyNewChannelValues(3);
+    // The transmit frequency 433.50000 is 43 35 00 00 in bytes 4-7; the radio flips a bit of
+    // the third.
+    radio.corruptAt(link::channelRecordAddress(3) + 6);
+
+    DialogView view = transfer(action("gs1"));
+    EXPECT_FALSE(view.verifyShown) << "a read has nothing to verify";
+
+    const auto setVerify = [](TR_and_W& dialog) {
+        EXPECT_FALSE(dialog.verifyCheck()->isChecked()) << "off by default";
+        QTest::mouseClick(dialog.verifyCheck(), Qt::LeftButton, {},
+                          dialog.verifyCheck()->rect().center());
+        EXPECT_EQ(dialog.gauge()->maximum(), 296) << "the read-back has its share of the gauge";
+    };
+    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
+    plug.channels.applyNewChannelValues(3);
+    const CodeplugState before = CodeplugState::of(plug);
+    expectNotice();
+    view = transfer(action("N2"), setVerify);
+    EXPECT_TRUE(view.verifyShown);
+    EXPECT_EQ(view.statusAfterTransfer, QString::fromUtf8("校验失败：1 处与写入的不一致"));
+    EXPECT_EQ(notice.first, plug.texts.errorCaption);
+    EXPECT_NE(notice.second.find("信道 3 transmit frequency：写入 433.50000，对讲机保存 433.50100"),
+              std::string::npos)
+        << notice.second;
+    EXPECT_EQ(CodeplugState::of(plug), before) << "the read-back stays out of the codeplug";
+
+    radio.corruptAt(std::nullopt);
+    notice = {};
+    view = transfer(action("N2"));
+    EXPECT_EQ(view.statusAfterTransfer,
+              QString::fromUtf8("校验通过：对讲机保存的内容与写入的完全一致"));
+    EXPECT_EQ(view.gaugeAfterTransfer, 296);
+    EXPECT_TRUE(notice.first.empty()) << "a verified write needs no notice";
+
+    exitProgram();
+    EXPECT_TRUE(storedConfig().verify) << "remembered in myini.ini";
+    start();
+    EXPECT_TRUE(control<TR_and_W>("TR_and_W")->verify());
 }
 
 TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {

@@ -118,23 +118,29 @@ TEST_F(ConfigFile, PortDevicesSurviveARun) {
     EXPECT_EQ(reloaded.portDevices, config.portDevices);
 }
 
-TEST_F(ConfigFile, TheFastLinkIsWrittenOnceItWasOn) {
-    storeConfig(file, AppConfig{});
-    const std::string without = test::readBytes(file);
-    EXPECT_EQ(without.find("fast"), std::string::npos)
-        << "a file that never had it stays as it was";
-    EXPECT_FALSE(loadConfig(file).fast);
+TEST_F(ConfigFile, TheFastLinkAndVerifyAreWrittenOnceTheyWereOn) {
+    const std::pair<std::string, bool AppConfig::*> switches[] = {{"fast", &AppConfig::fast},
+                                                                  {"verify", &AppConfig::verify}};
+    for (const auto& [key, member] : switches) {
+        SCOPED_TRACE(key);
+        fs::remove(file);
+        storeConfig(file, AppConfig{});
+        const std::string without = test::readBytes(file);
+        EXPECT_EQ(without.find(key), std::string::npos)
+            << "a file that never had it stays as it was";
+        EXPECT_FALSE(loadConfig(file).*member);
 
-    AppConfig config;
-    config.fast = true;
-    storeConfig(file, config);
-    EXPECT_NE(test::readBytes(file).find("lang=1\r\nfast=1\r\n"), std::string::npos);
-    EXPECT_TRUE(loadConfig(file).fast);
-    config.fast = false;
-    storeConfig(file, config);
-    EXPECT_NE(test::readBytes(file).find("fast=0\r\n"), std::string::npos);
-    EXPECT_FALSE(loadConfig(file).fast);
-    EXPECT_FALSE(loadFrom("[open]\r\nfast=2\r\n").fast) << "only 1 turns it on";
+        AppConfig config;
+        config.*member = true;
+        storeConfig(file, config);
+        EXPECT_NE(test::readBytes(file).find("lang=1\r\n" + key + "=1\r\n"), std::string::npos);
+        EXPECT_TRUE(loadConfig(file).*member);
+        config.*member = false;
+        storeConfig(file, config);
+        EXPECT_NE(test::readBytes(file).find(key + "=0\r\n"), std::string::npos);
+        EXPECT_FALSE(loadConfig(file).*member);
+        EXPECT_FALSE(loadFrom("[open]\r\n" + key + "=2\r\n").*member) << "only 1 turns it on";
+    }
 }
 
 TEST_F(ConfigFile, TheWindowPlaceNeedsAllFourNumbers) {

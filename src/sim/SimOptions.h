@@ -9,13 +9,13 @@ namespace ktr::sim {
 
 // The command line of ktr640-sim.
 struct SimOptions {
-    std::string linkPath;    // --link PATH: a symbolic link to the pseudo-terminal
-    std::string imagePath;   // --image FILE: the memory image kept between runs
-    bool singleHead = false; // --single-head: the cable echoes every frame
-    bool verbose = false;    // --verbose: frames on stderr
-    bool silent = false;     // --silent: no answer to anything (a radio switched off)
-    int baud = 0;            // --baud N: both directions paced at N baud (0: not paced)
-    int latencyMs = 0;       // --latency MS: the radio's time before each answer
+    std::string linkPath;         // --link PATH: a symbolic link to the pseudo-terminal
+    std::string imagePath;        // --image FILE: the memory image kept between runs
+    bool singleHead = false;      // --single-head: the cable echoes every frame
+    bool verbose = false;         // --verbose: frames on stderr
+    bool silent = false;          // --silent: no answer to anything (a radio switched off)
+    int baud = 0;                 // --baud N: both directions paced at N baud (0: not paced)
+    int latencyMs = 0;            // --latency MS: the radio's time before each answer
     std::optional<int> corruptAt; // --corrupt-at ADDRESS: that byte is stored wrongly
 };
 

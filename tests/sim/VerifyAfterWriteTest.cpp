@@ -72,11 +72,13 @@ TEST_F(VerifyAfterWrite, AByteStoredWronglyIsNamedAsTheUserKnowsIt) {
         {link::channelRecordAddress(12) + 3,
          "channel 12 receive frequency: sent 435.12500, radio holds 435.12506"},
         // An empty channel is all FF: the stored FE makes a frequency out of nothing.
-        {link::channelRecordAddress(40), "channel 40 receive frequency: sent (empty), radio holds "},
+        {link::channelRecordAddress(40),
+         "channel 40 receive frequency: sent (empty), radio holds "},
         {link::aliasAddress(12), "channel 12 alias: sent REPEAT, radio holds "},
         {link::kSettingsAddress + 3, "setting squelchLevel: sent "},
         // Bytes no setting or field reads are named by their block.
-        {link::clearedAreaAddress(0) + 5, "Cleared area block 1 (0x0D00) byte 5: sent FF, radio holds FE"},
+        {link::clearedAreaAddress(0) + 5,
+         "Cleared area block 1 (0x0D00) byte 5: sent FF, radio holds FE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);

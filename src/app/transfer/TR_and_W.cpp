@@ -8,8 +8,8 @@
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
 #include "model/TextCatalog.h"
-#include "util/TextFormat.h"
 #include "util/Signal.h"
+#include "util/TextFormat.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -23,11 +23,11 @@ struct WindowPlace {
 
 // The user's environment kept in myini.ini between runs.
 struct AppConfig {
-    int com = 1;       // selected COM port 1..4
-    int commode = 13;  // 12 single-head, 13 dual-head
-    int skin = 1;      // 1..3
-    int lang = 1;      // 1 Simplified Chinese, 2 English, 3 Traditional Chinese, 0 built-in
-    bool fast = false; // the fast link ([open] fast=1; the key is written once it was set)
+    int com = 1;         // selected COM port 1..4
+    int commode = 13;    // 12 single-head, 13 dual-head
+    int skin = 1;        // 1..3
+    int lang = 1;        // 1 Simplified Chinese, 2 English, 3 Traditional Chinese, 0 built-in
+    bool fast = false;   // the fast link ([open] fast=1; the key is written once it was set)
     bool verify = false; // verify after writing ([open] verify=1; written once it was set)
     std::array<BandList, kBandFieldCount> bands; // list1_rx, list1_tx, list2_rx, list2_tx
     // Device path of each of COM1..COM4 on this machine (section [serial], keys com1..com4).

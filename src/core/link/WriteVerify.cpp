@@ -23,9 +23,8 @@ using Kind = VerifyMismatch::Kind;
 // The radio-wide block a write sends at address.
 std::optional<RadioBlock> writtenRadioBlock(int address) {
     namespace blocks = radio_blocks;
-    for (const RadioBlock* block :
-         {&blocks::settings(), &blocks::keys(), &blocks::password(), &blocks::idBlock(),
-          &blocks::pttId()})
+    for (const RadioBlock* block : {&blocks::settings(), &blocks::keys(), &blocks::password(),
+                                    &blocks::idBlock(), &blocks::pttId()})
         if (block->address == address)
             return *block;
     for (int i = 0; i < kCallListBlocks; ++i)
@@ -104,8 +103,10 @@ void compareRecord(int channel, const SentBlock& sent, std::span<const std::uint
 void compareAlias(int channel, const SentBlock& sent, std::span<const std::uint8_t> held,
                   std::vector<VerifyMismatch>& out) {
     constexpr std::size_t kCodes = 6;
-    const std::string wanted = decodeAlias(std::span<const std::uint8_t, kCodes>(sent.bytes.data(), kCodes));
-    const std::string holds = decodeAlias(std::span<const std::uint8_t, kCodes>(held.data(), kCodes));
+    const std::string wanted =
+        decodeAlias(std::span<const std::uint8_t, kCodes>(sent.bytes.data(), kCodes));
+    const std::string holds =
+        decodeAlias(std::span<const std::uint8_t, kCodes>(held.data(), kCodes));
     std::array<std::uint8_t, kAliasBlockSize> explained{};
     if (wanted != holds) {
         std::fill_n(explained.begin(), kCodes, std::uint8_t{0xFF});
@@ -216,9 +217,9 @@ std::string mismatchText(const VerifyMismatch& m, const UiTexts& texts) {
     const std::string held = shownValue(m.held, texts);
     switch (m.kind) {
     case Kind::ChannelField:
-        return formatText(texts.text(TextId::verifyChannelField),
-                          {std::to_string(m.channel), channelFieldInfo(m.field).description,
-                           sent, held});
+        return formatText(
+            texts.text(TextId::verifyChannelField),
+            {std::to_string(m.channel), channelFieldInfo(m.field).description, sent, held});
     case Kind::Setting:
         return formatText(texts.text(TextId::verifySetting),
                           {settingInfo(m.setting).name, sent, held});

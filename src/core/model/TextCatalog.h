@@ -60,12 +60,12 @@ enum class TextId : int {
     linkStageVerifyingChannel = 217, // %1 channel, %2 channels
     linkStageVerifyingSettings = 218,
     verifyPassed = 219,
-    verifyFailed = 220, // %1 number of differences
+    verifyFailed = 220,       // %1 number of differences
     linkVerifyMismatch = 221, // %1 the differences
     verifyChannelField = 222, // %1 channel, %2 field, %3 sent, %4 held
-    verifySetting = 223, // %1 setting, %2 sent, %3 held
-    verifyByte = 224, // %1 block, %2 byte, %3 sent, %4 held
-    verifyMore = 225, // %1 further differences
+    verifySetting = 223,      // %1 setting, %2 sent, %3 held
+    verifyByte = 224,         // %1 block, %2 byte, %3 sent, %4 held
+    verifyMore = 225,         // %1 further differences
     verifyEmptyValue = 226,
     bulkSetMenu = 228,
     bulkFillDown = 229,

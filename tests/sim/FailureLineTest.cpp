@@ -1,8 +1,6 @@
 // Every link failure says where and why, in the line under the link failure notice: each
 // staged fault against the line it gives (English pack).
 #include "TransferBench.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
 #include "link/LinkTexts.h"
 
 #include <functional>
@@ -13,10 +11,7 @@ namespace {
 class FailureLine : public TransferBench {
 protected:
     explicit FailureLine(CommMode mode = CommMode::DualHead) : TransferBench(mode) {
-        const auto english = LanguagePack::load(KTR640_LANG_DIR, "english");
-        EXPECT_TRUE(english);
-        if (english)
-            applyPackToCodeplug(*english, plug);
+        useEnglish(plug);
     }
     std::string lineAfter(TransferDirection direction) {
         EXPECT_FALSE(run(direction));

@@ -1,12 +1,7 @@
 // The cable test: each thing it can find on a port, and the line it says.
 #include "link/RadioProbe.h"
 
-#include "FactoryImage.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "model/Codeplug.h"
+#include "TransferBench.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,12 +13,7 @@ using Finding = ProbeResult::Finding;
 
 class RadioProbe : public ::testing::Test {
 protected:
-    RadioProbe() {
-        const auto english = LanguagePack::load(KTR640_LANG_DIR, "english");
-        EXPECT_TRUE(english);
-        if (english)
-            applyPackToCodeplug(*english, plug);
-    }
+    RadioProbe() { useEnglish(plug); }
     VirtualRadio radio;
     VirtualClockPort port{radio};
     Codeplug plug;

@@ -4,6 +4,8 @@
 #include "VirtualClockPort.h"
 #include "VirtualRadio.h"
 #include "core/link/FailurePrint.h"
+#include "i18n/LanguagePack.h"
+#include "i18n/PackTexts.h"
 #include "link/LinkTransfer.h"
 #include "link/MemoryMap.h"
 #include "model/Codeplug.h"
@@ -15,6 +17,14 @@
 #include <vector>
 
 namespace ktr::sim {
+
+// The codeplug's texts in English, as the messages the tests compare are written.
+inline void useEnglish(Codeplug& plug) {
+    const auto english = LanguagePack::load(KTR640_LANG_DIR, "english");
+    EXPECT_TRUE(english);
+    if (english)
+        applyPackToCodeplug(*english, plug);
+}
 
 // A codeplug, a virtual radio and a transfer between them on virtual time.
 class TransferBench : public testing::Test {

@@ -2,8 +2,6 @@
 // byte wrongly is named by channel and field (or setting, or byte), and the read-back never
 // touches the codeplug.
 #include "TransferBench.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
 #include "link/LinkTexts.h"
 #include "model/CodeplugState.h"
 
@@ -16,10 +14,7 @@ using Reason = LinkFailure::Reason;
 class VerifyAfterWrite : public TransferBench {
 protected:
     VerifyAfterWrite() {
-        const auto english = LanguagePack::load(KTR640_LANG_DIR, "english");
-        EXPECT_TRUE(english);
-        if (english)
-            applyPackToCodeplug(*english, plug);
+        useEnglish(plug);
         plug.settings.resetToNew();
         plug.channels.setField(12, F::rxFrequency, "435.12500");
         plug.channels.applyNewChannelValues(12);

@@ -1,6 +1,6 @@
-// A full read and a full write through ktr640-sim on a pseudo-terminal, paced at 9600 baud with
-// 5 ms of radio latency, with the described waits and with the fast link, against the floor:
-// every byte's wire time plus the radio's latency once per reply.
+// A full read, a full write and a write verified by reading it back through ktr640-sim on a
+// pseudo-terminal, paced at 9600 baud with 5 ms of radio latency, with the described waits and with
+// the fast link, against the floor: every byte's wire time plus the radio's latency once per reply.
 //
 //   transfer_bench [--single-head] [--fast-only]
 #include "CountingPort.h"
@@ -33,11 +33,12 @@ double floorSeconds(const ktr::bench::CountingPort& port) {
 }
 
 Figures measure(ktr::bench::CountingPort& port, ktr::Codeplug& codeplug, ktr::CommMode mode,
-                ktr::TransferDirection direction, bool fast) {
+                ktr::TransferDirection direction, bool fast, bool verify = false) {
     port.resetCounts();
     ktr::LinkTransfer transfer(port, codeplug, mode);
     transfer.setStartChannel(ktr::link::prepareStartChannel(codeplug));
     transfer.setFast(fast);
+    transfer.setVerify(verify);
     port.setPortOpen(true);
     QElapsedTimer clock;
     clock.start();
@@ -48,7 +49,7 @@ Figures measure(ktr::bench::CountingPort& port, ktr::Codeplug& codeplug, ktr::Co
 }
 
 void print(const char* path, bool fast, const char* direction, const Figures& f) {
-    std::printf("%-5s %-10s %-6s %-7s %8.2f %8.2f %7.2fx\n", path, fast ? "fast" : "described",
+    std::printf("%-5s %-10s %-13s %-7s %8.2f %8.2f %7.2fx\n", path, fast ? "fast" : "described",
                 direction, f.ok ? "ok" : "FAILED", f.seconds, f.floor,
                 f.floor > 0 ? f.seconds / f.floor : 0.0);
     std::fflush(stdout);
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
 
     std::printf("ktr640-sim on %s at %d baud, %d ms latency, %s cable\n", qPrintable(device), kBaud,
                 kLatencyMs, singleHead ? "single-head" : "dual-head");
-    std::printf("%-5s %-10s %-6s %-7s %8s %8s %8s\n", "path", "link", "", "result", "time s",
+    std::printf("%-5s %-10s %-13s %-7s %8s %8s %8s\n", "path", "link", "", "result", "time s",
                 "floor s", "ratio");
     bool allOk = true;
     for (const bool fast : {false, true}) {
@@ -91,7 +92,10 @@ int main(int argc, char** argv) {
         print("core", fast, "read", read);
         const Figures write = measure(port, codeplug, mode, ktr::TransferDirection::Write, fast);
         print("core", fast, "write", write);
-        allOk = allOk && read.ok && write.ok;
+        const Figures verified =
+            measure(port, codeplug, mode, ktr::TransferDirection::Write, fast, true);
+        print("core", fast, "write+verify", verified);
+        allOk = allOk && read.ok && write.ok && verified.ok;
     }
 
     sim.terminate();

@@ -5,6 +5,7 @@
 //   transfer_bench [--single-head] [--fast-only]
 #include "CountingPort.h"
 #include "MSComm.h"
+#include "link/LinkTexts.h"
 #include "link/LinkTransfer.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -24,7 +26,8 @@ constexpr int kLatencyMs = 5;
 struct Figures {
     bool ok = false;
     double seconds = 0;
-    double floor = 0; // seconds
+    double floor = 0;    // seconds
+    std::string failure; // why it failed, for the line after the figures
 };
 
 double floorSeconds(const ktr::bench::CountingPort& port) {
@@ -45,13 +48,16 @@ Figures measure(ktr::bench::CountingPort& port, ktr::Codeplug& codeplug, ktr::Co
     const bool ok = transfer.run(direction);
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     port.setPortOpen(false);
-    return {ok, seconds, floorSeconds(port)};
+    return {ok, seconds, floorSeconds(port),
+            ok ? "" : failureLine(transfer.failure(), codeplug.texts)};
 }
 
 void print(const char* path, bool fast, const char* direction, const Figures& f) {
     std::printf("%-5s %-10s %-13s %-7s %8.2f %8.2f %7.2fx\n", path, fast ? "fast" : "described",
                 direction, f.ok ? "ok" : "FAILED", f.seconds, f.floor,
                 f.floor > 0 ? f.seconds / f.floor : 0.0);
+    if (!f.ok)
+        std::printf("      %s\n", f.failure.c_str());
     std::fflush(stdout);
 }
 

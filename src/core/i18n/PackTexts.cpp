@@ -173,6 +173,10 @@ void applyPackToTexts(const LanguagePack& pack, UiTexts& texts) {
         if (field.labelTextId != 0)
             if (auto label = pack.text(field.labelTextId))
                 texts.setFieldLabel(field.id, std::move(*label));
+    for (const SettingInfo& info : allSettings())
+        if (info.labelTextId != 0)
+            if (auto caption = pack.text(info.labelTextId))
+                texts.setSettingCaption(info.id, std::move(*caption));
 }
 
 void applyPackToCodeplug(const LanguagePack& pack, Codeplug& codeplug) {

@@ -140,6 +140,45 @@ enum class TextId : int {
     portsRefresh = 298,
 
     // 300-339: CSV exchange, print, compare
+    importCsvMenuItem = 300,
+    exportCsvMenuItem = 301,
+    printMenuItem = 302,
+    exportPdfMenuItem = 303,
+    csvFileFilter = 304,
+    pdfFileFilter = 305,
+    importCsvTitle = 306,
+    importTaken = 307,          // %1 rows, %2 the channels they go to ("1-5, 9")
+    importByLocation = 308,
+    importInFileOrder = 309,
+    importAfterLast = 310,
+    importReplaces = 311,       // %1 programmed channels
+    importSkipped = 312,        // %1 rows
+    importSkippedLine = 313,    // %1 line number, %2 why
+    importAppendOption = 314,
+    importButton = 315,
+    skipUnclosedQuote = 316,
+    skipNoFrequency = 317,      // %1 the field
+    skipFrequencyOutside = 318, // %1 the frequency, %2 the range
+    skipTransmitOutside = 319,  // %1 the transmit frequency, %2 the range
+    skipDuplexOff = 320,
+    skipUnknownDuplex = 321,    // %1 the field
+    skipBadOffset = 322,        // %1 the field
+    skipUnknownToneMode = 323,  // %1 the field
+    skipUnknownCrossMode = 324, // %1 the field
+    skipToneNotInTable = 325,   // %1 the tone
+    skipCodeNotInTable = 326,   // %1 the code
+    skipBadPolarity = 327,      // %1 the field
+    skipUnsupportedMode = 328,  // %1 the field
+    skipUnknownPower = 329,     // %1 the field
+    skipNoFreeChannel = 330,
+    csvNoFrequencyColumn = 331, // %1 the file
+    csvNoUsableRow = 332,       // %1 the file
+    csvNotText = 333,           // %1 the file
+    sheetTitle = 334,
+    sheetFileAndDate = 335,     // %1 the file, %2 the date
+    sheetSettings = 336,
+    sheetUnsaved = 337,
+    sheetChannelsInUse = 338,   // %1 channels, %2 of how many
 
     // 340-359: installation and the rest
 };

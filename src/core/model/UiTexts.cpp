@@ -90,10 +90,20 @@ UiTexts::UiTexts()
         catalog_.emplace(t.id, t.builtIn);
     for (const ChannelFieldInfo& info : allChannelFields())
         fieldLabels_[static_cast<std::size_t>(info.id)] = std::string(info.header);
+    for (const SettingInfo& info : allSettings())
+        captions_[static_cast<std::size_t>(info.id)] = info.label;
 }
 
 void UiTexts::setFieldLabel(ChannelField f, std::string text) {
     fieldLabels_[static_cast<std::size_t>(f)] = std::move(text);
+}
+
+std::string UiTexts::settingLabel(Setting s) const {
+    return captions_[static_cast<std::size_t>(s)] + std::string(settingInfo(s).labelSuffix);
+}
+
+void UiTexts::setSettingCaption(Setting s, std::string caption) {
+    captions_[static_cast<std::size_t>(s)] = std::move(caption);
 }
 
 const std::string& UiTexts::text(TextId id) const {

@@ -36,6 +36,12 @@ public:
 
     std::string errorCaption, portErrorText, linkErrorText, confirmCaption, confirmText;
 
+    // How a setting is named to the user: its label in the current language with its suffix
+    // ("呼叫列表 3"). Starts as the built-in label; a pack replaces the caption by the
+    // setting's label ID.
+    std::string settingLabel(Setting s) const;
+    void setSettingCaption(Setting s, std::string caption);
+
     // Display texts of a choice setting's option list, in index order.
     const std::vector<std::string>& options(Setting s) const;
     void setOptions(Setting s, std::vector<std::string> texts);
@@ -69,6 +75,7 @@ public:
 private:
     std::array<std::string, kValueTextCount> values_;
     std::array<std::vector<std::string>, kSettingCount> options_;
+    std::array<std::string, kSettingCount> captions_;
     std::map<TextId, std::string> catalog_;
     std::array<std::string, kChannelFieldCount> fieldLabels_;
 };

@@ -63,6 +63,10 @@ constexpr TextTarget kTargets[] = {
     {141, Main, "N11"},
     {142, Main, "N12"},
     {143, Main, "N13"},
+    {300, Main, "ImportCsv1"},
+    {301, Main, "ExportCsv1"},
+    {302, Main, "Print1"},
+    {303, Main, "ExportPdf1"},
 
     // Channel grid page and single-channel page
     {26, Main, "bsSkinStdLabel50", Text, {}, "[MHz]"},

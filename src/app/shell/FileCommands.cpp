@@ -21,18 +21,20 @@ FileCommands::FileCommands(QWidget& window, Codeplug& codeplug, EditHistory& his
                            WindowCaption& caption)
     : window_(window), codeplug_(codeplug), history_(history), pages_(pages),
       confirmations_(confirmations), caption_(caption),
-      dialogs_(std::make_unique<QtFileDialogs>()) {}
+      dialogs_(std::make_shared<QtFileDialogs>()) {}
 
 FileCommands::~FileCommands() = default;
 
-void FileCommands::setDialogs(std::unique_ptr<FileDialogs> dialogs) {
-    dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<QtFileDialogs>();
+void FileCommands::setDialogs(std::shared_ptr<FileDialogs> dialogs) {
+    dialogs_ = dialogs ? std::move(dialogs) : std::make_shared<QtFileDialogs>();
 }
 
 void FileCommands::newFile() {
     pages_.channelEdit->hideToneList();
     pages_.dtmf->hideCallListEditor();
     confirmations_.ask(PendingAction::New);
+    if (confirmations_.pendingAction() != PendingAction::New) // done, not cancelled
+        currentFile_.clear();
 }
 
 bool FileCommands::prepare() {
@@ -56,6 +58,7 @@ void FileCommands::readFile(const QString& path) {
             // The file is checked whole before anything is applied: a bad file changes nothing.
             channelfile::open(nativePath(path), codeplug_);
             history_.markSaved();
+            currentFile_ = path;
             caption_.recompute();
             pages_.loadAll();
         });
@@ -72,6 +75,7 @@ void FileCommands::save() {
     runShowingError(&window_, [this, &path] {
         channelfile::save(nativePath(path), codeplug_);
         history_.markSaved();
+        currentFile_ = path;
     });
 }
 

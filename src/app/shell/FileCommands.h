@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
-class QString;
 class QWidget;
 
 namespace ktr {
@@ -30,8 +30,15 @@ public:
     void openFile(const QString& path);
     void save();
 
-    // Replaces the desktop's file dialogs (tests answer them directly).
-    void setDialogs(std::unique_ptr<FileDialogs> dialogs);
+    // Replaces the desktop's file dialogs (tests answer them directly); null: the desktop's.
+    void setDialogs(std::shared_ptr<FileDialogs> dialogs);
+    // The dialogs every file command asks with.
+    FileDialogs& dialogs() const { return *dialogs_; }
+
+    // The file the codeplug was last opened from or saved to; empty after New, and after the
+    // codeplug was read from the radio (forgetCurrentFile).
+    const QString& currentFile() const { return currentFile_; }
+    void forgetCurrentFile() { currentFile_.clear(); }
 
 private:
     // Page 0 shown, a row being edited completed, the frequency editor closed. False when the
@@ -46,7 +53,8 @@ private:
     const MainPages& pages_;
     Confirmations& confirmations_;
     WindowCaption& caption_;
-    std::unique_ptr<FileDialogs> dialogs_;
+    std::shared_ptr<FileDialogs> dialogs_;
+    QString currentFile_;
 };
 
 } // namespace ktr::app

@@ -6,27 +6,42 @@ class QWidget;
 
 namespace ktr::app {
 
-// Asks the user for a channel file. Tests put their own answers in place of the desktop's
-// dialogs.
+// A kind of file the user picks: how its dialogs are titled and filtered, and how a name typed
+// without an extension is completed.
+struct FileKind {
+    QString title;
+    QString filter;
+    QString suffix;         // "vkx": added to a saved name that has no extension
+    bool confirmOverwrite;  // ask before a saved file replaces an existing one
+};
+
+// Asks the user for a file. Tests put their own answers in place of the desktop's dialogs.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // An existing file to open; empty when the user cancels.
-    virtual QString openFileName(QWidget* parent) = 0;
+    virtual QString openFileName(QWidget* parent, const FileKind& kind) = 0;
     // A file to save to; empty when the user cancels.
-    virtual QString saveFileName(QWidget* parent) = 0;
+    virtual QString saveFileName(QWidget* parent, const FileKind& kind) = 0;
+
+    // The channel file's dialogs ("打开" / "保存", one filter for .vkx files).
+    QString openFileName(QWidget* parent) { return openFileName(parent, openChannelFile()); }
+    QString saveFileName(QWidget* parent) { return saveFileName(parent, saveChannelFile()); }
+    static FileKind openChannelFile();
+    static FileKind saveChannelFile();
 };
 
-// The desktop's open and save dialogs ("打开" / "保存", one filter for .vkx files).
+// The desktop's open and save dialogs.
 class QtFileDialogs : public FileDialogs {
 public:
-    static const QString& filter();
-
-    QString openFileName(QWidget* parent) override;
-    QString saveFileName(QWidget* parent) override;
+    using FileDialogs::openFileName;
+    using FileDialogs::saveFileName;
+    QString openFileName(QWidget* parent, const FileKind& kind) override;
+    QString saveFileName(QWidget* parent, const FileKind& kind) override;
 };
 
-// A chosen name without an extension gets ".vkx".
+// A chosen name without an extension gets ".<suffix>" (".vkx" by default).
+QString withSuffix(const QString& path, const QString& suffix);
 QString withChannelFileSuffix(const QString& path);
 
 } // namespace ktr::app

@@ -73,6 +73,13 @@ MainMenus MainMenus::build(QMenuBar& bar) {
     m.save = addItem(*m.file, {"segs1", "保存(&S)"});
     m.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m.backups = addItem(*m.file, "Backups1", TextId::backupsMenuItem);
+    addItem(*m.file, {"ExchangeSeparator1", nullptr});
+    m.importCsv = addItem(*m.file, "ImportCsv1", TextId::importCsvMenuItem);
+    m.exportCsv = addItem(*m.file, "ExportCsv1", TextId::exportCsvMenuItem);
+    addItem(*m.file, {"PrintSeparator1", nullptr});
+    m.print =
+        addItem(*m.file, "Print1", TextId::printMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    m.exportPdf = addItem(*m.file, "ExportPdf1", TextId::exportPdfMenuItem);
     addItem(*m.file, {"N1", nullptr});
     m.exit = addItem(*m.file, {"E1", "退出(&E)"});
 

@@ -14,6 +14,7 @@
 #include "shell/Confirmations.h"
 #include "shell/EditCommands.h"
 #include "shell/EditSteps.h"
+#include "shell/ExchangeCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/HelpManual.h"
@@ -69,6 +70,8 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, history_, pages_);
     fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, history_, pages_,
                                                    *confirmations_, *caption_);
+    exchangeCommands_ =
+        std::make_unique<ExchangeCommands>(*this, codeplug_, pages_, *fileCommands_);
     transferCommands_ = std::make_unique<TransferCommands>(
         codeplug_, history_, pages_, *transferDialog_, *confirmations_,
         TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write});
@@ -182,6 +185,13 @@ void Tform1::wireCommands() {
     connect(menus_.open, &QAction::triggered, this, [this] { fileCommands_->open(); });
     connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->save(); });
     connect(menus_.backups, &QAction::triggered, this, &Tform1::showBackups);
+    connect(menus_.importCsv, &QAction::triggered, this,
+            [this] { exchangeCommands_->importCsv(); });
+    connect(menus_.exportCsv, &QAction::triggered, this,
+            [this] { exchangeCommands_->exportCsv(); });
+    connect(menus_.print, &QAction::triggered, this, [this] { exchangeCommands_->print(); });
+    connect(menus_.exportPdf, &QAction::triggered, this,
+            [this] { exchangeCommands_->exportPdf(); });
     connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.read, &QAction::triggered, this, [this] { transferCommands_->read(); });
     connect(menus_.write, &QAction::triggered, this, [this] { transferCommands_->write(); });
@@ -201,6 +211,7 @@ void Tform1::wireCommands() {
     });
     connect(transferDialog_, &TR_and_W::transferFinished, this, [this](bool ok) {
         if (transferDialog_->direction() == TransferDirection::Read) {
+            fileCommands_->forgetCurrentFile(); // the codeplug is the radio's now
             pages_.loadAll();
             if (ok)
                 backups_->afterRead();

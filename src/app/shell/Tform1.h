@@ -31,6 +31,7 @@ class AutoBackups;
 class Confirmations;
 class EditCommands;
 class EditSteps;
+class ExchangeCommands;
 class FileDialogs;
 class FileCommands;
 class HelpWindow;
@@ -125,6 +126,7 @@ private:
     HelpWindow* helpWindow_ = nullptr;
     std::unique_ptr<Confirmations> confirmations_;
     std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<ExchangeCommands> exchangeCommands_;
     std::unique_ptr<TransferCommands> transferCommands_;
     std::unique_ptr<EditCommands> editCommands_;
     std::unique_ptr<EditSteps> editSteps_;

@@ -181,6 +181,7 @@ constexpr CatalogText kTexts[] = {
     {TextId::sheetSettings, "整机设置"},
     {TextId::sheetUnsaved, "(未保存)"},
     {TextId::sheetChannelsInUse, "已使用信道:%1 / %2"},
+    {TextId::cancelButton, "取消"},
 
     // 340-359: installation and the rest
 };

@@ -179,6 +179,7 @@ enum class TextId : int {
     sheetSettings = 336,
     sheetUnsaved = 337,
     sheetChannelsInUse = 338,   // %1 channels, %2 of how many
+    cancelButton = 339,
 
     // 340-359: installation and the rest
 };

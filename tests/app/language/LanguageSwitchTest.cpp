@@ -535,8 +535,8 @@ TEST_F(MainWindowLanguage, AMissingPackLeavesTheTextsAndTheLanguageIsStillSaved)
 class ScriptedDialogs : public FileDialogs {
 public:
     explicit ScriptedDialogs(QString path) : path_(std::move(path)) {}
-    QString openFileName(QWidget*) override { return path_; }
-    QString saveFileName(QWidget*) override { return path_; }
+    QString openFileName(QWidget*, const FileKind&) override { return path_; }
+    QString saveFileName(QWidget*, const FileKind&) override { return path_; }
 
 private:
     QString path_;

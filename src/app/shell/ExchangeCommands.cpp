@@ -1,0 +1,104 @@
+#include "shell/ExchangeCommands.h"
+
+#include "common/ErrorDisplay.h"
+#include "common/QtText.h"
+#include "editor/ChannelEditPage.h"
+#include "exchange/ChannelSheet.h"
+#include "exchange/CsvExport.h"
+#include "exchange/CsvImport.h"
+#include "exchange/ImportCsvDialog.h"
+#include "exchange/SheetDocument.h"
+#include "files/FileIo.h"
+#include "model/Codeplug.h"
+#include "shell/FileCommands.h"
+#include "shell/FileDialogs.h"
+#include "shell/MainPages.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace ktr::app {
+
+ExchangeCommands::ExchangeCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
+                                   const FileCommands& files)
+    : window_(window), codeplug_(codeplug), pages_(pages), files_(files) {}
+
+bool ExchangeCommands::prepare() {
+    return pages_.finishChannelEditing(ChannelGridOverlays::Closing::FrequencyEditor);
+}
+
+FileKind ExchangeCommands::kindOf(TextId menuItem, TextId filter, const char* suffix) const {
+    QString title = withoutMnemonics(toQString(codeplug_.texts.text(menuItem)));
+    while (title.endsWith(u'.'))
+        title.chop(1);
+    return {title, toQString(codeplug_.texts.text(filter)), QString::fromLatin1(suffix), true};
+}
+
+void ExchangeCommands::importCsv() {
+    if (!prepare())
+        return;
+    const QString path = files_.dialogs().openFileName(
+        &window_, kindOf(TextId::importCsvMenuItem, TextId::csvFileFilter, "csv"));
+    if (path.isEmpty())
+        return;
+    std::string bytes;
+    if (!runShowingError(&window_, [&] {
+            bytes = fileio::readFile(nativePath(path), exchange::kMaxCsvBytes);
+        }))
+        return;
+    // Planned against the codeplug as it stands, again whenever the user changes the choice.
+    ImportCsvDialog dialog(
+        [this, &bytes](exchange::ImportOptions options) {
+            return exchange::planImport(bytes, codeplug_, options);
+        },
+        QFileInfo(path).fileName(), codeplug_.texts, &window_);
+    if (dialog.exec() != QDialog::Accepted || dialog.plan().refusal)
+        return;
+    exchange::applyImport(dialog.plan(), codeplug_);
+    pages_.loadAll();
+    pages_.channelEdit->hideFrequencyEditor();
+}
+
+void ExchangeCommands::exportCsv() {
+    if (!prepare())
+        return;
+    const QString path = withSuffix(
+        files_.dialogs().saveFileName(&window_,
+                                      kindOf(TextId::exportCsvMenuItem, TextId::csvFileFilter, "csv")),
+        QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    runShowingError(&window_,
+                    [this, &path] { exchange::exportCsvFile(nativePath(path), codeplug_); });
+}
+
+std::unique_ptr<QTextDocument> ExchangeCommands::sheetDocument() const {
+    const QString file = files_.currentFile();
+    const exchange::ChannelSheet sheet = exchange::composeChannelSheet(
+        codeplug_, file.isEmpty() ? std::string() : QFileInfo(file).fileName().toStdString(),
+        QDate::currentDate().toString(Qt::ISODate).toStdString());
+    return app::sheetDocument(sheet);
+}
+
+void ExchangeCommands::print() {
+    if (!prepare())
+        return;
+    const auto document = sheetDocument();
+    previewSheet(*document, &window_);
+}
+
+void ExchangeCommands::exportPdf() {
+    if (!prepare())
+        return;
+    const QString path = withSuffix(
+        files_.dialogs().saveFileName(&window_,
+                                      kindOf(TextId::exportPdfMenuItem, TextId::pdfFileFilter, "pdf")),
+        QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    const auto document = sheetDocument();
+    runShowingError(&window_, [&] { writeSheetPdf(*document, path); });
+}
+
+} // namespace ktr::app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/TextCatalog.h"
+
+#include <memory>
+
+class QString;
+class QTextDocument;
+class QWidget;
+
+namespace ktr {
+struct Codeplug;
+}
+
+namespace ktr::app {
+
+class FileCommands;
+struct FileKind;
+struct MainPages;
+
+// Import CSV, Export CSV, Print and Export PDF of the File menu: the channels to and from the
+// channel CSV of other programming tools and repeater directories, and the channel list on
+// paper or as PDF. Each starts as Save does, with the row being edited completed.
+class ExchangeCommands {
+public:
+    // files: the dialogs to ask with and the file the codeplug belongs to.
+    ExchangeCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
+                     const FileCommands& files);
+
+    // Shows what the import of the chosen file would do; on the user's confirmation the channels
+    // go into the codeplug, all at once.
+    void importCsv();
+    void exportCsv();
+    // The print preview of the channel list, from which the user prints.
+    void print();
+    void exportPdf();
+
+private:
+    // The document Print and Export PDF draw, from the codeplug as it stands.
+    std::unique_ptr<QTextDocument> sheetDocument() const;
+    bool prepare();
+    // Titled by the menu item that asks.
+    FileKind kindOf(TextId menuItem, TextId filter, const char* suffix) const;
+
+    QWidget& window_;
+    Codeplug& codeplug_;
+    const MainPages& pages_;
+    const FileCommands& files_;
+};
+
+} // namespace ktr::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ktr {
+struct Codeplug;
+}
+
+namespace ktr::exchange {
+
+// One field that two codeplugs hold differently, named as the code names it.
+struct Difference {
+    std::string what; // "channel 005 txTone", "squelchLevel", "band1RxRange"
+    std::string first;
+    std::string second;
+};
+
+// Every channel field and radio-wide setting that differs, channels first. A value text counts
+// as the same in every interface language ("禁用" and "OFF"); the fields of a channel that is
+// empty in both carry no meaning and are not compared.
+std::vector<Difference> compareCodeplugs(const Codeplug& first, const Codeplug& second);
+
+// `channel 005 txTone: "67.0" -> "88.5"`
+std::string formatDifference(const Difference& difference);
+
+} // namespace ktr::exchange

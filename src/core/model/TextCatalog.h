@@ -147,13 +147,13 @@ enum class TextId : int {
     csvFileFilter = 304,
     pdfFileFilter = 305,
     importCsvTitle = 306,
-    importTaken = 307,          // %1 rows, %2 the channels they go to ("1-5, 9")
+    importTaken = 307, // %1 rows, %2 the channels they go to ("1-5, 9")
     importByLocation = 308,
     importInFileOrder = 309,
     importAfterLast = 310,
-    importReplaces = 311,       // %1 programmed channels
-    importSkipped = 312,        // %1 rows
-    importSkippedLine = 313,    // %1 line number, %2 why
+    importReplaces = 311,    // %1 programmed channels
+    importSkipped = 312,     // %1 rows
+    importSkippedLine = 313, // %1 line number, %2 why
     importAppendOption = 314,
     importButton = 315,
     skipUnclosedQuote = 316,
@@ -175,10 +175,10 @@ enum class TextId : int {
     csvNoUsableRow = 332,       // %1 the file
     csvNotText = 333,           // %1 the file
     sheetTitle = 334,
-    sheetFileAndDate = 335,     // %1 the file, %2 the date
+    sheetFileAndDate = 335, // %1 the file, %2 the date
     sheetSettings = 336,
     sheetUnsaved = 337,
-    sheetChannelsInUse = 338,   // %1 channels, %2 of how many
+    sheetChannelsInUse = 338, // %1 channels, %2 of how many
     cancelButton = 339,
 
     // 340-359: installation and the rest

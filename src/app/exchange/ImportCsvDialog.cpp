@@ -16,7 +16,8 @@ ImportCsvDialog::ImportCsvDialog(Planner planner, const QString& fileName, const
                                  QWidget* parent)
     : QDialog(parent), planner_(std::move(planner)), fileName_(fileName.toStdString()),
       texts_(texts), report_(makeNamed<QPlainTextEdit>(this, "importReport")),
-      append_(makeCheckBox(this, "importAppend", toQString(texts.text(TextId::importAppendOption)))),
+      append_(
+          makeCheckBox(this, "importAppend", toQString(texts.text(TextId::importAppendOption)))),
       import_(makeNamed<QPushButton>(this, "importButton")) {
     setObjectName(QStringLiteral("importCsvDialog"));
     setWindowTitle(toQString(texts.text(TextId::importCsvTitle)));

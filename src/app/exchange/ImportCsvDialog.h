@@ -20,6 +20,8 @@ namespace ktr::app {
 // and why. The append choice plans the import again. A refused file says why and cannot be
 // imported. Accepted, plan() is what the user confirmed.
 class ImportCsvDialog : public QDialog {
+    Q_OBJECT
+
 public:
     using Planner = std::function<exchange::ImportPlan(exchange::ImportOptions)>;
 

@@ -63,8 +63,8 @@ QString settingsTable(const exchange::ChannelSheet& sheet) {
 }
 
 QPageLayout a4Landscape() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -73,10 +73,11 @@ std::unique_ptr<QTextDocument> sheetDocument(const exchange::ChannelSheet& sheet
     QString channelRows = row(sheet.channelHeader, "th");
     for (const auto& channel : sheet.channels)
         channelRows += row(channel, "td");
-    const QString html = QStringLiteral("<h2>%1</h2><p>%2<br/>%3</p>%4<h3>%5</h3>%6")
-                             .arg(escaped(sheet.title), escaped(sheet.fileAndDate),
-                                  escaped(sheet.channelsInUse), table(channelRows),
-                                  escaped(sheet.settingsTitle), settingsTable(sheet));
+    const QString html =
+        // The heading keeps the spaces the texts put between the file and the date.
+        QStringLiteral("<h2>%1</h2><p style=\"white-space:pre-wrap\">%2<br/>%3</p>%4<h3>%5</h3>%6")
+            .arg(escaped(sheet.title), escaped(sheet.fileAndDate), escaped(sheet.channelsInUse),
+                 table(channelRows), escaped(sheet.settingsTitle), settingsTable(sheet));
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(sheetFont());
     document->setHtml(html);
@@ -93,7 +94,8 @@ void writeSheetPdf(QTextDocument& document, const QString& path) {
         writer.setCreator(QGuiApplication::applicationName());
         document.print(&writer);
     }
-    fileio::writeFileAtomically(nativePath(path), std::string_view(bytes.constData(), bytes.size()));
+    fileio::writeFileAtomically(nativePath(path),
+                                std::string_view(bytes.constData(), bytes.size()));
 }
 
 void previewSheet(QTextDocument& document, QWidget* parent) {

@@ -10,6 +10,7 @@
 #include "exchange/SheetDocument.h"
 #include "files/FileIo.h"
 #include "model/Codeplug.h"
+#include "model/TextError.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainPages.h"
@@ -43,9 +44,8 @@ void ExchangeCommands::importCsv() {
     if (path.isEmpty())
         return;
     std::string bytes;
-    if (!runShowingError(&window_, [&] {
-            bytes = fileio::readFile(nativePath(path), exchange::kMaxCsvBytes);
-        }))
+    const auto read = [&] { bytes = fileio::readFile(nativePath(path), exchange::kMaxCsvBytes); };
+    if (!runShowingError(&window_, [&] { inLanguageOf(codeplug_.texts, read); }))
         return;
     // Planned against the codeplug as it stands, again whenever the user changes the choice.
     ImportCsvDialog dialog(
@@ -60,17 +60,19 @@ void ExchangeCommands::importCsv() {
     pages_.channelEdit->hideFrequencyEditor();
 }
 
-void ExchangeCommands::exportCsv() {
+void ExchangeCommands::saveAs(TextId menuItem, TextId filter, const char* suffix,
+                              const std::function<void(const QString&)>& write) {
     if (!prepare())
         return;
-    const QString path = withSuffix(
-        files_.dialogs().saveFileName(&window_,
-                                      kindOf(TextId::exportCsvMenuItem, TextId::csvFileFilter, "csv")),
-        QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
-    runShowingError(&window_,
-                    [this, &path] { exchange::exportCsvFile(nativePath(path), codeplug_); });
+    const FileKind kind = kindOf(menuItem, filter, suffix);
+    const QString path = withSuffix(files_.dialogs().saveFileName(&window_, kind), kind.suffix);
+    if (!path.isEmpty())
+        runShowingError(&window_, [&] { write(path); });
+}
+
+void ExchangeCommands::exportCsv() {
+    saveAs(TextId::exportCsvMenuItem, TextId::csvFileFilter, "csv",
+           [this](const QString& path) { exchange::exportCsvFile(nativePath(path), codeplug_); });
 }
 
 std::unique_ptr<QTextDocument> ExchangeCommands::sheetDocument() const {
@@ -89,16 +91,8 @@ void ExchangeCommands::print() {
 }
 
 void ExchangeCommands::exportPdf() {
-    if (!prepare())
-        return;
-    const QString path = withSuffix(
-        files_.dialogs().saveFileName(&window_,
-                                      kindOf(TextId::exportPdfMenuItem, TextId::pdfFileFilter, "pdf")),
-        QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return;
-    const auto document = sheetDocument();
-    runShowingError(&window_, [&] { writeSheetPdf(*document, path); });
+    saveAs(TextId::exportPdfMenuItem, TextId::pdfFileFilter, "pdf",
+           [this](const QString& path) { writeSheetPdf(*sheetDocument(), path); });
 }
 
 } // namespace ktr::app

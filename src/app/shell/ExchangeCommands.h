@@ -2,6 +2,7 @@
 
 #include "model/TextCatalog.h"
 
+#include <functional>
 #include <memory>
 
 class QString;
@@ -41,6 +42,9 @@ private:
     bool prepare();
     // Titled by the menu item that asks.
     FileKind kindOf(TextId menuItem, TextId filter, const char* suffix) const;
+    // Asks where to save, then writes there; a failure is shown.
+    void saveAs(TextId menuItem, TextId filter, const char* suffix,
+                const std::function<void(const QString&)>& write);
 
     QWidget& window_;
     Codeplug& codeplug_;

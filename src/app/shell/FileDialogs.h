@@ -11,8 +11,8 @@ namespace ktr::app {
 struct FileKind {
     QString title;
     QString filter;
-    QString suffix;         // "vkx": added to a saved name that has no extension
-    bool confirmOverwrite;  // ask before a saved file replaces an existing one
+    QString suffix;        // "vkx": added to a saved name that has no extension
+    bool confirmOverwrite; // ask before a saved file replaces an existing one
 };
 
 // Asks the user for a file. Tests put their own answers in place of the desktop's dialogs.

@@ -1,0 +1,223 @@
+#include "ShellFixture.h"
+#include "editor/ChannelEditPage.h"
+#include "exchange/CsvExport.h"
+#include "exchange/ImportCsvDialog.h"
+#include "model/TextCatalog.h"
+#include "shell/FileDialogs.h"
+#include "util/TextFormat.h"
+#include "widgets/TStringAlignGrid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+
+namespace ktr::app::testing {
+namespace {
+
+using F = ChannelField;
+
+// Answers every file dialog with one path, and remembers how it was asked.
+class AnsweredDialogs : public FileDialogs {
+public:
+    explicit AnsweredDialogs(QString answer, FileKind& asked)
+        : answer_(std::move(answer)), asked_(asked) {}
+    QString openFileName(QWidget*, const FileKind& kind) override { return answer(kind); }
+    QString saveFileName(QWidget*, const FileKind& kind) override { return answer(kind); }
+
+private:
+    QString answer(const FileKind& kind) {
+        asked_ = kind;
+        return answer_;
+    }
+    QString answer_;
+    FileKind& asked_;
+};
+
+class ExchangeCommands : public ShellFixture {
+protected:
+    void SetUp() override {
+        start();
+        codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    }
+
+    void answerDialogs(const QString& name) {
+        form->setFileDialogs(std::make_unique<AnsweredDialogs>(path(name), asked));
+    }
+    void writeFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& name) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+    void program(int row, const char* frequency) {
+        codeplug().channels.setField(row, F::rxFrequency, frequency);
+        codeplug().channels.applyNewChannelValues(row);
+    }
+    QString gridText(int column, int row) const {
+        return control<ChannelEditPage>("bsSkinTabSheet1")->grid()->cells(column, row);
+    }
+
+    // Imports the file through the menu; answer drives the report dialog and closes it.
+    void importThrough(const QString& name, const std::function<void(ImportCsvDialog&)>& answer) {
+        answerDialogs(name);
+        bool shown = false;
+        onNextModal<ImportCsvDialog>([&](ImportCsvDialog& dialog) {
+            shown = true;
+            answer(dialog);
+        });
+        action("ImportCsv1")->trigger();
+        EXPECT_TRUE(shown);
+    }
+
+    FileKind asked{};
+};
+
+constexpr char kRepeaters[] = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode\r\n"
+                              "1,Hill,438.500000,-,7.600000,Tone,88.5,FM\r\n"
+                              "2,Town,439.025,,,,,NFM\r\n"
+                              "3,Far,146.520000,,,,,FM\r\n";
+
+TEST_F(ExchangeCommands, TheFileMenuOffersImportExportPrintAndPdf) {
+    const QList<QAction*> items = control<QMenu>("fefs1")->actions();
+    QStringList names;
+    for (const QAction* item : items)
+        names.append(item->objectName());
+    EXPECT_EQ(names,
+              (QStringList{"fsef1", "rsgg1", "segs1", "ExchangeSeparator1", "ImportCsv1",
+                           "ExportCsv1", "PrintSeparator1", "Print1", "ExportPdf1", "N1", "E1"}));
+    EXPECT_EQ(action("ImportCsv1")->text(), QStringLiteral("导入CSV(&I)..."));
+    EXPECT_EQ(action("ExportCsv1")->text(), QStringLiteral("导出CSV(&X)..."));
+    EXPECT_EQ(action("Print1")->text(), QStringLiteral("打印(&P)..."));
+    EXPECT_EQ(action("ExportPdf1")->text(), QStringLiteral("导出PDF(&D)..."));
+    EXPECT_EQ(action("Print1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+TEST_F(ExchangeCommands, TheImportShowsItsReportAndChangesNothingUntilConfirmed) {
+    writeFile(QStringLiteral("repeaters.csv"), kRepeaters);
+    program(2, "430.00000");
+    importThrough(QStringLiteral("repeaters.csv"), [this](ImportCsvDialog& dialog) {
+        EXPECT_EQ(asked.title, QStringLiteral("导入CSV"));
+        EXPECT_EQ(asked.filter, QStringLiteral("CSV 文件 (*.csv)"));
+        const QString report = dialog.findChild<QPlainTextEdit*>("importReport")->toPlainText();
+        EXPECT_EQ(report, QStringLiteral("2 行将导入信道 1-2。\n信道号取自 Location 列。\n"
+                                         "其中 1 个已编程的信道将被替换。\n\n跳过 1 行:\n"
+                                         "第 4 行:频率 146.520000 MHz 不在频段的接收范围 "
+                                         "400-470MHz 内"));
+        EXPECT_TRUE(codeplug().channels.isEmpty(1)) << "nothing changes before the user confirms";
+        dialog.findChild<QPushButton*>("importCancel")->click();
+    });
+    EXPECT_TRUE(codeplug().channels.isEmpty(1));
+    EXPECT_EQ(codeplug().channels.field(2, F::rxFrequency), "430.00000");
+
+    importThrough(QStringLiteral("repeaters.csv"), [](ImportCsvDialog& dialog) {
+        dialog.findChild<QPushButton*>("importButton")->click();
+    });
+    EXPECT_EQ(gridText(1, 1), QStringLiteral("438.50000"));
+    EXPECT_EQ(gridText(3, 1), QStringLiteral("430.90000"));
+    EXPECT_EQ(gridText(4, 1), QStringLiteral("88.5"));
+    EXPECT_EQ(gridText(10, 1), QStringLiteral("HILL"));
+    EXPECT_EQ(gridText(1, 2), QStringLiteral("439.02500"));
+    EXPECT_EQ(gridText(6, 2), QStringLiteral("窄带"));
+    EXPECT_TRUE(codeplug().channels.isEmpty(3));
+}
+
+TEST_F(ExchangeCommands, TheAppendChoicePlansAgainAfterTheLastProgrammedChannel) {
+    writeFile(QStringLiteral("repeaters.csv"), kRepeaters);
+    program(6, "430.00000");
+    importThrough(QStringLiteral("repeaters.csv"), [](ImportCsvDialog& dialog) {
+        dialog.findChild<QCheckBox*>("importAppend")->click();
+        EXPECT_TRUE(dialog.report().startsWith(QStringLiteral("2 行将导入信道 7-8。\n放在")))
+            << dialog.report().toStdString();
+        dialog.findChild<QPushButton*>("importButton")->click();
+    });
+    EXPECT_EQ(codeplug().channels.field(7, F::rxFrequency), "438.50000");
+    EXPECT_EQ(codeplug().channels.field(8, F::rxFrequency), "439.02500");
+    EXPECT_TRUE(codeplug().channels.isEmpty(1));
+}
+
+TEST_F(ExchangeCommands, ARefusedFileSaysWhyAndCannotBeImported) {
+    writeFile(QStringLiteral("names.csv"), "Name,Freq\r\nHill,438.5\r\n");
+    importThrough(QStringLiteral("names.csv"), [](ImportCsvDialog& dialog) {
+        EXPECT_EQ(dialog.report(),
+                  QStringLiteral("names.csv 没有 Frequency 列,没有导入任何信道。"));
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("importButton")->isEnabled());
+        dialog.findChild<QPushButton*>("importCancel")->click();
+    });
+    EXPECT_TRUE(codeplug().channels.isEmpty(1));
+}
+
+TEST_F(ExchangeCommands, FilesThatCannotBeReadOrWrittenAreReportedAndChangeNothing) {
+    const auto errorShownBy = [this](const char* item) {
+        QString shown;
+        onNextModal<QMessageBox>([&shown](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        action(item)->trigger();
+        return shown.toStdString();
+    };
+    program(1, "438.50000");
+    const ChannelRecord before = codeplug().channels.record(1);
+    ASSERT_TRUE(QDir(path(QStringLiteral("."))).mkdir(QStringLiteral("folder.csv")));
+    answerDialogs(QStringLiteral("folder.csv"));
+    EXPECT_EQ(errorShownBy("ImportCsv1"),
+              formatText(builtInText(TextId::fileNotRegular),
+                         {path(QStringLiteral("folder.csv")).toStdString()}));
+    answerDialogs(QStringLiteral("missing.csv"));
+    EXPECT_NE(errorShownBy("ImportCsv1"), "");
+    EXPECT_EQ(codeplug().channels.record(1), before);
+    EXPECT_TRUE(codeplug().channels.isEmpty(2));
+
+    for (const char* item : {"ExportCsv1", "ExportPdf1"}) {
+        answerDialogs(QStringLiteral("no-such-folder/out"));
+        EXPECT_NE(errorShownBy(item), "") << item;
+    }
+}
+
+TEST_F(ExchangeCommands, ExportCsvWritesTheProgrammedChannels) {
+    program(1, "438.50000");
+    program(9, "439.00000");
+    answerDialogs(QStringLiteral("out"));
+    action("ExportCsv1")->trigger();
+    EXPECT_EQ(asked.title, QStringLiteral("导出CSV"));
+    EXPECT_TRUE(asked.confirmOverwrite);
+    EXPECT_EQ(readFile(QStringLiteral("out.csv")).toStdString(), exchange::exportCsv(codeplug()));
+}
+
+TEST_F(ExchangeCommands, ExportPdfWritesAPdfWithItsChineseTextsInAnEmbeddedFont) {
+    program(1, "438.50000");
+    codeplug().channels.setField(1, F::alias, "中继台");
+    answerDialogs(QStringLiteral("sheet"));
+    action("ExportPdf1")->trigger();
+    EXPECT_EQ(asked.filter, QStringLiteral("PDF 文件 (*.pdf)"));
+    const QByteArray pdf = readFile(QStringLiteral("sheet.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_GT(pdf.size(), 10'000);
+    EXPECT_TRUE(pdf.contains("/FontFile")) << "the fonts are embedded";
+    EXPECT_TRUE(pdf.contains("WenQuanYi")) << "Chinese texts are drawn in a CJK font";
+}
+
+TEST_F(ExchangeCommands, PrintShowsThePrintPreview) {
+    program(1, "438.50000");
+    bool previewed = false;
+    onNextModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog& preview) {
+        previewed = true;
+        EXPECT_EQ(preview.objectName(), QStringLiteral("printPreview"));
+        preview.reject();
+    });
+    action("Print1")->trigger();
+    EXPECT_TRUE(previewed);
+}
+
+} // namespace
+} // namespace ktr::app::testing

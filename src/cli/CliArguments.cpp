@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 namespace ktr::cli {
 
@@ -12,9 +13,10 @@ using Kind = CliCommand::Kind;
 
 std::optional<Kind> commandKind(std::string_view word) {
     constexpr std::pair<std::string_view, Kind> kWords[] = {
-        {"read", Kind::Read},   {"write", Kind::Write}, {"show", Kind::Show},
-        {"probe", Kind::Probe}, {"ports", Kind::Ports}, {"help", Kind::Help},
-        {"--help", Kind::Help}, {"-h", Kind::Help},
+        {"read", Kind::Read},     {"write", Kind::Write}, {"show", Kind::Show},
+        {"probe", Kind::Probe},   {"ports", Kind::Ports}, {"export", Kind::Export},
+        {"import", Kind::Import}, {"diff", Kind::Diff},   {"help", Kind::Help},
+        {"--help", Kind::Help},   {"-h", Kind::Help},
     };
     for (const auto& [name, kind] : kWords)
         if (word == name)
@@ -22,25 +24,47 @@ std::optional<Kind> commandKind(std::string_view word) {
     return std::nullopt;
 }
 
-// What each command takes besides --help.
+// What each command takes besides --help. files: how many files it names by position.
 struct Takes {
-    bool port, out, singleHead, transfer, file; // transfer: --fast, --progress-lines
+    bool port = false, out = false, singleHead = false;
+    bool transfer = false;  // --fast, --progress-lines
+    bool importing = false; // --base, --append, --strict
+    std::size_t files = 0;
 };
 Takes takes(Kind kind) {
     switch (kind) {
     case Kind::Read:
-        return {.port = true, .out = true, .singleHead = true, .transfer = true, .file = false};
+        return {.port = true, .out = true, .singleHead = true, .transfer = true};
     case Kind::Write:
-        return {.port = true, .out = false, .singleHead = true, .transfer = true, .file = true};
+        return {.port = true, .singleHead = true, .transfer = true, .files = 1};
     case Kind::Probe:
-        return {.port = true, .out = false, .singleHead = true, .transfer = false, .file = false};
+        return {.port = true, .singleHead = true};
     case Kind::Show:
-        return {.port = false, .out = false, .singleHead = false, .transfer = false, .file = true};
+        return {.files = 1};
+    case Kind::Export:
+        return {.out = true, .files = 1};
+    case Kind::Import:
+        return {.out = true, .importing = true, .files = 1};
+    case Kind::Diff:
+        return {.files = 2};
     case Kind::Ports:
     case Kind::Help:
         break;
     }
     return {};
+}
+
+// The usage error for files missing after the options.
+std::string_view missingFiles(Kind kind) {
+    switch (kind) {
+    case Kind::Diff:
+        return "two channel files are needed";
+    case Kind::Import:
+        return "the CSV file is missing";
+    default:
+        break;
+    }
+    return "the channel file is missing";
 }
 
 CliArguments usageError(std::string error) {
@@ -62,7 +86,8 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
         return {command, {}};
     const Takes allowed = takes(command.kind);
 
-    std::optional<std::string> out, positional;
+    std::optional<std::string> out, base;
+    std::vector<std::string> positional;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // The value after an option; nullopt when it is missing.
@@ -85,11 +110,12 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
                 error = "--port given twice";
             else
                 command.ports.push_back(*port);
-        } else if (arg == "--out" && allowed.out) {
-            if (out)
-                error = "--out given twice";
-            else if (!(out = value()))
-                error = "--out needs a value";
+        } else if ((arg == "--out" && allowed.out) || (arg == "--base" && allowed.importing)) {
+            auto& into = arg == "--out" ? out : base;
+            if (into)
+                error = std::string(arg) + " given twice";
+            else if (!(into = value()))
+                error = std::string(arg) + " needs a value";
         } else if (arg == "--single-head" && allowed.singleHead) {
             command.singleHead = true;
         } else if (arg == "--fast" && allowed.transfer) {
@@ -98,8 +124,12 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
             command.verify = true;
         } else if (arg == "--progress-lines" && allowed.transfer) {
             command.progressLines = true;
-        } else if (!arg.starts_with("-") && allowed.file && !positional) {
-            positional = std::string(arg);
+        } else if (arg == "--append" && allowed.importing) {
+            command.append = true;
+        } else if (arg == "--strict" && allowed.importing) {
+            command.strict = true;
+        } else if (!arg.starts_with("-") && positional.size() < allowed.files) {
+            positional.emplace_back(arg);
         } else {
             error = "unexpected argument " + std::string(arg);
         }
@@ -111,9 +141,16 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
         return usageError("--port is missing");
     if (allowed.out && !out)
         return usageError("--out is missing");
-    if (allowed.file && !positional)
-        return usageError("the channel file is missing");
-    command.file = allowed.out ? out.value_or("") : positional.value_or("");
+    if (positional.size() < allowed.files)
+        return usageError(std::string(missingFiles(command.kind)));
+    if (command.kind == Kind::Read) {
+        command.file = *out;
+    } else {
+        command.file = positional.empty() ? "" : positional.front();
+        command.out = out.value_or("");
+        command.base = base.value_or("");
+        command.second = positional.size() > 1 ? positional[1] : "";
+    }
     return {command, {}};
 }
 
@@ -125,6 +162,9 @@ std::string_view cliUsage() {
            "  ktr640-cli show  FILE.vkx\n"
            "  ktr640-cli probe --port DEVICE [--single-head]\n"
            "  ktr640-cli ports\n"
+           "  ktr640-cli export FILE.vkx --out FILE.csv\n"
+           "  ktr640-cli import FILE.csv --out FILE.vkx [--base BASE.vkx] [--append] [--strict]\n"
+           "  ktr640-cli diff  A.vkx B.vkx\n"
            "\n"
            "  read          reads the radio into a channel file\n"
            "  write         writes a channel file into the radio; with several ports, into every\n"
@@ -132,6 +172,11 @@ std::string_view cliUsage() {
            "  show          prints the channels and settings of a channel file\n"
            "  probe         tests the cable: says in one line what answers on the port\n"
            "  ports         lists the serial devices present and the COM port each is mapped to\n"
+           "  export        writes the programmed channels as a channel CSV (the common format of\n"
+           "                programming tools and repeater directories)\n"
+           "  import        reads a channel CSV into a channel file; skipped rows are listed on\n"
+           "                standard error with their line and why\n"
+           "  diff          prints every channel field and setting the two files hold differently\n"
            "  DEVICE        a serial device path (/dev/ttyUSB0) or COM1..COM4, mapped by the\n"
            "                [serial] section of myini.ini (found as ktr640 finds it)\n"
            "  --single-head the programming cable echoes every frame (single-head cable)\n"
@@ -142,11 +187,16 @@ std::string_view cliUsage() {
            "                the write (about as long again as the write)\n"
            "  --progress-lines\n"
            "                report progress as lines \"progress COUNT MAXIMUM\", for programs\n"
+           "  --base        import: the channel file that gives the settings and the channels the\n"
+           "                CSV does not replace (without it: the start-up values)\n"
+           "  --append      import: into the free channels after the last programmed one\n"
+           "  --strict      import: any skipped row is an error, and nothing is written\n"
            "\n"
            "Ctrl+C (SIGINT) or SIGTERM stops a transfer after the exchange in progress; the radio\n"
            "is told the transfer ended, and a read leaves its file as it was.\n"
            "Exit status: 0 done (probe: this radio answered), 1 port, transfer or file failure\n"
-           "(write to several ports: any of them), 2 usage error, 130 stopped by a signal.\n";
+           "(write to several ports: any of them; import --strict: a skipped row), 2 usage error,\n"
+           "130 stopped by a signal; diff: 0 equal, 1 different, 2 an error.\n";
 }
 
 std::optional<int> comPortNumber(std::string_view port) {

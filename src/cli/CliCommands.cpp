@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "ChannelFiles.h"
 #include "CodeplugTable.h"
 #include "MSComm.h"
 #include "ParallelWrite.h"
@@ -39,16 +40,6 @@ void selectPort(MSComm& comm, const std::string& port, const std::filesystem::pa
     } else {
         comm.setDevice(QString::fromStdString(port));
     }
-}
-
-// Reads a channel file into codeplug; an error text when it cannot be used.
-std::optional<std::string> openChannelFile(const std::string& file, Codeplug& codeplug) {
-    try {
-        channelfile::open(file, codeplug);
-    } catch (const std::exception& e) { // names the file (and the line)
-        return e.what();
-    }
-    return std::nullopt;
 }
 
 ProgressReport::Style progressStyle(const CliCommand& command, const CliEnvironment& env) {

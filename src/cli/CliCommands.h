@@ -37,6 +37,11 @@ int writeRadio(const CliCommand& command, const CliEnvironment& env);
 int showFile(const CliCommand& command, const CliEnvironment& env);
 int probePort(const CliCommand& command, const CliEnvironment& env);
 int listPorts(const CliCommand& command, const CliEnvironment& env);
+int exportCsv(const CliCommand& command, const CliEnvironment& env);
+int importCsv(const CliCommand& command, const CliEnvironment& env);
+// 0 when the files hold the same, 1 when they differ (each difference on its own line), 2 when
+// one cannot be read.
+int diffFiles(const CliCommand& command, const CliEnvironment& env);
 
 // The message after "ktr640-cli: ", and kExitFailed.
 int failWith(const CliEnvironment& env, const std::string& message);

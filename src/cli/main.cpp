@@ -1,5 +1,6 @@
 // ktr640-cli: read a radio into a channel file, write a channel file into one radio or several,
-// show a channel file, test a cable, list the serial ports.
+// show a channel file, exchange its channels with a CSV file, compare two, test a cable, list
+// the serial ports.
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "MessageTexts.h"
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
         return probePort(command, env);
     case CliCommand::Kind::Ports:
         return listPorts(command, env);
+    case CliCommand::Kind::Export:
+        return exportCsv(command, env);
+    case CliCommand::Kind::Import:
+        return importCsv(command, env);
+    case CliCommand::Kind::Diff:
+        return diffFiles(command, env);
     case CliCommand::Kind::Help:
         break;
     }

@@ -96,6 +96,53 @@ TEST(CliArguments, CommandLines) {
     }
 }
 
+TEST(CliArguments, ExchangeCommandLines) {
+    using ktr::cli::parseCliArguments;
+    const auto parse = [](std::vector<std::string_view> args) {
+        return parseCliArguments(args).command;
+    };
+    const auto imported =
+        parse({"import", "a.csv", "--strict", "--out", "b.vkx", "--append", "--base", "c.vkx"});
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->kind, Kind::Import);
+    EXPECT_EQ(imported->file, "a.csv");
+    EXPECT_EQ(imported->out, "b.vkx");
+    EXPECT_EQ(imported->base, "c.vkx");
+    EXPECT_TRUE(imported->append);
+    EXPECT_TRUE(imported->strict);
+    const auto plain = parse({"import", "--out", "b.vkx", "a.csv"});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->base, "");
+    EXPECT_FALSE(plain->append || plain->strict);
+
+    const auto exported = parse({"export", "a.vkx", "--out", "a.csv"});
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->kind, Kind::Export);
+    EXPECT_EQ(exported->file, "a.vkx");
+    EXPECT_EQ(exported->out, "a.csv");
+
+    const auto diff = parse({"diff", "a.vkx", "b.vkx"});
+    ASSERT_TRUE(diff);
+    EXPECT_EQ(diff->kind, Kind::Diff);
+    EXPECT_EQ(diff->file, "a.vkx");
+    EXPECT_EQ(diff->second, "b.vkx");
+
+    for (const std::vector<std::string_view>& wrong : {
+             std::vector<std::string_view>{"export", "a.vkx"},        // no --out
+             {"export", "--out", "a.csv"},                            // no file
+             {"export", "a.vkx", "--out", "a.csv", "--append"},       // import's option
+             {"import", "a.csv"},                                     // no --out
+             {"import", "a.csv", "--out", "b.vkx", "--base"},         // value missing
+             {"import", "a.csv", "b.csv", "--out", "b.vkx"},          // two files
+             {"import", "a.csv", "--out", "b.vkx", "--port", "COM1"}, // no radio
+             {"diff", "a.vkx"},                                       // one file
+             {"diff", "a.vkx", "b.vkx", "c.vkx"},                     // three
+             {"diff", "a.vkx", "b.vkx", "--out", "c"},
+             {"show", "a.vkx", "--out", "b"},
+         })
+        EXPECT_FALSE(parse(wrong)) << wrong.front() << " " << wrong.size();
+}
+
 TEST(CliArguments, ComPortNames) {
     const std::pair<std::string_view, std::optional<int>> cases[] = {
         {"COM1", 1},

@@ -1,0 +1,165 @@
+// ktr640-cli export, import and diff as a script runs them: files in, files out, exit status.
+#include "exchange/CsvExport.h"
+#include "files/ChannelFile.h"
+#include "model/Codeplug.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ktr::ChannelField;
+using ktr::Codeplug;
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class CliExchange : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // QProcess waits with the application's event machinery.
+        static int argc = 1;
+        static char name[] = "cli_exchange_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
+
+    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    CliRun cli(const QStringList& args) const {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(KTR640_CLI), args);
+        EXPECT_TRUE(process.waitForFinished(30'000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    void write(const char* name, std::string_view text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+    std::string read(const char* name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool exists(const char* name) const { return std::filesystem::exists(path(name)); }
+
+    // A channel file in band 400-470 MHz with channels 1 and 2 programmed.
+    void writeBase(const char* name) const {
+        Codeplug plug;
+        plug.settings.selectOrAddBand(ktr::BandField::band1Rx, "400-470MHz");
+        plug.settings.setValue(ktr::Setting::squelchLevel, 7);
+        for (const int row : {1, 2}) {
+            plug.channels.setField(row, ChannelField::rxFrequency, "430.00000");
+            plug.channels.applyNewChannelValues(row);
+        }
+        ktr::channelfile::save(path(name), plug);
+    }
+    Codeplug open(const char* name) const {
+        Codeplug plug;
+        ktr::channelfile::open(path(name), plug);
+        return plug;
+    }
+
+    QTemporaryDir dir;
+};
+
+constexpr std::string_view kCsv = "Location,Name,Frequency,Mode\n"
+                                  "2,Hill,438.5,FM\n"
+                                  "3,Far,146.52,FM\n"
+                                  "4,Town,439.0,NFM\n";
+
+TEST_F(CliExchange, ImportListsSkippedRowsAndKeepsWhatTheBaseHolds) {
+    writeBase("base.vkx");
+    write("in.csv", kCsv);
+    const CliRun run = cli({"import", "in.csv", "--base", "base.vkx", "--out", "out.vkx"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("in.csv: line 3: frequency 146.52 MHz is outside the band's receive "
+                           "range 400-470MHz"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("imported 2 rows of in.csv into channels 2, 4 of out.vkx"),
+              std::string::npos);
+    const Codeplug out = open("out.vkx");
+    EXPECT_EQ(out.channels.field(1, ChannelField::rxFrequency), "430.00000");
+    EXPECT_EQ(out.channels.field(2, ChannelField::rxFrequency), "438.50000");
+    EXPECT_EQ(out.channels.field(2, ChannelField::alias), "HILL");
+    EXPECT_TRUE(out.channels.isEmpty(3));
+    EXPECT_EQ(out.channels.field(4, ChannelField::rxFrequency), "439.00000");
+    EXPECT_EQ(out.settings.value(ktr::Setting::squelchLevel), 7);
+
+    const CliRun appended =
+        cli({"import", "in.csv", "--base", "base.vkx", "--append", "--out", "app.vkx"});
+    EXPECT_EQ(appended.status, 0) << appended.err;
+    EXPECT_EQ(open("app.vkx").channels.field(3, ChannelField::rxFrequency), "438.50000");
+}
+
+TEST_F(CliExchange, ImportFailsWithoutWritingWhenStrictOrRefused) {
+    writeBase("base.vkx");
+    write("in.csv", kCsv);
+    const CliRun strict =
+        cli({"import", "in.csv", "--base", "base.vkx", "--strict", "--out", "out.vkx"});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.err.find("line 3:"), std::string::npos);
+    EXPECT_NE(strict.err.find("1 rows skipped with --strict; out.vkx was not written"),
+              std::string::npos)
+        << strict.err;
+    EXPECT_FALSE(exists("out.vkx"));
+
+    write("names.csv", "Name,Freq\nHill,438.5\n");
+    const CliRun refused = cli({"import", "names.csv", "--out", "out.vkx"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("names.csv has no Frequency column"), std::string::npos);
+    EXPECT_FALSE(exists("out.vkx"));
+
+    EXPECT_EQ(cli({"import", "missing.csv", "--out", "out.vkx"}).status, 1);
+    EXPECT_EQ(cli({"import", "in.csv", "--base", "missing.vkx", "--out", "out.vkx"}).status, 1);
+    EXPECT_EQ(cli({"import", "in.csv"}).status, 2);
+    EXPECT_FALSE(exists("out.vkx"));
+
+    // Without a base: start-up values, no band selected, every frequency the radio holds.
+    const CliRun fresh = cli({"import", "in.csv", "--out", "fresh.vkx"});
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(open("fresh.vkx").channels.field(3, ChannelField::rxFrequency), "146.52000");
+}
+
+TEST_F(CliExchange, ExportWritesTheCsvAndImportGivesTheChannelsBack) {
+    writeBase("base.vkx");
+    const CliRun run = cli({"export", "base.vkx", "--out", "out.csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(read("out.csv"), ktr::exchange::exportCsv(open("base.vkx")));
+    EXPECT_EQ(cli({"export", "missing.vkx", "--out", "x.csv"}).status, 1);
+    EXPECT_EQ(cli({"export", "base.vkx"}).status, 2);
+
+    EXPECT_EQ(cli({"import", "out.csv", "--base", "base.vkx", "--out", "back.vkx"}).status, 0);
+    EXPECT_EQ(cli({"diff", "base.vkx", "back.vkx"}).status, 0);
+}
+
+TEST_F(CliExchange, DiffExitsZeroOneOrTwo) {
+    writeBase("a.vkx");
+    writeBase("b.vkx");
+    const CliRun same = cli({"diff", "a.vkx", "b.vkx"});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "");
+
+    Codeplug changed = open("b.vkx");
+    changed.channels.setField(2, ChannelField::alias, "HILL");
+    changed.settings.setValue(ktr::Setting::squelchLevel, 3);
+    ktr::channelfile::save(path("b.vkx"), changed);
+    const CliRun different = cli({"diff", "a.vkx", "b.vkx"});
+    EXPECT_EQ(different.status, 1);
+    EXPECT_EQ(different.out, "channel 002 alias: \"\" -> \"HILL\"\nsquelchLevel: \"7\" -> \"3\"\n");
+
+    write("broken.vkx", "not a channel file\n");
+    EXPECT_EQ(cli({"diff", "a.vkx", "broken.vkx"}).status, 2);
+    EXPECT_EQ(cli({"diff", "a.vkx"}).status, 2);
+}
+
+} // namespace

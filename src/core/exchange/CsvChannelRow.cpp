@@ -98,7 +98,8 @@ RowResult<ValueText> power(const CsvRow& row) {
 }
 
 // Name as the alias editors would take it: upper case, only characters of the alias set that
-// the channel file can hold, at most six.
+// the channel file can hold, at most six; without the spaces a cut leaves at its end, which
+// the radio drops too.
 std::string aliasOf(std::string_view name) {
     std::string alias;
     int characters = 0;
@@ -123,6 +124,7 @@ std::string aliasOf(std::string_view name) {
             ++characters;
         }
     }
+    alias.erase(alias.find_last_not_of(' ') + 1);
     return channel_input::upperCaseAlias(std::move(alias));
 }
 

@@ -78,7 +78,7 @@ TEST_F(CsvImport, EachRowFormGivesTheChannelAsTypedWithNewChannelValuesElsewhere
         {"1,,438.5,,,,,,,,,,,,,0.5w,", {.rx = "438.50000", .tx = "438.50000", .power = "低功率"}},
         // names: upper case, outside the alias set dropped, six characters
         {"1,rpt-1 north,438.5,,,,,,,,,,,,,,",
-         {.rx = "438.50000", .tx = "438.50000", .alias = "RPT-1 "}},
+         {.rx = "438.50000", .tx = "438.50000", .alias = "RPT-1"}},
         {"1,a(b)c!d?e,438.5,,,,,,,,,,,,,,",
          {.rx = "438.50000", .tx = "438.50000", .alias = "ABCDE"}},
         {"1,中继台😀北京站,438.5,,,,,,,,,,,,,,",

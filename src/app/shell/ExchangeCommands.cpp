@@ -10,7 +10,6 @@
 #include "exchange/SheetDocument.h"
 #include "files/FileIo.h"
 #include "model/Codeplug.h"
-#include "model/TextError.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainPages.h"
@@ -44,8 +43,8 @@ void ExchangeCommands::importCsv() {
     if (path.isEmpty())
         return;
     std::string bytes;
-    const auto read = [&] { bytes = fileio::readFile(nativePath(path), exchange::kMaxCsvBytes); };
-    if (!runShowingError(&window_, [&] { inLanguageOf(codeplug_.texts, read); }))
+    if (!runShowingError(
+            &window_, [&] { bytes = fileio::readFile(nativePath(path), exchange::kMaxCsvBytes); }))
         return;
     // Planned against the codeplug as it stands, again whenever the user changes the choice.
     ImportCsvDialog dialog(

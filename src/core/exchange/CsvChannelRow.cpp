@@ -18,8 +18,6 @@ using F = ChannelField;
 
 constexpr long long kHertzPerUnit = 10; // frequencies are normalised in units of 10 Hz
 constexpr long long kHertzPerMhz = 1'000'000;
-// Without a band range: the frequencies the radio's three integer digits can hold.
-constexpr BandRange kRadioCoverage{100, 999};
 constexpr std::string_view kRadioCoverageText = "100-999.99999MHz";
 constexpr double kHighPowerWatts = 2;
 
@@ -32,18 +30,23 @@ std::string rangeText(const RowContext& context) {
 }
 
 // A frequency text normalised as the channel editors normalise a typed one: onto the raster,
-// in the nine-character form. A frequency outside the range is refused, never clamped.
+// in the nine-character form. A frequency outside the range is refused, never clamped, and so
+// is one the radio cannot hold.
 RowResult<std::string> typedFrequency(std::string_view text, const RowContext& context,
                                       SkipReason outside) {
     const auto mhz = parseFrequency(text);
     if (!mhz)
         return RowProblem{SkipReason::noFrequency, std::string(text)};
-    const BandRange range = context.range.value_or(kRadioCoverage);
-    const bool inside =
-        context.range ? *mhz >= range.low && *mhz <= range.high : *mhz >= range.low && *mhz < 1000;
-    if (!inside)
+    if (context.range && (*mhz < context.range->low || *mhz > context.range->high))
         return RowProblem{outside, std::string(text), rangeText(context)};
-    return frequencyText(normaliseFrequencyUnits(*mhz, range.low, range.high, false));
+    // Inside the range already: normalising moves it onto the raster only.
+    const long long units = normaliseFrequencyUnits(*mhz, 0, 0, false);
+    const auto problem = frequencyProblem(units);
+    if (problem == FrequencyProblem::offStep)
+        return RowProblem{SkipReason::frequencyOffStep, std::string(text)};
+    if (problem)
+        return RowProblem{outside, std::string(text), rangeText(context)};
+    return frequencyText(units);
 }
 
 // The transmit frequency that Duplex and Offset give for a normalised receive frequency.

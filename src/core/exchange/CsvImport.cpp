@@ -2,7 +2,6 @@
 
 #include "exchange/CsvChannelRow.h"
 #include "exchange/CsvColumns.h"
-#include "files/Cp936.h"
 #include "files/FileIo.h"
 #include "model/Codeplug.h"
 
@@ -61,13 +60,12 @@ int lastProgrammed(const ChannelTable& channels) {
 
 ImportPlan planImport(std::string_view bytes, const Codeplug& codeplug, ImportOptions options) {
     ImportPlan plan;
-    std::vector<csv::Record> records;
-    try {
-        records = csv::parse(csv::toUtf8(bytes));
-    } catch (const cp936::EncodingError&) {
+    const auto text = csv::toUtf8(bytes);
+    if (!text) {
         plan.refusal = Refusal::notText;
         return plan;
     }
+    const std::vector<csv::Record> records = csv::parse(*text);
     if (records.empty()) {
         plan.refusal = Refusal::noFrequencyColumn;
         return plan;

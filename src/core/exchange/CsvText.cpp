@@ -93,16 +93,20 @@ bool needsQuotes(std::string_view field) {
 
 } // namespace
 
-std::string toUtf8(std::string_view bytes) {
+std::optional<std::string> toUtf8(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
         if (!utf8::isValid(bytes))
-            throw cp936::EncodingError("The text is not valid UTF-8");
+            return std::nullopt;
         return std::string(bytes);
     }
     if (utf8::isValid(bytes))
         return std::string(bytes);
-    return cp936::toUtf8(bytes);
+    try {
+        return cp936::toUtf8(bytes);
+    } catch (const cp936::EncodingError&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<Record> parse(std::string_view text) {

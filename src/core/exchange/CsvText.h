@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@ struct Record {
 
 // The bytes of a CSV file as UTF-8: after a UTF-8 byte-order mark they must be UTF-8; without
 // one, bytes that are not UTF-8 are read as code page 936 (what a spreadsheet on a Chinese
-// Windows saves). Throws cp936::EncodingError when they are neither.
-std::string toUtf8(std::string_view bytes);
+// Windows saves). nullopt when they are neither.
+std::optional<std::string> toUtf8(std::string_view bytes);
 
 // Every record of the text; lines with nothing on them hold no record.
 std::vector<Record> parse(std::string_view text);

@@ -14,10 +14,12 @@ struct ReasonText {
 };
 
 // In SkipReason order.
-constexpr std::array<ReasonText, 15> kReasons = {{
+constexpr std::array<ReasonText, 16> kReasons = {{
     {TextId::skipUnclosedQuote, "a quoted field is not closed"},
     {TextId::skipNoFrequency, "frequency '%1' is empty or not a number"},
     {TextId::skipFrequencyOutside, "frequency %1 MHz is outside the band's receive range %2"},
+    {TextId::frequencyOffStep,
+     "'%1' is not a frequency the radio can hold: above 550 MHz it keeps steps of 250 Hz"},
     {TextId::skipTransmitOutside,
      "transmit frequency %1 MHz is outside the band's receive range %2"},
     {TextId::skipDuplexOff, "Duplex is off: every channel of this radio transmits"},

@@ -14,6 +14,7 @@ enum class SkipReason {
     unclosedQuote,    // a quoted field runs to the end of the file
     noFrequency,      // empty or not a number
     frequencyOutside, // outside the selected band's receive range
+    frequencyOffStep, // between the steps the radio can store (above 550 MHz)
     transmitOutside,  // the transmit frequency is
     duplexOff,        // no transmit frequency, which this radio always has
     unknownDuplex,

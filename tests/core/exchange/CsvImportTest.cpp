@@ -154,14 +154,23 @@ TEST_F(CsvImport, WithoutABandRangeOnlyWhatTheRadioCanHoldIsTaken) {
     Codeplug fresh; // no myini.ini: no band selected
     const auto p = planImport(std::string(kHeader) + "1,,146.52,,,,,,,,,,,,,,\n"
                                                      "2,,99.9,,,,,,,,,,,,,,\n"
-                                                     "3,,1000,,,,,,,,,,,,,,\n",
+                                                     "3,,1000,,,,,,,,,,,,,,\n"
+                                                     "4,,900.0002,,,,,,,,,,,,,,\n"
+                                                     "5,,900.5,,,,,,,,,,,,,,\n"
+                                                     "6,,146.52,split,900.0002,,,,,,,,,,,,\n",
                               fresh, {});
-    ASSERT_EQ(p.channels.size(), 1u);
+    ASSERT_EQ(p.channels.size(), 2u);
     EXPECT_EQ(p.channels[0].record[F::rxFrequency], "146.52000");
-    ASSERT_EQ(p.skipped.size(), 2u);
-    EXPECT_EQ(p.skipped[0].problem,
-              (RowProblem{SkipReason::frequencyOutside, "99.9", "100-999.99999MHz"}));
-    EXPECT_EQ(p.skipped[1].problem.reason, SkipReason::frequencyOutside);
+    EXPECT_EQ(p.channels[1].record[F::rxFrequency], "900.50000");
+    const std::vector<RowProblem> expected = {
+        {SkipReason::frequencyOutside, "99.9", "100-999.99999MHz"},
+        {SkipReason::frequencyOutside, "1000", "100-999.99999MHz"},
+        {SkipReason::frequencyOffStep, "900.0002"}, // above 550 MHz: kept, but not storable
+        {SkipReason::frequencyOffStep, "900.0002"},
+    };
+    ASSERT_EQ(p.skipped.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(p.skipped[i].problem, expected[i]) << describeInEnglish(p.skipped[i]);
 }
 
 TEST_F(CsvImport, PlacesRowsByLocationOrInFileOrderOrAfterTheLastProgrammedChannel) {

@@ -59,9 +59,9 @@ TEST(CsvText, DecodesUtf8WithOrWithoutAMarkElseCodePage936) {
     EXPECT_EQ(toUtf8("Name\n中继"), "Name\n中继");
     EXPECT_EQ(toUtf8("\xEF\xBB\xBFName"), "Name");
     EXPECT_EQ(toUtf8(cp936::fromUtf8("Name,中继台\n")), "Name,中继台\n");
-    EXPECT_THROW(toUtf8("\xEF\xBB\xBF\xD6\xD0"), cp936::EncodingError)
+    EXPECT_EQ(toUtf8("\xEF\xBB\xBF\xD6\xD0"), std::nullopt)
         << "a file marked as UTF-8 must be UTF-8";
-    EXPECT_THROW(toUtf8("\x81\x20"), cp936::EncodingError) << "neither UTF-8 nor GBK";
+    EXPECT_EQ(toUtf8("\x81\x20"), std::nullopt) << "neither UTF-8 nor GBK";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "exchange/SheetDocument.h"
 #include "files/FileIo.h"
 #include "model/Codeplug.h"
+#include "model/EditHistory.h"
 #include "shell/FileCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainPages.h"
@@ -20,9 +21,9 @@
 
 namespace ktr::app {
 
-ExchangeCommands::ExchangeCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
-                                   const FileCommands& files)
-    : window_(window), codeplug_(codeplug), pages_(pages), files_(files) {}
+ExchangeCommands::ExchangeCommands(QWidget& window, Codeplug& codeplug, EditHistory& history,
+                                   const MainPages& pages, const FileCommands& files)
+    : window_(window), codeplug_(codeplug), history_(history), pages_(pages), files_(files) {}
 
 bool ExchangeCommands::prepare() {
     return pages_.finishChannelEditing(ChannelGridOverlays::Closing::FrequencyEditor);
@@ -54,6 +55,7 @@ void ExchangeCommands::importCsv() {
         QFileInfo(path).fileName(), codeplug_.texts, &window_);
     if (dialog.exec() != QDialog::Accepted || dialog.plan().refusal)
         return;
+    const EditHistory::Hold oneStep(history_);
     exchange::applyImport(dialog.plan(), codeplug_);
     pages_.loadAll();
     pages_.channelEdit->hideFrequencyEditor();

@@ -10,8 +10,9 @@ class QTextDocument;
 class QWidget;
 
 namespace ktr {
+class EditHistory;
 struct Codeplug;
-}
+} // namespace ktr
 
 namespace ktr::app {
 
@@ -25,11 +26,11 @@ struct MainPages;
 class ExchangeCommands {
 public:
     // files: the dialogs to ask with and the file the codeplug belongs to.
-    ExchangeCommands(QWidget& window, Codeplug& codeplug, const MainPages& pages,
-                     const FileCommands& files);
+    ExchangeCommands(QWidget& window, Codeplug& codeplug, EditHistory& history,
+                     const MainPages& pages, const FileCommands& files);
 
     // Shows what the import of the chosen file would do; on the user's confirmation the channels
-    // go into the codeplug, all at once.
+    // go into the codeplug, all at once, as one undo step.
     void importCsv();
     void exportCsv();
     // The print preview of the channel list, from which the user prints.
@@ -48,6 +49,7 @@ private:
 
     QWidget& window_;
     Codeplug& codeplug_;
+    EditHistory& history_;
     const MainPages& pages_;
     const FileCommands& files_;
 };

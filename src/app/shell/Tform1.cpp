@@ -71,7 +71,7 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, history_, pages_,
                                                    *confirmations_, *caption_);
     exchangeCommands_ =
-        std::make_unique<ExchangeCommands>(*this, codeplug_, pages_, *fileCommands_);
+        std::make_unique<ExchangeCommands>(*this, codeplug_, history_, pages_, *fileCommands_);
     transferCommands_ = std::make_unique<TransferCommands>(
         codeplug_, history_, pages_, *transferDialog_, *confirmations_,
         TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write});

@@ -2,6 +2,8 @@
 #include "editor/ChannelEditPage.h"
 #include "exchange/CsvExport.h"
 #include "exchange/ImportCsvDialog.h"
+#include "files/ChannelFile.h"
+#include "model/EditHistory.h"
 #include "model/TextCatalog.h"
 #include "shell/FileDialogs.h"
 #include "util/TextFormat.h"
@@ -22,9 +24,9 @@ namespace {
 using F = ChannelField;
 
 // Answers every file dialog with one path, and remembers how it was asked.
-class AnsweredDialogs : public FileDialogs {
+class RecordingDialogs : public FileDialogs {
 public:
-    explicit AnsweredDialogs(QString answer, FileKind& asked)
+    explicit RecordingDialogs(QString answer, FileKind& asked)
         : answer_(std::move(answer)), asked_(asked) {}
     QString openFileName(QWidget*, const FileKind& kind) override { return answer(kind); }
     QString saveFileName(QWidget*, const FileKind& kind) override { return answer(kind); }
@@ -46,7 +48,7 @@ protected:
     }
 
     void answerDialogs(const QString& name) {
-        form->setFileDialogs(std::make_unique<AnsweredDialogs>(path(name), asked));
+        form->setFileDialogs(std::make_unique<RecordingDialogs>(path(name), asked));
     }
     void writeFile(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
@@ -91,9 +93,9 @@ TEST_F(ExchangeCommands, TheFileMenuOffersImportExportPrintAndPdf) {
     QStringList names;
     for (const QAction* item : items)
         names.append(item->objectName());
-    EXPECT_EQ(names,
-              (QStringList{"fsef1", "rsgg1", "segs1", "ExchangeSeparator1", "ImportCsv1",
-                           "ExportCsv1", "PrintSeparator1", "Print1", "ExportPdf1", "N1", "E1"}));
+    EXPECT_EQ(names, (QStringList{"fsef1", "rsgg1", "segs1", "Backups1", "ExchangeSeparator1",
+                                  "ImportCsv1", "ExportCsv1", "PrintSeparator1", "Print1",
+                                  "ExportPdf1", "N1", "E1"}));
     EXPECT_EQ(action("ImportCsv1")->text(), QStringLiteral("导入CSV(&I)..."));
     EXPECT_EQ(action("ExportCsv1")->text(), QStringLiteral("导出CSV(&X)..."));
     EXPECT_EQ(action("Print1")->text(), QStringLiteral("打印(&P)..."));
@@ -128,6 +130,27 @@ TEST_F(ExchangeCommands, TheImportShowsItsReportAndChangesNothingUntilConfirmed)
     EXPECT_EQ(gridText(1, 2), QStringLiteral("439.02500"));
     EXPECT_EQ(gridText(6, 2), QStringLiteral("窄带"));
     EXPECT_TRUE(codeplug().channels.isEmpty(3));
+}
+
+TEST_F(ExchangeCommands, AnImportIsOneUndoStep) {
+    writeFile(QStringLiteral("repeaters.csv"), kRepeaters);
+    program(2, "430.00000");
+    form->history().clear();
+    const auto before = channelfile::compose(codeplug());
+    importThrough(QStringLiteral("repeaters.csv"), [](ImportCsvDialog& dialog) {
+        dialog.findChild<QPushButton*>("importButton")->click();
+    });
+    const auto after = channelfile::compose(codeplug());
+    ASSERT_NE(after, before);
+    EXPECT_EQ(form->history().undoSteps(), 1) << "two channels, one of them replaced: one step";
+
+    action("Undo1")->trigger();
+    EXPECT_EQ(channelfile::compose(codeplug()), before);
+    EXPECT_EQ(gridText(1, 1), QString());
+    EXPECT_EQ(gridText(1, 2), QStringLiteral("430.00000"));
+    action("Redo1")->trigger();
+    EXPECT_EQ(channelfile::compose(codeplug()), after);
+    EXPECT_EQ(gridText(1, 2), QStringLiteral("439.02500"));
 }
 
 TEST_F(ExchangeCommands, TheAppendChoicePlansAgainAfterTheLastProgrammedChannel) {

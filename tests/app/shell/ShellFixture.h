@@ -47,8 +47,8 @@ template <typename T> void onNextModal(std::function<void(T&)> action) {
 class AnsweredDialogs : public FileDialogs {
 public:
     explicit AnsweredDialogs(QString answer) : answer_(std::move(answer)) {}
-    QString openFileName(QWidget*) override { return answer_; }
-    QString saveFileName(QWidget*) override { return answer_; }
+    QString openFileName(QWidget*, const FileKind&) override { return answer_; }
+    QString saveFileName(QWidget*, const FileKind&) override { return answer_; }
 
 private:
     QString answer_;

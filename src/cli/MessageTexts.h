@@ -6,10 +6,9 @@
 
 namespace ktr::cli {
 
-// The texts of the language myini.ini names, from its pack where the window finds it, so
-// that a link failure or a cable test reads as the window says it. The built-in texts when
-// there is no such pack or it cannot be read.
-UiTexts messageTexts(const std::filesystem::path& programFolder,
-                     const std::filesystem::path& configFile);
+// The tool speaks English, as its usage text and every message it composes do: the link's
+// failure lines and cable findings come from the English pack where the window finds its
+// packs. The built-in texts when that pack is missing or cannot be read.
+UiTexts messageTexts(const std::filesystem::path& programFolder);
 
 } // namespace ktr::cli

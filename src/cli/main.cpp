@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path programFolder =
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     const std::filesystem::path config = ktr::configFilePath(programFolder);
-    const ktr::UiTexts texts = messageTexts(programFolder, config);
+    const ktr::UiTexts texts = messageTexts(programFolder);
     const CliEnvironment env{
         config,    std::cout,
         std::cerr, ::isatty(STDERR_FILENO) == 1,

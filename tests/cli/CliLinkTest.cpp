@@ -206,6 +206,12 @@ TEST_F(CliLink, ThePortListShowsThePortsWhoseDeviceIsMissing) {
     EXPECT_EQ(ports.out.rfind("Device", 0), 0u) << ports.out;
     EXPECT_NE(ports.out.find("COM1: the device /dev/ktr640-none does not exist"), std::string::npos)
         << ports.out;
+
+    // The tool speaks English whatever interface language the window was left in.
+    std::ofstream(dir / "myini.ini", std::ios::binary)
+        << "[open]\r\nlang=0\r\n[serial]\r\ncom1=/dev/ktr640-none\r\n";
+    const CliRun chinese = runCli(toArgs({"ports"}), cli);
+    EXPECT_EQ(chinese.out, ports.out);
 }
 
 } // namespace

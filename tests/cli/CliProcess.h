@@ -90,8 +90,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // A copy of ktr640-cli in dir that speaks English: myini.ini beside it names the English
-    // pack, which lies beside it too, and maps the ports of serial ("com2=/dev/..." lines).
+    // A copy of ktr640-cli in dir with the English pack beside it, as an installed tool finds
+    // it; myini.ini beside it maps the ports of serial ("com2=/dev/..." lines).
     QString englishCli(const std::string& serial = {}) const {
         const fs::path cli = dir / "ktr640-cli";
         if (!fs::exists(cli)) {

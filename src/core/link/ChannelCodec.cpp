@@ -1,6 +1,7 @@
 #include "link/ChannelCodec.h"
 
 #include "link/Frame.h"
+#include "model/AliasAlphabet.h"
 #include "model/UiTexts.h"
 
 #include <algorithm>
@@ -15,10 +16,9 @@ struct Ending {
 };
 constexpr std::array<Ending, 4> kEndings{{{"00", 0x00}, {"25", 0x04}, {"50", 0x08}, {"75", 0x0C}}};
 
-// Alias character of each code 0x00..0x2A.
-constexpr std::string_view kAliasChars = "0123456789-+_/. ABCDEFGHIJKLMNOPQRSTUVWXYZ*";
+constexpr std::string_view kAliasChars = alias_alphabet::kCharacters;
 constexpr std::uint8_t kAliasSpace = 0x0F;
-constexpr std::size_t kAliasLength = 6;
+constexpr std::size_t kAliasLength = alias_alphabet::kLength;
 
 // Type byte of a tone: high nibble the kind, low nibble the direction.
 struct ToneType {
@@ -167,9 +167,8 @@ AliasBytes encodeAlias(std::string_view alias) {
     for (const char c : alias) {
         if (used == kAliasLength)
             break;
-        const auto code = kAliasChars.find(c);
-        if (code != std::string_view::npos)
-            bytes[used++] = static_cast<std::uint8_t>(code);
+        if (const auto code = alias_alphabet::codeOf(static_cast<unsigned char>(c)))
+            bytes[used++] = *code;
     }
     return bytes;
 }

@@ -42,15 +42,17 @@ bool onRaster(long long units) {
     return units % kRasterA == 0 || units % kRasterB == 0;
 }
 
+bool isWellFormed(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+           std::count(text.begin(), text.end(), '.') <= 1;
+}
+
 } // namespace
 
 std::optional<double> parseFrequency(std::string_view text) {
-    const bool wellFormed =
-        std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-        std::all_of(text.begin(), text.end(),
-                    [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
-        std::count(text.begin(), text.end(), '.') <= 1;
-    if (!wellFormed)
+    if (!isWellFormed(text))
         return std::nullopt;
     double value = 0;
     const auto [end, error] =
@@ -58,6 +60,33 @@ std::optional<double> parseFrequency(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size() || value > kMaxMhz)
         return std::nullopt;
     return value;
+}
+
+std::optional<FrequencyDigits> readFrequencyDigits(std::string_view text) {
+    if (!isWellFormed(text))
+        return std::nullopt;
+    constexpr long long kHertzPerMhz = 1'000'000;
+    const auto point = std::min(text.find('.'), text.size());
+    long long mhz = 0;
+    for (const char c : text.substr(0, point)) {
+        mhz = mhz * 10 + (c - '0');
+        if (mhz > static_cast<long long>(kMaxMhz))
+            return std::nullopt;
+    }
+    const std::string_view fraction = point < text.size() ? text.substr(point + 1) : "";
+    FrequencyDigits digits{mhz * kHertzPerMhz, true};
+    long long scale = kHertzPerMhz;
+    for (const char c : fraction) {
+        scale /= 10;
+        if (scale > 0)
+            digits.hertz += (c - '0') * scale;
+        else if (c != '0')
+            digits.exact = false;
+    }
+    const long long highest = static_cast<long long>(kMaxMhz) * kHertzPerMhz;
+    if (digits.hertz > highest || (digits.hertz == highest && !digits.exact))
+        return std::nullopt;
+    return digits;
 }
 
 std::optional<FrequencyProblem> frequencyProblem(long long units) {

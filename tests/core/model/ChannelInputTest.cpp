@@ -1,5 +1,8 @@
 #include "model/ChannelInput.h"
 
+#include "link/ChannelCodec.h"
+#include "model/AliasAlphabet.h"
+
 #include <gtest/gtest.h>
 
 namespace ktr::channel_input {
@@ -44,6 +47,41 @@ TEST(ChannelInputTest, ValidAliasCountsCharactersNotBytes) {
     EXPECT_FALSE(isValidAlias("ABCDEFG"));
     EXPECT_FALSE(isValidAlias("A!"));
     EXPECT_FALSE(isValidAlias("A\tB"));
+}
+
+// Every ASCII code: storable exactly when a write and a read give it back (a lone space is
+// trimmed on reading, so it is tried between two letters).
+TEST(AliasAlphabet, StorableIsWhatTheRadioGivesBack) {
+    for (char32_t ch = 0; ch < 0x80; ++ch) {
+        const std::string text{'A', static_cast<char>(ch), 'B'};
+        const auto bytes = link::encodeAlias(text);
+        const bool givenBack =
+            link::decodeAlias(std::span<const std::uint8_t, 6>(bytes.data(), 6)) == text;
+        EXPECT_EQ(alias_alphabet::isStorable(ch), givenBack) << static_cast<int>(ch);
+    }
+    for (char32_t ch : std::u32string_view(U"\x80\xe9\x4e2d"))
+        EXPECT_FALSE(alias_alphabet::isStorable(ch)) << static_cast<int>(ch);
+}
+
+TEST(AliasAlphabet, StoredFormIsWhatAReadGivesBack) {
+    struct Case {
+        std::string_view alias, stored;
+    };
+    const Case cases[] = {{"AB-1", "AB-1"},
+                          {"a#b", ""},
+                          {"A#B", "AB"},
+                          {"中继台", ""},
+                          {"K\xC3\xB6LN", "KLN"},
+                          {" A B ", "A B"},
+                          {"ABCDEFGH", "ABCDEF"},
+                          {"A#BCDEFGH", "ABCDEF"},
+                          {"", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(alias_alphabet::storedForm(c.alias), c.stored) << c.alias;
+        const auto bytes = link::encodeAlias(c.alias);
+        EXPECT_EQ(link::decodeAlias(std::span<const std::uint8_t, 6>(bytes.data(), 6)), c.stored)
+            << c.alias;
+    }
 }
 
 } // namespace

@@ -37,6 +37,32 @@ INSTANTIATE_TEST_SUITE_P(
                     NormaliseCase{"438.12525", "438.13000"}, NormaliseCase{"469.99", "469.99000"},
                     NormaliseCase{"0400.5", "400.50000"}, NormaliseCase{"435.", "435.00000"}));
 
+TEST(FrequencyDigits, ReadsWholeHertzWithoutBinaryRounding) {
+    struct Case {
+        std::string_view text;
+        long long hertz;
+        bool exact;
+    };
+    const Case cases[] = {{"851.775", 851'775'000, true},
+                          {"860.7375", 860'737'500, true},
+                          {"154.4525", 154'452'500, true},
+                          {"438.12525", 438'125'250, true},
+                          {"435.", 435'000'000, true},
+                          {"0400.5", 400'500'000, true},
+                          {"438.1234567", 438'123'456, false},
+                          {"438.1234560", 438'123'456, true},
+                          {"1000000000000", 1'000'000'000'000'000'000, true}};
+    for (const Case& c : cases) {
+        const auto digits = readFrequencyDigits(c.text);
+        ASSERT_TRUE(digits.has_value()) << c.text;
+        EXPECT_EQ(digits->hertz, c.hertz) << c.text;
+        EXPECT_EQ(digits->exact, c.exact) << c.text;
+    }
+    for (std::string_view refused :
+         {"", ".", "4.3.5", "-435", "435 ", "1e3", "1000000000000.1", "99999999999999999999"})
+        EXPECT_FALSE(readFrequencyDigits(refused).has_value()) << refused;
+}
+
 TEST(Normalisation, TruncatesTheExtendedProduct) {
     // The double nearest 400.0125 lies just below it: the 100 Hz step is lost before the
     // raster raises it again.

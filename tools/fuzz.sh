@@ -26,7 +26,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DKTR640_FUZZ=ON -DKTR640_APP=OFF -DKTR640_TESTS=OFF "${launcher[@]}" >/dev/null
-harnesses=(channel_file config_file language_pack link)
+harnesses=(channel_file channel_csv config_file language_pack link)
 cmake --build "$build" --target "${harnesses[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,7 +1,10 @@
 #include "CliArguments.h"
 
+#include "model/ChannelTable.h"
+
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,16 @@ namespace ktr::cli {
 namespace {
 
 using Kind = CliCommand::Kind;
+
+// A channel number 1..128 as --from gives it.
+std::optional<int> channelNumber(std::string_view text) {
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || n < 1 ||
+        n > ChannelTable::kChannels)
+        return std::nullopt;
+    return n;
+}
 
 std::optional<Kind> commandKind(std::string_view word) {
     constexpr std::pair<std::string_view, Kind> kWords[] = {
@@ -28,7 +41,7 @@ std::optional<Kind> commandKind(std::string_view word) {
 struct Takes {
     bool port = false, out = false, singleHead = false;
     bool transfer = false;  // --fast, --progress-lines
-    bool importing = false; // --base, --append, --strict
+    bool importing = false; // --base, --append, --strict, --from, --encoding
     std::size_t files = 0;
 };
 Takes takes(Kind kind) {
@@ -87,6 +100,7 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
     const Takes allowed = takes(command.kind);
 
     std::optional<std::string> out, base;
+    bool encodingGiven = false;
     std::vector<std::string> positional;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -128,6 +142,25 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
             command.append = true;
         } else if (arg == "--strict" && allowed.importing) {
             command.strict = true;
+        } else if (arg == "--from" && allowed.importing) {
+            const auto text = value();
+            const auto n = text ? channelNumber(*text) : std::nullopt;
+            if (command.from != 0)
+                error = "--from given twice";
+            else if (!n)
+                error = "--from needs a channel number, 1 to 128";
+            else
+                command.from = *n;
+        } else if (arg == "--encoding" && allowed.importing) {
+            const auto text = value();
+            const auto encoding = text ? csv::encodingNamed(*text) : std::nullopt;
+            if (encodingGiven)
+                error = "--encoding given twice";
+            else if (!encoding)
+                error = "--encoding takes auto, utf-8, gbk or windows-1252";
+            else
+                command.encoding = *encoding;
+            encodingGiven = true;
         } else if (!arg.starts_with("-") && positional.size() < allowed.files) {
             positional.emplace_back(arg);
         } else {
@@ -163,7 +196,8 @@ std::string_view cliUsage() {
            "  ktr640-cli probe --port DEVICE [--single-head]\n"
            "  ktr640-cli ports\n"
            "  ktr640-cli export FILE.vkx --out FILE.csv\n"
-           "  ktr640-cli import FILE.csv --out FILE.vkx [--base BASE.vkx] [--append] [--strict]\n"
+           "  ktr640-cli import FILE.csv --out FILE.vkx [--base BASE.vkx] [--from N] [--append]\n"
+           "                   [--encoding NAME] [--strict]\n"
            "  ktr640-cli diff  A.vkx B.vkx\n"
            "\n"
            "  read          reads the radio into a channel file\n"
@@ -189,7 +223,12 @@ std::string_view cliUsage() {
            "                report progress as lines \"progress COUNT MAXIMUM\", for programs\n"
            "  --base        import: the channel file that gives the settings and the channels the\n"
            "                CSV does not replace (without it: the start-up values)\n"
-           "  --append      import: into the free channels after the last programmed one\n"
+           "  --from        import: the rows in file order from channel N (1 to 128) instead of\n"
+           "                by their Location\n"
+           "  --append      import: only into empty channels, in channel order (from channel N\n"
+           "                with --from); no programmed channel is replaced\n"
+           "  --encoding    import: what the CSV is read as: auto (UTF-8, else code page 936; the\n"
+           "                default), utf-8, gbk (cp936) or windows-1252 (cp1252)\n"
            "  --strict      import: any skipped row is an error, and nothing is written\n"
            "\n"
            "Ctrl+C (SIGINT) or SIGTERM stops a transfer after the exchange in progress; the radio\n"

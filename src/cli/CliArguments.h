@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/CsvEncoding.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -23,8 +25,10 @@ struct CliCommand {
     std::string out;            // export, import: the file written
     std::string base;           // import: the channel file that gives what the CSV does not
     std::string second;         // diff: the file compared with the first
-    bool append = false;        // import: after the last programmed channel
+    bool append = false;        // import: into empty channels only
     bool strict = false;        // import: a skipped row fails the import
+    int from = 0;               // import: in file order from this channel; 0: by Location
+    csv::Encoding encoding = csv::Encoding::automatic; // import: what the CSV is read as
 };
 
 struct CliArguments {

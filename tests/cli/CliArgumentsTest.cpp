@@ -114,6 +114,18 @@ TEST(CliArguments, ExchangeCommandLines) {
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->base, "");
     EXPECT_FALSE(plain->append || plain->strict);
+    EXPECT_EQ(plain->from, 0);
+    EXPECT_EQ(plain->encoding, ktr::csv::Encoding::automatic);
+    const auto placed =
+        parse({"import", "a.csv", "--from", "17", "--encoding", "CP1252", "--out", "b.vkx"});
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->from, 17);
+    EXPECT_EQ(placed->encoding, ktr::csv::Encoding::cp1252);
+    for (const auto& [name, encoding] : {std::pair{"gbk", ktr::csv::Encoding::cp936},
+                                         {"utf-8", ktr::csv::Encoding::utf8},
+                                         {"windows-1252", ktr::csv::Encoding::cp1252},
+                                         {"auto", ktr::csv::Encoding::automatic}})
+        EXPECT_EQ(parse({"import", "a.csv", "--encoding", name, "--out", "b"})->encoding, encoding);
 
     const auto exported = parse({"export", "a.vkx", "--out", "a.csv"});
     ASSERT_TRUE(exported);
@@ -135,8 +147,16 @@ TEST(CliArguments, ExchangeCommandLines) {
              {"import", "a.csv", "--out", "b.vkx", "--base"},         // value missing
              {"import", "a.csv", "b.csv", "--out", "b.vkx"},          // two files
              {"import", "a.csv", "--out", "b.vkx", "--port", "COM1"}, // no radio
-             {"diff", "a.vkx"},                                       // one file
-             {"diff", "a.vkx", "b.vkx", "c.vkx"},                     // three
+             {"import", "a.csv", "--out", "b.vkx", "--from", "0"},    // channels are 1..128
+             {"import", "a.csv", "--out", "b.vkx", "--from", "129"},
+             {"import", "a.csv", "--out", "b.vkx", "--from", "x"},
+             {"import", "a.csv", "--out", "b.vkx", "--from"},
+             {"import", "a.csv", "--out", "b", "--from", "2", "--from", "3"},
+             {"import", "a.csv", "--out", "b.vkx", "--encoding", "latin1"},
+             {"import", "a.csv", "--out", "b", "--encoding", "gbk", "--encoding", "gbk"},
+             {"export", "a.vkx", "--out", "a.csv", "--encoding", "gbk"},
+             {"diff", "a.vkx"},                   // one file
+             {"diff", "a.vkx", "b.vkx", "c.vkx"}, // three
              {"diff", "a.vkx", "b.vkx", "--out", "c"},
              {"show", "a.vkx", "--out", "b"},
          })

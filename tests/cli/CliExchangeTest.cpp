@@ -1,4 +1,5 @@
 // ktr640-cli export, import and diff as a script runs them: files in, files out, exit status.
+#include "core/exchange/EveryValueCodeplug.h"
 #include "exchange/CsvExport.h"
 #include "files/ChannelFile.h"
 #include "model/Codeplug.h"
@@ -87,6 +88,12 @@ TEST_F(CliExchange, ImportListsSkippedRowsAndKeepsWhatTheBaseHolds) {
         << run.err;
     EXPECT_NE(run.err.find("imported 2 rows of in.csv into channels 2, 4 of out.vkx"),
               std::string::npos);
+    EXPECT_TRUE(run.err.starts_with("ktr640-cli: in.csv: read as UTF-8\n")) << run.err;
+    EXPECT_EQ(run.err.find("coverage"), std::string::npos) << "the base gives the band";
+    EXPECT_NE(run.err.find("ktr640-cli: in.csv: line 2: name \"Hill\" is stored as \"HILL\"\n"),
+              std::string::npos);
+    EXPECT_NE(run.err.find("ktr640-cli: in.csv: replaces channel 2: \"\" → \"HILL\"\n"),
+              std::string::npos);
     const Codeplug out = open("out.vkx");
     EXPECT_EQ(out.channels.field(1, ChannelField::rxFrequency), "430.00000");
     EXPECT_EQ(out.channels.field(2, ChannelField::rxFrequency), "438.50000");
@@ -108,7 +115,7 @@ TEST_F(CliExchange, ImportFailsWithoutWritingWhenStrictOrRefused) {
         cli({"import", "in.csv", "--base", "base.vkx", "--strict", "--out", "out.vkx"});
     EXPECT_EQ(strict.status, 1);
     EXPECT_NE(strict.err.find("line 3:"), std::string::npos);
-    EXPECT_NE(strict.err.find("1 rows skipped with --strict; out.vkx was not written"),
+    EXPECT_NE(strict.err.find("1 row skipped with --strict; out.vkx was not written"),
               std::string::npos)
         << strict.err;
     EXPECT_FALSE(exists("out.vkx"));
@@ -124,10 +131,23 @@ TEST_F(CliExchange, ImportFailsWithoutWritingWhenStrictOrRefused) {
     EXPECT_EQ(cli({"import", "in.csv"}).status, 2);
     EXPECT_FALSE(exists("out.vkx"));
 
-    // Without a base: start-up values, no band selected, every frequency the radio holds.
-    const CliRun fresh = cli({"import", "in.csv", "--out", "fresh.vkx"});
+    // Without a base: start-up values, no band selected, every frequency the radio holds,
+    // exactly as the file has it.
+    write("exact.csv", "Location,Frequency\n3,146.52\n4,154.4525\n5,160.2675\n");
+    const CliRun fresh = cli({"import", "exact.csv", "--out", "fresh.vkx"});
     EXPECT_EQ(fresh.status, 0) << fresh.err;
-    EXPECT_EQ(open("fresh.vkx").channels.field(3, ChannelField::rxFrequency), "146.52000");
+    EXPECT_TRUE(fresh.err.starts_with(
+        "ktr640-cli: no band is known without --base: rows are checked against the radio's "
+        "coverage only, 100-999.99999MHz\n"))
+        << fresh.err;
+    const Codeplug plug = open("fresh.vkx");
+    EXPECT_EQ(plug.channels.field(3, ChannelField::rxFrequency), "146.52000");
+    EXPECT_EQ(plug.channels.field(4, ChannelField::rxFrequency), "154.45250");
+    EXPECT_EQ(plug.channels.field(5, ChannelField::txFrequency), "160.26750");
+    write("one.csv", "Frequency\n438.5\n");
+    EXPECT_NE(cli({"import", "one.csv", "--out", "one.vkx"})
+                  .err.find("imported 1 row of one.csv into channel 1 of one.vkx"),
+              std::string::npos);
 }
 
 TEST_F(CliExchange, ExportWritesTheCsvAndImportGivesTheChannelsBack) {
@@ -140,6 +160,57 @@ TEST_F(CliExchange, ExportWritesTheCsvAndImportGivesTheChannelsBack) {
 
     EXPECT_EQ(cli({"import", "out.csv", "--base", "base.vkx", "--out", "back.vkx"}).status, 0);
     EXPECT_EQ(cli({"diff", "base.vkx", "back.vkx"}).status, 0);
+}
+
+TEST_F(CliExchange, ExportImportDiffIsTheIdentityForEveryValueOfEveryField) {
+    for (int variant = 0; variant < ktr::testing::kEveryValueCodeplugs; ++variant) {
+        SCOPED_TRACE(variant);
+        Codeplug plug;
+        ktr::testing::fillEveryValue(plug, variant);
+        ktr::channelfile::save(path("a.vkx"), plug);
+        ASSERT_EQ(cli({"export", "a.vkx", "--out", "a.csv"}).status, 0);
+        const CliRun imported = cli({"import", "a.csv", "--base", "a.vkx", "--out", "b.vkx"});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        const CliRun diff = cli({"diff", "a.vkx", "b.vkx"});
+        EXPECT_EQ(diff.status, 0) << diff.out;
+        EXPECT_EQ(read("a.vkx"), read("b.vkx"));
+    }
+}
+
+TEST_F(CliExchange, ImportReadsTheEncodingAndPlacesAsAsked) {
+    writeBase("base.vkx"); // channels 1 and 2 programmed
+    Codeplug full = open("base.vkx");
+    full.channels.setField(128, ChannelField::rxFrequency, "431.00000");
+    full.channels.applyNewChannelValues(128);
+    ktr::channelfile::save(path("full.vkx"), full);
+    write("west.csv", "Location,Name,Frequency\n7,K\xF6ln,438.5\n8,Bonn,438.6\n");
+
+    const CliRun guessed = cli({"import", "west.csv", "--base", "base.vkx", "--out", "g.vkx"});
+    EXPECT_EQ(guessed.status, 0) << guessed.err;
+    EXPECT_TRUE(guessed.err.starts_with("ktr640-cli: west.csv: read as Chinese (code page 936)\n"))
+        << guessed.err;
+
+    const CliRun western = cli({"import", "west.csv", "--encoding", "windows-1252", "--base",
+                                "full.vkx", "--append", "--out", "w.vkx"});
+    EXPECT_EQ(western.status, 0) << western.err;
+    EXPECT_NE(western.err.find("read as Western (Windows-1252)"), std::string::npos);
+    EXPECT_NE(western.err.find("line 2: name \"Köln\" is stored as \"KLN\""), std::string::npos)
+        << western.err;
+    const Codeplug appended = open("w.vkx");
+    EXPECT_EQ(appended.channels.field(3, ChannelField::alias), "KLN")
+        << "with channel 128 programmed, the empty channels still take the rows";
+    EXPECT_EQ(appended.channels.field(4, ChannelField::alias), "BONN");
+    EXPECT_EQ(appended.channels.field(128, ChannelField::rxFrequency), "431.00000");
+
+    const CliRun from = cli({"import", "west.csv", "--encoding", "cp1252", "--from", "2", "--base",
+                             "base.vkx", "--out", "f.vkx"});
+    EXPECT_EQ(from.status, 0) << from.err;
+    EXPECT_NE(from.err.find("replaces channel 2: \"\" → \"KLN\""), std::string::npos);
+    EXPECT_EQ(open("f.vkx").channels.field(3, ChannelField::alias), "BONN");
+
+    EXPECT_EQ(cli({"import", "west.csv", "--encoding", "utf-8", "--out", "u.vkx"}).status, 1);
+    EXPECT_FALSE(exists("u.vkx"));
+    EXPECT_EQ(cli({"import", "west.csv", "--encoding", "latin1", "--out", "u.vkx"}).status, 2);
 }
 
 TEST_F(CliExchange, DiffExitsZeroOneOrTwo) {

@@ -6,8 +6,11 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace ktr {
 class UiTexts;
@@ -15,10 +18,12 @@ class UiTexts;
 
 namespace ktr::app {
 
-// What an import of a CSV file will do, shown before it does anything: the rows taken and the
-// channels they go to, the programmed channels they replace, every skipped row with its line
-// and why. The append choice plans the import again. A refused file says why and cannot be
-// imported. Accepted, plan() is what the user confirmed.
+// What an import of a CSV file will do, shown before it does anything: the encoding it was read
+// in, the rows taken and the channels they go to, the programmed channels they replace, the
+// names stored otherwise, every skipped row with its line and why. The first names of the file
+// show whether the encoding is right; choosing another encoding or placement plans the import
+// again. A refused file says why and cannot be imported. Accepted, plan() is what the user
+// confirmed.
 class ImportCsvDialog : public QDialog {
     Q_OBJECT
 
@@ -33,6 +38,8 @@ public:
     QString report() const;
 
 private:
+    void addEncodings();
+    exchange::ImportOptions options() const;
     void replan();
 
     Planner planner_;
@@ -40,6 +47,10 @@ private:
     const UiTexts& texts_;
     exchange::ImportPlan plan_;
     QPlainTextEdit* report_;
+    QLabel* names_;
+    QComboBox* encoding_;
+    QCheckBox* inOrder_;
+    QSpinBox* from_;
     QCheckBox* append_;
     QPushButton* import_;
 };

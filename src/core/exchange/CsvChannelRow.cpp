@@ -1,14 +1,13 @@
 #include "exchange/CsvChannelRow.h"
 
 #include "exchange/CsvTones.h"
-#include "files/Cp936.h"
+#include "model/AliasAlphabet.h"
 #include "model/ChannelInput.h"
 #include "model/ChannelTable.h"
 #include "model/Frequency.h"
 #include "model/UiTexts.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace ktr::exchange {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 using C = CsvColumn;
 using F = ChannelField;
 
-constexpr long long kHertzPerUnit = 10; // frequencies are normalised in units of 10 Hz
+constexpr long long kHertzPerUnit = 10; // channel frequencies are kept in units of 10 Hz
 constexpr long long kHertzPerMhz = 1'000'000;
 constexpr std::string_view kRadioCoverageText = "100-999.99999MHz";
 constexpr double kHighPowerWatts = 2;
@@ -25,58 +24,67 @@ template <typename T> const RowProblem* problemIn(const RowResult<T>& result) {
     return std::get_if<RowProblem>(&result);
 }
 
-std::string rangeText(const RowContext& context) {
-    return context.range ? context.range->text() : std::string(kRadioCoverageText);
+enum class Side { receive, transmit };
+
+struct Hertz {
+    long long value = 0;
+    bool exact = true; // no digits below one hertz were dropped
+};
+
+std::string signedSixDecimals(long long hz) {
+    return hz < 0 ? "-" + sixDecimals(-hz) : sixDecimals(hz);
 }
 
-// A frequency text normalised as the channel editors normalise a typed one: onto the raster,
-// in the nine-character form. A frequency outside the range is refused, never clamped, and so
-// is one the radio cannot hold.
-RowResult<std::string> typedFrequency(std::string_view text, const RowContext& context,
-                                      SkipReason outside) {
-    const auto mhz = parseFrequency(text);
-    if (!mhz)
-        return RowProblem{SkipReason::noFrequency, std::string(text)};
-    if (context.range && (*mhz < context.range->low || *mhz > context.range->high))
-        return RowProblem{outside, std::string(text), rangeText(context)};
-    // Inside the range already: normalising moves it onto the raster only.
-    const long long units = normaliseFrequencyUnits(*mhz, 0, 0, false);
+SkipReason outsideRange(Side side, const RowContext& context) {
+    if (side == Side::receive)
+        return SkipReason::frequencyOutside;
+    return context.transmit ? SkipReason::transmitOutsideTxRange : SkipReason::transmitOutside;
+}
+
+// The channel text of a frequency the radio holds exactly as given: inside the band's range
+// for its side (without a band, the radio's coverage) and a whole number of 250 Hz steps.
+// `shown` is how the report names it.
+RowResult<std::string> heldFrequency(Hertz hz, std::string_view shown, Side side,
+                                     const RowContext& context) {
+    const bool transmit = side == Side::transmit;
+    const auto& range = transmit && context.transmit ? context.transmit : context.receive;
+    if (range && (hz.value < range->low * kHertzPerMhz || hz.value > range->high * kHertzPerMhz))
+        return RowProblem{outsideRange(side, context), std::string(shown), range->text()};
+    const long long units = hz.value / kHertzPerUnit;
     const auto problem = frequencyProblem(units);
-    if (problem == FrequencyProblem::offStep)
-        return RowProblem{SkipReason::frequencyOffStep, std::string(text)};
-    if (problem)
-        return RowProblem{outside, std::string(text), rangeText(context)};
+    if (hz.value < 0 || problem == FrequencyProblem::outsideCoverage)
+        return RowProblem{transmit ? SkipReason::transmitOutsideCoverage
+                                   : SkipReason::frequencyOutsideCoverage,
+                          std::string(shown), std::string(kRadioCoverageText)};
+    if (problem || !hz.exact || hz.value % kHertzPerUnit != 0)
+        return RowProblem{transmit ? SkipReason::transmitOffStep : SkipReason::frequencyOffStep,
+                          std::string(shown)};
     return frequencyText(units);
 }
 
-// The transmit frequency that Duplex and Offset give for a normalised receive frequency.
-RowResult<std::string> transmitFrequency(const CsvRow& row, const std::string& receive,
+// The transmit frequency that Duplex and Offset give for the receive frequency.
+RowResult<std::string> transmitFrequency(const CsvRow& row, long long receiveHz,
                                          const RowContext& context) {
     const std::string_view duplex = row[C::Duplex];
     if (duplex.empty())
-        return receive;
+        return heldFrequency({receiveHz}, sixDecimals(receiveHz), Side::transmit, context);
     if (equalNoCase(duplex, "off"))
         return RowProblem{SkipReason::duplexOff, std::string(duplex)};
     const bool split = equalNoCase(duplex, "split");
     if (!split && duplex != "+" && duplex != "-")
         return RowProblem{SkipReason::unknownDuplex, std::string(duplex)};
     const std::string_view offsetText = row[C::Offset];
-    const auto offset = parseFrequency(offsetText);
+    const auto offset = readFrequencyDigits(offsetText);
     if (!offset)
         return RowProblem{SkipReason::badOffset, std::string(offsetText)};
     if (split)
-        return typedFrequency(offsetText, context, SkipReason::transmitOutside);
-    // The sum as the user would type it: exact to the hertz the file gives.
-    const long long offsetHz = std::llround(*offset * kHertzPerMhz);
-    const long long hz = *hertzOf(receive) + (duplex == "+" ? offsetHz : -offsetHz);
-    if (hz < 0)
-        return RowProblem{SkipReason::transmitOutside, "-" + sixDecimals(-hz), rangeText(context)};
-    return typedFrequency(sixDecimals(hz), context, SkipReason::transmitOutside);
+        return heldFrequency({offset->hertz, offset->exact}, offsetText, Side::transmit, context);
+    const long long hz = receiveHz + (duplex == "+" ? offset->hertz : -offset->hertz);
+    return heldFrequency({hz, offset->exact}, signedSixDecimals(hz), Side::transmit, context);
 }
 
-RowResult<ValueText> bandwidth(const CsvRow& row) {
-    const std::string_view mode = row[C::Mode];
-    if (mode.empty() || equalNoCase(mode, "FM"))
+RowResult<ValueText> bandwidth(std::string_view mode) {
+    if (equalNoCase(mode, "FM"))
         return ValueText::wide;
     if (equalNoCase(mode, "NFM"))
         return ValueText::narrow;
@@ -84,9 +92,8 @@ RowResult<ValueText> bandwidth(const CsvRow& row) {
 }
 
 // "High", "Low", "Mid", or a figure in watts ("5.0W", "0.5"): 2 W or more is high.
-RowResult<ValueText> power(const CsvRow& row) {
-    const std::string_view text = row[C::Power];
-    if (text.empty() || equalNoCase(text, "High"))
+RowResult<ValueText> power(std::string_view text) {
+    if (equalNoCase(text, "High"))
         return ValueText::highPower;
     if (equalNoCase(text, "Low") || equalNoCase(text, "Mid"))
         return ValueText::lowPower;
@@ -98,43 +105,6 @@ RowResult<ValueText> power(const CsvRow& row) {
     if (error == std::errc() && end == figure.data() + figure.size() && watts >= 0)
         return watts >= kHighPowerWatts ? ValueText::highPower : ValueText::lowPower;
     return RowProblem{SkipReason::unknownPower, std::string(text)};
-}
-
-// Name as the alias editors would take it: upper case, only characters of the alias set that
-// the channel file can hold, at most six; without the spaces a cut leaves at its end, which
-// the radio drops too.
-std::string aliasOf(std::string_view name) {
-    std::string alias;
-    int characters = 0;
-    for (std::size_t at = 0; at < name.size() && characters < channel_input::kAliasLength;) {
-        std::size_t length = 1;
-        while (at + length < name.size() &&
-               (static_cast<unsigned char>(name[at + length]) & 0xC0) == 0x80)
-            ++length;
-        const std::string_view character = name.substr(at, length);
-        at += length;
-        const auto lead = static_cast<unsigned char>(character[0]);
-        bool fits = lead < 0x80 ? channel_input::isAliasChar(lead) : true;
-        if (fits && lead >= 0x80) {
-            try {
-                cp936::fromUtf8(character);
-            } catch (const cp936::EncodingError&) {
-                fits = false;
-            }
-        }
-        if (fits) {
-            alias += character;
-            ++characters;
-        }
-    }
-    alias.erase(alias.find_last_not_of(' ') + 1);
-    return channel_input::upperCaseAlias(std::move(alias));
-}
-
-void setTone(ChannelRecord& record, F tone, F index, const ToneCode& code, const UiTexts& texts) {
-    const int position = tones::positionOf(code).value_or(0);
-    record[tone] = tones::entryText(position, texts.offText());
-    record[index] = std::to_string(position);
 }
 
 // A channel as row completion makes it from a typed receive frequency.
@@ -158,36 +128,86 @@ ChannelRecord newChannel(const std::string& receive, const UiTexts& texts) {
     return record;
 }
 
+class Given {
+public:
+    explicit Given(RowChannel& channel) : channel_(channel) {}
+    void operator()(F field, std::string text) {
+        channel_.fields[field] = std::move(text);
+        channel_.given[static_cast<std::size_t>(field)] = true;
+    }
+
+private:
+    RowChannel& channel_;
+};
+
+void giveTone(Given& give, F tone, F index, const ToneCode& code, const UiTexts& texts) {
+    const int position = tones::positionOf(code).value_or(0);
+    give(tone, tones::entryText(position, texts.offText()));
+    give(index, std::to_string(position));
+}
+
 } // namespace
 
-RowResult<ChannelRecord> readChannel(const CsvRow& row, const RowContext& context) {
-    const auto receive = typedFrequency(row[C::Frequency], context, SkipReason::frequencyOutside);
+RowResult<RowChannel> readChannel(const CsvRow& row, const RowContext& context) {
+    const std::string_view receiveText = row[C::Frequency];
+    const auto receiveHz = readFrequencyDigits(receiveText);
+    if (!receiveHz)
+        return RowProblem{SkipReason::noFrequency, std::string(receiveText)};
+    const auto receive =
+        heldFrequency({receiveHz->hertz, receiveHz->exact}, receiveText, Side::receive, context);
     if (const auto* problem = problemIn(receive))
         return *problem;
-    const auto& rx = std::get<std::string>(receive);
-    const auto transmit = transmitFrequency(row, rx, context);
+    const auto transmit = transmitFrequency(row, receiveHz->hertz, context);
     if (const auto* problem = problemIn(transmit))
         return *problem;
-    const auto tones = readTones(row);
+    const auto tones = row.has(C::Tone) ? readTones(row) : RowResult<TonePair>(TonePair{});
     if (const auto* problem = problemIn(tones))
         return *problem;
-    const auto width = bandwidth(row);
+    const std::string_view mode = row[C::Mode];
+    const auto width = mode.empty() ? RowResult<ValueText>(ValueText::wide) : bandwidth(mode);
     if (const auto* problem = problemIn(width))
         return *problem;
-    const auto level = power(row);
+    const std::string_view watts = row[C::Power];
+    const auto level = watts.empty() ? RowResult<ValueText>(ValueText::highPower) : power(watts);
     if (const auto* problem = problemIn(level))
         return *problem;
 
     const UiTexts& texts = context.texts;
-    ChannelRecord record = newChannel(rx, texts);
-    record[F::txFrequency] = std::get<std::string>(transmit);
-    setTone(record, F::txTone, F::txToneIndex, std::get<TonePair>(tones).transmit, texts);
-    setTone(record, F::rxTone, F::rxToneIndex, std::get<TonePair>(tones).receive, texts);
-    record[F::bandwidth] = texts.value(std::get<ValueText>(width));
-    record[F::txPower] = texts.value(std::get<ValueText>(level));
-    record[F::scanAdd] =
-        texts.value(equalNoCase(row[C::Skip], "S") ? ValueText::off : ValueText::on);
-    record[F::alias] = aliasOf(row[C::Name]);
+    RowChannel channel;
+    Given give(channel);
+    give(F::rxFrequency, std::get<std::string>(receive));
+    give(F::txFrequency, std::get<std::string>(transmit));
+    if (row.has(C::Tone)) {
+        const auto& pair = std::get<TonePair>(tones);
+        giveTone(give, F::txTone, F::txToneIndex, pair.transmit, texts);
+        giveTone(give, F::rxTone, F::rxToneIndex, pair.receive, texts);
+    }
+    if (!mode.empty())
+        give(F::bandwidth, texts.value(std::get<ValueText>(width)));
+    if (!watts.empty())
+        give(F::txPower, texts.value(std::get<ValueText>(level)));
+    if (row.has(C::Skip))
+        give(F::scanAdd,
+             texts.value(equalNoCase(row[C::Skip], "S") ? ValueText::off : ValueText::on));
+    if (row.has(C::Name)) {
+        channel.name = row[C::Name];
+        give(F::alias, alias_alphabet::storedForm(channel_input::upperCaseAlias(channel.name)));
+    }
+    return channel;
+}
+
+ChannelRecord placeRow(const RowChannel& row, const ChannelRecord& current, const UiTexts& texts) {
+    const ChannelRecord fresh = newChannel(row.fields[F::rxFrequency], texts);
+    ChannelRecord record = current.isEmpty() ? fresh : current;
+    if (current.isEmpty() && !row.fields[F::alias].empty())
+        record[F::showAlias] = texts.onText();
+    for (const ChannelFieldInfo& info : allChannelFields()) {
+        const auto i = static_cast<std::size_t>(info.id);
+        if (row.given[i])
+            record.fields[i] = row.fields.fields[i];
+        else if (record.fields[i].empty() && info.id != F::alias) // a channel left incomplete
+            record.fields[i] = fresh.fields[i];
+    }
     return record;
 }
 
@@ -197,10 +217,10 @@ std::string sixDecimals(long long hz) {
 }
 
 std::optional<long long> hertzOf(std::string_view frequencyText) {
-    const auto mhz = parseFrequency(frequencyText);
-    if (!mhz)
+    const auto digits = readFrequencyDigits(frequencyText);
+    if (!digits)
         return std::nullopt;
-    return std::llround(*mhz * (kHertzPerMhz / kHertzPerUnit)) * kHertzPerUnit;
+    return digits->hertz;
 }
 
 } // namespace ktr::exchange

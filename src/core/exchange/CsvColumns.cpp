@@ -31,6 +31,13 @@ CsvHeader::CsvHeader(std::span<const std::string> names) {
         if (found != names.end())
             index_[c] = static_cast<int>(found - names.begin());
     }
+    // Older files have one tone column, which the other tools read for both.
+    int& transmitTone = index_[static_cast<std::size_t>(CsvColumn::rToneFreq)];
+    int& receiveTone = index_[static_cast<std::size_t>(CsvColumn::cToneFreq)];
+    if (transmitTone < 0)
+        transmitTone = receiveTone;
+    else if (receiveTone < 0)
+        receiveTone = transmitTone;
 }
 
 std::string_view CsvHeader::field(const csv::Record& record, CsvColumn column) const {

@@ -42,6 +42,7 @@ std::string_view csvColumnName(CsvColumn column);
 
 // Where each column is in a file: found by its header name in any order, letter case and
 // surrounding spaces ignored; the first of two equal names counts, unknown names are ignored.
+// A file with only one of rToneFreq and cToneFreq reads it for both.
 class CsvHeader {
 public:
     explicit CsvHeader(std::span<const std::string> names);
@@ -59,6 +60,8 @@ class CsvRow {
 public:
     CsvRow(const CsvHeader& header, const csv::Record& record) : header_(header), record_(record) {}
     std::string_view operator[](CsvColumn column) const { return header_.field(record_, column); }
+    // Whether the file has the column at all.
+    bool has(CsvColumn column) const { return header_.has(column); }
     int line() const { return record_.line; }
 
 private:

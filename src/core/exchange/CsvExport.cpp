@@ -15,6 +15,9 @@ using C = CsvColumn;
 using F = ChannelField;
 
 constexpr long long kRasterHz = 5'000;
+// The other tools read Power as watts; these are the radio's nominal ones.
+constexpr std::string_view kHighWatts = "5.0W";
+constexpr std::string_view kLowWatts = "1.0W";
 
 bool is(const Codeplug& codeplug, const ChannelRecord& channel, F field, ValueText value) {
     return codeplug.texts.recognise(channel[field], channelFieldInfo(field).values) == value;
@@ -51,7 +54,8 @@ CsvFields rowOf(const Codeplug& codeplug, int number, const ChannelRecord& chann
     at(fields, C::Mode) = is(codeplug, channel, F::bandwidth, ValueText::narrow) ? "NFM" : "FM";
     at(fields, C::TStep) = receiveHz % kRasterHz == 0 ? "5.00" : "6.25";
     at(fields, C::Skip) = is(codeplug, channel, F::scanAdd, ValueText::off) ? "S" : "";
-    at(fields, C::Power) = is(codeplug, channel, F::txPower, ValueText::lowPower) ? "Low" : "High";
+    at(fields, C::Power) =
+        is(codeplug, channel, F::txPower, ValueText::lowPower) ? kLowWatts : kHighWatts;
     return fields;
 }
 

@@ -1,12 +1,7 @@
 #include "exchange/CsvText.h"
 
-#include "files/Cp936.h"
-#include "files/Utf8.h"
-
 namespace ktr::csv {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Reads records character by character; `at` is the position in the text.
 class Parser {
@@ -18,6 +13,11 @@ public:
         while (at_ < text_.size()) {
             if (atLineEnd()) { // nothing on this line
                 skipLineEnd();
+                continue;
+            }
+            if (text_[at_] == '#') { // a comment
+                while (at_ < text_.size() && !atLineEnd())
+                    ++at_;
                 continue;
             }
             result.push_back(record());
@@ -92,22 +92,6 @@ bool needsQuotes(std::string_view field) {
 }
 
 } // namespace
-
-std::optional<std::string> toUtf8(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
-        if (!utf8::isValid(bytes))
-            return std::nullopt;
-        return std::string(bytes);
-    }
-    if (utf8::isValid(bytes))
-        return std::string(bytes);
-    try {
-        return cp936::toUtf8(bytes);
-    } catch (const cp936::EncodingError&) {
-        return std::nullopt;
-    }
-}
 
 std::vector<Record> parse(std::string_view text) {
     return Parser(text).records();

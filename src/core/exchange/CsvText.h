@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Comma-separated text as RFC 4180 writes it: records end with CR LF (LF or CR alone is
-// read too), a field in double quotes may hold commas, line ends and doubled quotes.
+// read too), a field in double quotes may hold commas, line ends and doubled quotes. Channel
+// lists put notes on lines of their own that start with "#".
 namespace ktr::csv {
 
 struct Record {
@@ -16,12 +16,8 @@ struct Record {
     bool closed = true; // false: a quoted field runs to the end of the text
 };
 
-// The bytes of a CSV file as UTF-8: after a UTF-8 byte-order mark they must be UTF-8; without
-// one, bytes that are not UTF-8 are read as code page 936 (what a spreadsheet on a Chinese
-// Windows saves). nullopt when they are neither.
-std::optional<std::string> toUtf8(std::string_view bytes);
-
-// Every record of the text; lines with nothing on them hold no record.
+// Every record of the text; lines with nothing on them and lines starting with "#" (outside a
+// quoted field) hold no record.
 std::vector<Record> parse(std::string_view text);
 
 // One record ended by CR LF; a field holding a comma, a quote or a line end, or starting or

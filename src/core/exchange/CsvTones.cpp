@@ -168,6 +168,8 @@ RowResult<TonePair> readTones(const CsvRow& row) {
     if (equalNoCase(mode, "DTCS"))
         return readPair(row, Side::Dtcs, C::rToneFreq, C::DtcsCode, Side::Dtcs, C::cToneFreq,
                         C::DtcsCode);
+    if (equalNoCase(mode, "TSQL-R") || equalNoCase(mode, "DTCS-R"))
+        return RowProblem{SkipReason::reverseToneSquelch, std::string(mode)};
     if (!equalNoCase(mode, "Cross"))
         return RowProblem{SkipReason::unknownToneMode, std::string(mode)};
     const std::string_view cross = row[C::CrossMode];

@@ -218,4 +218,10 @@ std::optional<BandRange> RadioSettings::activeRxRange() const {
     return BandRange::parse(bandRange(field));
 }
 
+std::optional<BandRange> RadioSettings::activeTxRange() const {
+    const BandField field =
+        value(Setting::selectedBand) == kBand1 ? BandField::band1Tx : BandField::band2Tx;
+    return BandRange::parse(bandRange(field));
+}
+
 } // namespace ktr

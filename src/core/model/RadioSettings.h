@@ -49,6 +49,8 @@ public:
     // The receive range of the selected band (band 1 when selectedBand is 1, else band 2);
     // nullopt when that field holds no parsable range.
     std::optional<BandRange> activeRxRange() const;
+    // The transmit range of the selected band, as activeRxRange.
+    std::optional<BandRange> activeTxRange() const;
 
     // Every value of the settings at once, band lists included.
     struct State {

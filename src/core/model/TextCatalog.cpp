@@ -151,12 +151,12 @@ constexpr CatalogText kTexts[] = {
     {TextId::importCsvTitle, "导入CSV"},
     {TextId::importTaken, "%1 行将导入信道 %2。"},
     {TextId::importByLocation, "信道号取自 Location 列。"},
-    {TextId::importInFileOrder, "按文件中的顺序从信道 1 起放置。"},
-    {TextId::importAfterLast, "放在最后一个已编程信道之后的空信道中。"},
-    {TextId::importReplaces, "其中 %1 个已编程的信道将被替换。"},
+    {TextId::importInFileOrder, "按文件中的顺序从信道 %1 起放置。"},
+    {TextId::importIntoEmpty, "只放入信道 %1 起的空信道,按信道顺序,不替换已编程的信道。"},
+    {TextId::importReplaces, "其中 %1 个已编程的信道将被替换:"},
     {TextId::importSkipped, "跳过 %1 行:"},
     {TextId::importSkippedLine, "第 %1 行:%2"},
-    {TextId::importAppendOption, "追加到最后一个已编程信道之后"},
+    {TextId::importAppendOption, "只放入空信道"},
     {TextId::importButton, "导入"},
     {TextId::skipUnclosedQuote, "引号没有结束"},
     {TextId::skipNoFrequency, "频率 '%1' 为空或不是数字"},
@@ -172,7 +172,7 @@ constexpr CatalogText kTexts[] = {
     {TextId::skipBadPolarity, "DtcsPolarity '%1' 不是两个 N 或 R"},
     {TextId::skipUnsupportedMode, "Mode '%1' 不是 FM 或 NFM"},
     {TextId::skipUnknownPower, "未知的 Power '%1'"},
-    {TextId::skipNoFreeChannel, "没有空余的信道"},
+    {TextId::skipNoFreeChannel, "没有可放置此行的信道"},
     {TextId::csvNoFrequencyColumn, "%1 没有 Frequency 列,没有导入任何信道。"},
     {TextId::csvNoUsableRow, "%1 中没有可以导入的行,没有导入任何信道。"},
     {TextId::csvNotText, "%1 既不是 UTF-8 文本,也不是代码页 936 文本。"},
@@ -184,6 +184,27 @@ constexpr CatalogText kTexts[] = {
     {TextId::cancelButton, "取消"},
 
     // 340-359: installation and the rest
+
+    // 380-399: channel CSV files from other tools
+    {TextId::skipFrequencyOffStep, "频率 %1 MHz 不在电台的 250 Hz 步进上"},
+    {TextId::skipTransmitOffStep, "发射频率 %1 MHz 不在电台的 250 Hz 步进上"},
+    {TextId::skipFrequencyOutsideCoverage, "频率 %1 MHz 超出电台的频率范围 %2"},
+    {TextId::skipTransmitOutsideCoverage, "发射频率 %1 MHz 超出电台的频率范围 %2"},
+    {TextId::skipTransmitOutsideTxRange, "发射频率 %1 MHz 不在频段的发射范围 %2 内"},
+    {TextId::skipReverseToneSquelch, "Tone '%1':本机没有反向亚音静噪"},
+    {TextId::skipBadLocation, "Location '%1' 不是本机的信道 1 至 128"},
+    {TextId::skipReplacedByLater, "第 %2 行的 Location 也是 %1,由该行取代"},
+    {TextId::importReplacedChannel, "信道 %1:\"%2\" → \"%3\""},
+    {TextId::importRenamed, "名称 \"%1\" 存为 \"%2\""},
+    {TextId::importReadAs, "按 %1 读取。"},
+    {TextId::encodingAutomatic, "自动 (UTF-8,否则代码页 936)"},
+    {TextId::encodingCp936, "简体中文 (代码页 936)"},
+    {TextId::encodingCp1252, "西欧 (Windows-1252)"},
+    {TextId::importEncodingLabel, "编码:"},
+    {TextId::importFirstNames, "前几个名称:%1"},
+    {TextId::importCoverageOnly, "频段未知:只按电台的频率范围 100-999.99999MHz 检查频率。"},
+    {TextId::importInOrderOption, "按文件顺序,从信道"},
+    {TextId::csvNotInEncoding, "%1 无法按 %2 读取,没有导入任何信道。"},
 };
 
 } // namespace

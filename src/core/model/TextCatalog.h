@@ -149,8 +149,8 @@ enum class TextId : int {
     importCsvTitle = 306,
     importTaken = 307, // %1 rows, %2 the channels they go to ("1-5, 9")
     importByLocation = 308,
-    importInFileOrder = 309,
-    importAfterLast = 310,
+    importInFileOrder = 309, // %1 the first channel
+    importIntoEmpty = 310,   // %1 the first channel
     importReplaces = 311,    // %1 programmed channels
     importSkipped = 312,     // %1 rows
     importSkippedLine = 313, // %1 line number, %2 why
@@ -182,10 +182,31 @@ enum class TextId : int {
     cancelButton = 339,
 
     // 340-359: installation and the rest
+
+    // 380-399: channel CSV files from other tools
+    skipFrequencyOffStep = 380,         // %1 the frequency
+    skipTransmitOffStep = 381,          // %1 the transmit frequency
+    skipFrequencyOutsideCoverage = 382, // %1 the frequency, %2 the coverage
+    skipTransmitOutsideCoverage = 383,  // %1 the transmit frequency, %2 the coverage
+    skipTransmitOutsideTxRange = 384,   // %1 the transmit frequency, %2 the range
+    skipReverseToneSquelch = 385,       // %1 the field
+    skipBadLocation = 386,              // %1 the field
+    skipReplacedByLater = 387,          // %1 the Location, %2 the later line
+    importReplacedChannel = 388,        // %1 channel, %2 its alias, %3 the new alias
+    importRenamed = 389,                // %1 the name in the file, %2 the alias stored
+    importReadAs = 390,                 // %1 the encoding's name
+    encodingAutomatic = 391,
+    encodingCp936 = 392,
+    encodingCp1252 = 393,
+    importEncodingLabel = 394,
+    importFirstNames = 395, // %1 the names
+    importCoverageOnly = 396,
+    importInOrderOption = 397,
+    csvNotInEncoding = 398, // %1 the file, %2 the encoding's name
 };
 
 inline constexpr int kFirstCatalogId = 147;
-inline constexpr int kLastCatalogId = 359;
+inline constexpr int kLastCatalogId = 399;
 
 struct CatalogText {
     TextId id;

@@ -10,13 +10,16 @@
 #include "widgets/TStringAlignGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace ktr::app::testing {
 namespace {
@@ -110,10 +113,17 @@ TEST_F(ExchangeCommands, TheImportShowsItsReportAndChangesNothingUntilConfirmed)
         EXPECT_EQ(asked.title, QStringLiteral("导入CSV"));
         EXPECT_EQ(asked.filter, QStringLiteral("CSV 文件 (*.csv)"));
         const QString report = dialog.findChild<QPlainTextEdit*>("importReport")->toPlainText();
-        EXPECT_EQ(report, QStringLiteral("2 行将导入信道 1-2。\n信道号取自 Location 列。\n"
-                                         "其中 1 个已编程的信道将被替换。\n\n跳过 1 行:\n"
+        EXPECT_EQ(report, QStringLiteral("按 UTF-8 读取。\n2 行将导入信道 1-2。\n"
+                                         "信道号取自 Location 列。\n\n"
+                                         "其中 1 个已编程的信道将被替换:\n"
+                                         "信道 2:\"\" → \"TOWN\"\n\n"
+                                         "第 2 行:名称 \"Hill\" 存为 \"HILL\"\n"
+                                         "第 3 行:名称 \"Town\" 存为 \"TOWN\"\n\n"
+                                         "跳过 1 行:\n"
                                          "第 4 行:频率 146.520000 MHz 不在频段的接收范围 "
                                          "400-470MHz 内"));
+        EXPECT_EQ(dialog.findChild<QLabel*>("importNames")->text(),
+                  QStringLiteral("前几个名称:Hill, Town, Far"));
         EXPECT_TRUE(codeplug().channels.isEmpty(1)) << "nothing changes before the user confirms";
         dialog.findChild<QPushButton*>("importCancel")->click();
     });
@@ -153,18 +163,55 @@ TEST_F(ExchangeCommands, AnImportIsOneUndoStep) {
     EXPECT_EQ(gridText(1, 2), QStringLiteral("439.02500"));
 }
 
-TEST_F(ExchangeCommands, TheAppendChoicePlansAgainAfterTheLastProgrammedChannel) {
+TEST_F(ExchangeCommands, ThePlacementChoicesPlanAgain) {
     writeFile(QStringLiteral("repeaters.csv"), kRepeaters);
-    program(6, "430.00000");
+    program(1, "430.00000");
+    program(3, "431.00000");
+    program(128, "432.00000");
     importThrough(QStringLiteral("repeaters.csv"), [](ImportCsvDialog& dialog) {
-        dialog.findChild<QCheckBox*>("importAppend")->click();
-        EXPECT_TRUE(dialog.report().startsWith(QStringLiteral("2 行将导入信道 7-8。\n放在")))
+        auto* from = dialog.findChild<QSpinBox*>("importFrom");
+        EXPECT_FALSE(from->isEnabled());
+        dialog.findChild<QCheckBox*>("importInOrder")->click();
+        EXPECT_TRUE(from->isEnabled());
+        from->setValue(3);
+        EXPECT_TRUE(dialog.report().contains(
+            QStringLiteral("2 行将导入信道 3-4。\n按文件中的顺序从信道 3 起放置。")))
             << dialog.report().toStdString();
+        dialog.findChild<QCheckBox*>("importAppend")->click();
+        EXPECT_TRUE(dialog.report().contains(QStringLiteral(
+            "2 行将导入信道 4-5。\n只放入信道 3 起的空信道,按信道顺序,不替换已编程的信道。")))
+            << dialog.report().toStdString();
+        dialog.findChild<QCheckBox*>("importInOrder")->click();
+        EXPECT_TRUE(dialog.report().contains(QStringLiteral("2 行将导入信道 2, 4。")))
+            << "from channel 1, with channel 128 programmed: " << dialog.report().toStdString();
         dialog.findChild<QPushButton*>("importButton")->click();
     });
-    EXPECT_EQ(codeplug().channels.field(7, F::rxFrequency), "438.50000");
-    EXPECT_EQ(codeplug().channels.field(8, F::rxFrequency), "439.02500");
-    EXPECT_TRUE(codeplug().channels.isEmpty(1));
+    EXPECT_EQ(codeplug().channels.field(2, F::rxFrequency), "438.50000");
+    EXPECT_EQ(codeplug().channels.field(4, F::rxFrequency), "439.02500");
+    EXPECT_EQ(codeplug().channels.field(1, F::rxFrequency), "430.00000");
+    EXPECT_EQ(codeplug().channels.field(3, F::rxFrequency), "431.00000");
+}
+
+TEST_F(ExchangeCommands, TheEncodingChoiceShowsTheNamesAsTheyWillBeRead) {
+    writeFile(QStringLiteral("west.csv"), "Location,Name,Frequency\r\n1,K\xF6ln,438.5\r\n");
+    importThrough(QStringLiteral("west.csv"), [](ImportCsvDialog& dialog) {
+        auto* encoding = dialog.findChild<QComboBox*>("importEncoding");
+        auto* names = dialog.findChild<QLabel*>("importNames");
+        EXPECT_EQ(encoding->count(), 4);
+        EXPECT_EQ(encoding->currentText(), QStringLiteral("自动 (UTF-8,否则代码页 936)"));
+        EXPECT_EQ(names->text(), QStringLiteral("前几个名称:K鰈n"));
+        EXPECT_TRUE(dialog.report().startsWith(QStringLiteral("按 简体中文 (代码页 936) 读取。")));
+        encoding->setCurrentText(QStringLiteral("西欧 (Windows-1252)"));
+        EXPECT_EQ(names->text(), QStringLiteral("前几个名称:Köln"));
+        EXPECT_TRUE(dialog.report().contains(QStringLiteral("名称 \"Köln\" 存为 \"KLN\"")))
+            << dialog.report().toStdString();
+        encoding->setCurrentText(QStringLiteral("UTF-8"));
+        EXPECT_EQ(dialog.report(), QStringLiteral("west.csv 无法按 UTF-8 读取,没有导入任何信道。"));
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("importButton")->isEnabled());
+        encoding->setCurrentText(QStringLiteral("西欧 (Windows-1252)"));
+        dialog.findChild<QPushButton*>("importButton")->click();
+    });
+    EXPECT_EQ(codeplug().channels.field(1, F::alias), "KLN");
 }
 
 TEST_F(ExchangeCommands, ARefusedFileSaysWhyAndCannotBeImported) {

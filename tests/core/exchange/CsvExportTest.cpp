@@ -1,12 +1,16 @@
 #include "exchange/CsvExport.h"
 
+#include "core/exchange/EveryValueCodeplug.h"
+#include "exchange/CodeplugDiff.h"
 #include "exchange/CsvImport.h"
+#include "files/ChannelFile.h"
 #include "i18n/LanguagePack.h"
 #include "i18n/PackTexts.h"
 #include "model/Codeplug.h"
 #include "model/ToneTable.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace ktr::exchange {
 namespace {
@@ -65,24 +69,24 @@ TEST(CsvExport, WritesEveryProgrammedChannelInTheCommonColumns) {
         "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"))
         << text;
     for (const std::string_view line : {
-             "1,,438.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n",
-             "2,,438.525000,-,5.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,Low,,,,,\r\n",
-             "3,,438.550000,+,5.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,NFM,5.00,,High,,,,,"
+             "1,,438.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\r\n",
+             "2,,438.525000,-,5.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,1.0W,,,,,\r\n",
+             "3,,438.550000,+,5.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,NFM,5.00,,5.0W,,,,,"
              "\r\n",
-             "4,,438.575000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,High,,,,,\r\n",
+             "4,,438.575000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,5.0W,,,,,\r\n",
              "5,RPT "
-             "1,438.600000,,0.000000,DTCS,88.5,88.5,754,NR,023,Tone->Tone,FM,5.00,,High,,,,,\r\n",
-             "6,中继台,438.006250,+,8.000000,DTCS,88.5,88.5,754,RR,023,Tone->Tone,FM,6.25,,High,,,,"
+             "1,438.600000,,0.000000,DTCS,88.5,88.5,754,NR,023,Tone->Tone,FM,5.00,,5.0W,,,,,\r\n",
+             "6,中继台,438.006250,+,8.000000,DTCS,88.5,88.5,754,RR,023,Tone->Tone,FM,6.25,,5.0W,,,,"
              ",\r\n",
-             "8,,439.012500,,0.000000,Cross,254.1,88.5,023,NR,025,Tone->DTCS,FM,6.25,,High,,,,,"
+             "8,,439.012500,,0.000000,Cross,254.1,88.5,023,NR,025,Tone->DTCS,FM,6.25,,5.0W,,,,,"
              "\r\n",
-             "128,,469.993750,-,69.993750,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,\r\n",
+             "128,,469.993750,-,69.993750,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,5.0W,,,,,\r\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15); // header and 14 channels
 }
 
-TEST(CsvExport, ImportGivesBackTheSameChannels) {
+TEST(CsvExport, ImportIntoEmptyChannelsGivesThemBack) {
     Codeplug source;
     fill(source);
     Codeplug target;
@@ -90,9 +94,47 @@ TEST(CsvExport, ImportGivesBackTheSameChannels) {
     const ImportPlan plan = planImport(exportCsv(source), target, {});
     EXPECT_EQ(plan.placement, Placement::byLocation);
     EXPECT_TRUE(plan.skipped.empty());
+    ASSERT_EQ(plan.renamed.size(), 1u) << "中继台 is nothing the radio can store";
+    EXPECT_EQ(plan.renamed[0].alias, "");
     applyImport(plan, target);
-    for (int row = 1; row <= ChannelTable::kChannels; ++row)
-        EXPECT_EQ(target.channels.record(row), source.channels.record(row)) << row;
+    for (int row = 1; row <= ChannelTable::kChannels; ++row) {
+        ChannelRecord expected = source.channels.record(row);
+        if (row == 6)
+            expected[F::alias] = "";
+        if (!expected[F::alias].empty()) // new channels show the alias they get
+            expected[F::showAlias] = source.texts.onText();
+        EXPECT_EQ(target.channels.record(row), expected) << row;
+    }
+}
+
+// Export, then import onto the codeplug exported: nothing changes, for codeplugs that together
+// use every value of every field. The channel whose transmit frequency was erased is the one
+// row the import cannot take, and it stays as it was.
+TEST(CsvExport, ImportOntoTheCodeplugExportedChangesNothingForEveryValueOfEveryField) {
+    std::set<std::string> rxTones, txTones;
+    for (int variant = 0; variant < testing::kEveryValueCodeplugs; ++variant) {
+        SCOPED_TRACE(variant);
+        Codeplug source;
+        testing::fillEveryValue(source, variant);
+        const std::string saved = channelfile::encode(source);
+        Codeplug target;
+        channelfile::decode(saved, "base.vkx", target);
+        const ImportPlan plan = planImport(exportCsv(source), target, {});
+        ASSERT_FALSE(plan.refusal);
+        EXPECT_TRUE(plan.renamed.empty());
+        ASSERT_EQ(plan.skipped.size(), 1u);
+        EXPECT_EQ(plan.skipped[0].problem.reason, SkipReason::duplexOff);
+        applyImport(plan, target);
+        for (const Difference& d : compareCodeplugs(source, target))
+            ADD_FAILURE() << formatDifference(d);
+        EXPECT_EQ(channelfile::encode(target), saved);
+        for (int row = 1; row <= ChannelTable::kChannels; ++row) {
+            rxTones.insert(source.channels.field(row, F::rxToneIndex));
+            txTones.insert(source.channels.field(row, F::txToneIndex));
+        }
+    }
+    EXPECT_EQ(rxTones.size(), tones::kListSize + 1u) << "every entry, and empty channels";
+    EXPECT_EQ(txTones.size(), tones::kListSize + 1u);
 }
 
 TEST(CsvExport, ReadsValueTextsOfAnyLanguageAndTheImportWritesTheCurrentOne) {

@@ -1,5 +1,6 @@
 #include "exchange/CsvText.h"
 
+#include "exchange/CsvEncoding.h"
 #include "files/Cp936.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ TEST(CsvText, ReadsRecordsWithTheLineEachStartsOn) {
         {"\"x, y\",\"say \"\"hi\"\"\"\n2\n", {{1, {"x, y", "say \"hi\""}}, {2, {"2"}}}},
         {"\"two\r\nlines\",b\nc\n", {{1, {"two\nlines", "b"}}, {3, {"c"}}}},
         {"\"q\"x,mid\"dle\n", {{1, {"qx", "mid\"dle"}}}},
+        // comment lines, but not a # inside a record or a quoted field
+        {"# list\na,#b\n#c\r\n\"x\n#y\"\n", {{2, {"a", "#b"}}, {4, {"x\n#y"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -55,13 +58,48 @@ TEST(CsvText, WritesWhatItReadsBack) {
     EXPECT_EQ(records[0].fields, fields);
 }
 
-TEST(CsvText, DecodesUtf8WithOrWithoutAMarkElseCodePage936) {
-    EXPECT_EQ(toUtf8("Name\n中继"), "Name\n中继");
-    EXPECT_EQ(toUtf8("\xEF\xBB\xBFName"), "Name");
-    EXPECT_EQ(toUtf8(cp936::fromUtf8("Name,中继台\n")), "Name,中继台\n");
-    EXPECT_EQ(toUtf8("\xEF\xBB\xBF\xD6\xD0"), std::nullopt)
+TEST(CsvEncoding, AutomaticIsUtf8WithOrWithoutAMarkElseCodePage936) {
+    const auto read = [](std::string_view bytes, Encoding encoding) {
+        const auto decoded = decode(bytes, encoding);
+        return decoded ? std::optional(std::pair(decoded->text, decoded->used)) : std::nullopt;
+    };
+    using P = std::pair<std::string, Encoding>;
+    EXPECT_EQ(read("Name\n中继", Encoding::automatic), P("Name\n中继", Encoding::utf8));
+    EXPECT_EQ(read("\xEF\xBB\xBFName", Encoding::automatic), P("Name", Encoding::utf8));
+    EXPECT_EQ(read(cp936::fromUtf8("Name,中继台\n"), Encoding::automatic),
+              P("Name,中继台\n", Encoding::cp936));
+    EXPECT_EQ(read("\xEF\xBB\xBF\xD6\xD0", Encoding::automatic), std::nullopt)
         << "a file marked as UTF-8 must be UTF-8";
-    EXPECT_EQ(toUtf8("\x81\x20"), std::nullopt) << "neither UTF-8 nor GBK";
+    EXPECT_EQ(read("\x81\x20", Encoding::automatic), std::nullopt) << "neither UTF-8 nor GBK";
+}
+
+TEST(CsvEncoding, AChosenEncodingIsReadAsItIs) {
+    const auto text = [](std::string_view bytes, Encoding encoding) {
+        const auto decoded = decode(bytes, encoding);
+        return decoded ? std::optional(decoded->text) : std::nullopt;
+    };
+    EXPECT_EQ(text("K\xF6ln \x80\x93\x94\x9F\xFF", Encoding::cp1252), "Köln €“”Ÿÿ");
+    EXPECT_EQ(text("\x81\x8D\x8F\x90\x9D", Encoding::cp1252), "\u0081\u008D\u008F\u0090\u009D")
+        << "unassigned bytes read as Windows reads them";
+    EXPECT_EQ(text("\xEF\xBB\xBFK\xF6ln", Encoding::cp1252), "Köln");
+    EXPECT_EQ(text("K\xF6ln", Encoding::cp936), "K鰈n");
+    EXPECT_EQ(text("K\xF6ln", Encoding::utf8), std::nullopt);
+    EXPECT_EQ(text("中", Encoding::utf8), "中");
+    EXPECT_EQ(text("\x81", Encoding::cp936), std::nullopt);
+
+    const std::pair<std::string_view, std::optional<Encoding>> names[] = {
+        {"auto", Encoding::automatic},
+        {"UTF-8", Encoding::utf8},
+        {"utf8", Encoding::utf8},
+        {"gbk", Encoding::cp936},
+        {"CP936", Encoding::cp936},
+        {"windows-1252", Encoding::cp1252},
+        {"cp1252", Encoding::cp1252},
+        {"latin1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [name, encoding] : names)
+        EXPECT_EQ(encodingNamed(name), encoding) << name;
 }
 
 } // namespace

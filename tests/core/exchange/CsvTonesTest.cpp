@@ -79,7 +79,9 @@ TEST(CsvTones, AToneOrCodeOrModeTheRadioLacksIsNamed) {
         {"DTCS,88.5,88.5,023,N,023,", {SkipReason::badPolarity, "N"}},
         {"Cross,88.5,88.5,023,NN,999,->DTCS", {SkipReason::codeNotInTable, "999"}},
         {"Cross,88.5,88.5,023,NN,023,Tone->", {SkipReason::unknownCrossMode, "Tone->"}},
-        {"DTCS-R,88.5,88.5,023,NN,023,", {SkipReason::unknownToneMode, "DTCS-R"}},
+        {"DTCS-R,88.5,88.5,023,NN,023,", {SkipReason::reverseToneSquelch, "DTCS-R"}},
+        {"TSQL-R,88.5,88.5,023,NN,023,", {SkipReason::reverseToneSquelch, "TSQL-R"}},
+        {"DV,88.5,88.5,023,NN,023,", {SkipReason::unknownToneMode, "DV"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.columns);

@@ -217,8 +217,10 @@ TEST_F(ExchangeCommands, TheEncodingChoiceShowsTheNamesAsTheyWillBeRead) {
 TEST_F(ExchangeCommands, ARefusedFileSaysWhyAndCannotBeImported) {
     writeFile(QStringLiteral("names.csv"), "Name,Freq\r\nHill,438.5\r\n");
     importThrough(QStringLiteral("names.csv"), [](ImportCsvDialog& dialog) {
-        EXPECT_EQ(dialog.report(),
-                  QStringLiteral("names.csv 没有 Frequency 列,没有导入任何信道。"));
+        EXPECT_EQ(
+            dialog.report(),
+            QStringLiteral("按 UTF-8 读取。\nnames.csv 没有 Frequency 列,没有导入任何信道。"));
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>("importAppend")->isEnabled());
         EXPECT_FALSE(dialog.findChild<QPushButton*>("importButton")->isEnabled());
         dialog.findChild<QPushButton*>("importCancel")->click();
     });

@@ -10,11 +10,13 @@ namespace ktr {
 namespace {
 
 TEST(LanguagePack, ParsesIdTextLinesAndIgnoresTheRest) {
+    const int tooHigh = LanguagePack::kMaxId + 1;
     const auto pack = LanguagePack::parse("# comment\n"
                                           "34=OFF\r\n"
                                           "48= min\n"
-                                          "0=zero\n"
-                                          "360=too high\n"
+                                          "0=zero\n" +
+                                          std::to_string(tooHigh) +
+                                          "=too high\n"
                                           "x=not an id\n"
                                           "35\n"
                                           "36=a=b\n");
@@ -22,7 +24,7 @@ TEST(LanguagePack, ParsesIdTextLinesAndIgnoresTheRest) {
     EXPECT_EQ(pack.text(48), " min") << "the text keeps its leading space";
     EXPECT_EQ(pack.text(36), "a=b");
     EXPECT_FALSE(pack.text(0));
-    EXPECT_FALSE(pack.text(360));
+    EXPECT_FALSE(pack.text(tooHigh));
     EXPECT_FALSE(pack.text(35));
 }
 

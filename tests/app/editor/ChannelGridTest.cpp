@@ -243,7 +243,7 @@ TEST_F(ChannelGridTest, AliasEditorFiltersAndUpperCases) {
     click(10, 2);
     ASSERT_FALSE(aliasEditor()->isHidden());
     aliasEditor()->setFocus();
-    QTest::keyClicks(aliasEditor(), "ab!@-1");
+    QTest::keyClicks(aliasEditor(), "ab!#@-1"); // "#": the radio has no code for it
     EXPECT_EQ(aliasEditor()->text(), "AB-1");
     EXPECT_EQ(field(2, F::alias), "AB-1");
     QTest::keyClicks(aliasEditor(), "xyz");
@@ -262,10 +262,12 @@ TEST_F(ChannelGridTest, AliasTakesInputMethodTextThroughTheSameFilter) {
         event.setCommitString(text);
         QApplication::sendEvent(aliasEditor(), &event);
     };
-    commit(QStringLiteral("中文a"));
-    EXPECT_EQ(field(2, F::alias), "中文A");
+    commit(QStringLiteral("中文a")); // the radio stores no Chinese character
+    EXPECT_EQ(field(2, F::alias), "");
+    commit(QStringLiteral("ab"));
+    EXPECT_EQ(field(2, F::alias), "AB");
     commit(QStringLiteral("!"));
-    EXPECT_EQ(field(2, F::alias), "中文A");
+    EXPECT_EQ(field(2, F::alias), "AB");
 }
 
 TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {
@@ -277,9 +279,12 @@ TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {
     EXPECT_EQ(field(2, F::alias), "X");
     EXPECT_EQ(QApplication::focusWidget(), aliasEditor());
 
-    grid().setFocus();
-    type("!"); // a rejected character empties the alias
-    EXPECT_EQ(field(2, F::alias), "");
+    for (const char* refused : {"!", "#"}) {
+        plug.channels.setField(2, F::alias, "OLD");
+        grid().setFocus();
+        type(QString::fromLatin1(refused)); // a rejected character empties the alias
+        EXPECT_EQ(field(2, F::alias), "") << refused;
+    }
 }
 
 TEST_F(ChannelGridTest, ScrollingHidesTheOverlayAndTheCellKeepsTheText) {

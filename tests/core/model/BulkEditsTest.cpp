@@ -150,6 +150,9 @@ TEST_F(BulkEdits, ValuesTheRulesRefuseLeaveTheirChannelsAsTheyWere) {
         {"an alias outside the set",
          [&] { return bulk::renumberAliases(plug, selected, "A!", 1); },
          {1, 2, 4}},
+        {"an alias the radio cannot store",
+         [&] { return bulk::renumberAliases(plug, selected, "A#", 1); },
+         {1, 2, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

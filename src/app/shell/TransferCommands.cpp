@@ -18,6 +18,12 @@
 #include <QToolButton>
 
 namespace ktr::app {
+namespace {
+
+// Lines a message about channels shows before it says how many more there are.
+constexpr std::size_t kShownLines = 10;
+
+} // namespace
 
 TransferCommands::TransferCommands(Codeplug& codeplug, EditHistory& history, const MainPages& pages,
                                    TR_and_W& dialog, Confirmations& confirmations,
@@ -77,6 +83,14 @@ void TransferCommands::reportOutcome(bool ok) {
     if (failure.reason == LinkFailure::Reason::Cancelled) {
         confirmations_.notify(texts.text(TextId::cancelCaption),
                               cancelText(failure, dialog_.direction(), texts));
+        return;
+    }
+    // The link worked: what the radio holds is not what the user sees.
+    if (failure.reason == LinkFailure::Reason::VerifyMismatch) {
+        confirmations_.notify(
+            texts.text(TextId::verifyCaption),
+            noticeWithCause(texts.text(TextId::verifyNotice),
+                            link::mismatchLines(failure.mismatches, texts, kShownLines)));
         return;
     }
     // The described notice first; the line below it says where the transfer stopped and why.

@@ -12,6 +12,8 @@
 #include "transfer/TR_and_W.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -358,10 +360,10 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     view = transfer(action("N2"), setVerify);
     EXPECT_TRUE(view.verifyShown);
     EXPECT_EQ(view.statusAfterTransfer, QString::fromUtf8("校验失败：1 处与写入的不一致"));
-    EXPECT_EQ(notice.first, plug.texts.errorCaption);
-    EXPECT_NE(notice.second.find("信道 3 transmit frequency：写入 433.50000，对讲机保存 433.50100"),
-              std::string::npos)
-        << notice.second;
+    // The link worked: a notice of its own, not the one about the cable.
+    EXPECT_EQ(notice.first, "校验失败");
+    EXPECT_EQ(notice.second, "对讲机保存的内容与写入的不一致：\n"
+                             "信道 3 发射频率：程序中为 433.50000，对讲机中为 433.50100");
     EXPECT_EQ(CodeplugState::of(plug), before) << "the read-back stays out of the codeplug";
 
     radio.corruptAt(std::nullopt);
@@ -376,6 +378,44 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     EXPECT_TRUE(storedConfig().verify) << "remembered in myini.ini";
     start();
     EXPECT_TRUE(control<TR_and_W>("TR_and_W")->verify());
+}
+
+// In English: the fields by the labels the pages show, one difference and two.
+TEST_F(Transfer, VerifyNamesWhatDiffersInTheInterfaceLanguage) {
+    for (const char* pack : {"english.lang", "Taiwan.lang"})
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
+                                path(QLatin1String(pack))));
+    action("English1")->trigger();
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
+    plug.channels.applyNewChannelValues(3);
+    radio.corruptAt(link::channelRecordAddress(3) + 6);
+    const auto setVerify = [](TR_and_W& dialog) { dialog.verifyCheck()->setChecked(true); };
+
+    expectNotice();
+    DialogView view = transfer(action("N2"), setVerify);
+    EXPECT_EQ(view.statusAfterTransfer, "Verify failed: 1 difference from what was written");
+    EXPECT_EQ(notice.first, "Verify failed");
+    EXPECT_EQ(notice.second, "The radio does not hold what was written:\n"
+                             "channel 3 TX Freq: in the program 433.50000, in the radio 433.50100");
+
+    // A setting the radio cannot hold as it shows is the second difference.
+    plug.settings.setValue(Setting::dtmfDigitTime, 105);
+    expectNotice();
+    view = transfer(action("N2"));
+    EXPECT_EQ(view.statusAfterTransfer, "Verify failed: 2 differences from what was written");
+    EXPECT_EQ(notice.second, "The radio does not hold what was written:\n"
+                             "channel 3 TX Freq: in the program 433.50000, in the radio 433.50100\n"
+                             "setting Digit Duration [ms]: in the program 105, in the radio 100");
+
+    action("Chinese2")->trigger();
+    expectNotice();
+    view = transfer(action("N2"));
+    EXPECT_EQ(view.statusAfterTransfer, QString::fromUtf8("校驗失敗：2 處與寫入的不一致"));
+    EXPECT_EQ(notice.first, "校驗失敗");
+    EXPECT_EQ(notice.second.substr(0, notice.second.find('\n')),
+              "對講機儲存的內容與寫入的不一致：");
 }
 
 TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {

@@ -14,6 +14,8 @@
 #include "transfer/TR_and_W.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -50,11 +52,12 @@ void TransferCommands::enter(TransferDirection direction) {
         return;
 
     // A channel the radio cannot take is named now, before the handshake: at the transfer it
-    // would only show as a failed link.
+    // would only show as a failed link, or not at all.
     if (direction == TransferDirection::Write &&
-        !runShowingError<TextError>(pages_.tabs->window(), [this] {
-            link::checkChannelsWritable(codeplug_.channels, codeplug_.texts);
-        }))
+        (!runShowingError<TextError>(
+             pages_.tabs->window(),
+             [this] { link::checkChannelsWritable(codeplug_, kShownLines); }) ||
+         !aliasesConfirmed()))
         return;
 
     if (const PortError why = probe_ ? probe_() : PortError{}; why.kind != PortError::Kind::None) {
@@ -73,6 +76,27 @@ void TransferCommands::enter(TransferDirection direction) {
     // Whatever the dialog brings into the codeplug (a read, the start channel) is one step.
     const EditHistory::Hold oneStep(history_);
     dialog_.exec();
+}
+
+bool TransferCommands::aliasesConfirmed() {
+    const auto changes = link::aliasChanges(codeplug_.channels);
+    if (changes.empty())
+        return true;
+    const UiTexts& texts = codeplug_.texts;
+    const std::string question =
+        link::aliasChangesMessage(changes, TextId::aliasesQuestion, kShownLines).message(texts);
+    QMessageBox box(QMessageBox::Warning, toQString(texts.text(TextId::aliasesCaption)),
+                    toQString(question), QMessageBox::NoButton, pages_.tabs->window());
+    box.setObjectName(QStringLiteral("AliasQuestion"));
+    QPushButton* write =
+        box.addButton(toQString(texts.text(TextId::writeAnywayButton)), QMessageBox::AcceptRole);
+    write->setObjectName(QStringLiteral("WriteAnyway"));
+    QPushButton* cancel =
+        box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("CancelWrite"));
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == write;
 }
 
 void TransferCommands::reportOutcome(bool ok) {

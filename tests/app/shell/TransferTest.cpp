@@ -432,25 +432,84 @@ TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
     EXPECT_EQ(radio.endCommands(), 1) << "only the radio that answered got the end command";
 }
 
-// A channel the radio cannot hold (here from a file edited by hand) is named with what is
-// wrong in it before the handshake, instead of a failed link after it.
+// A channel the radio cannot hold (here from a file edited by hand), or one outside the band
+// (from a CSV import, say), is named with what is wrong in it before the handshake, instead of
+// a failed link after it or a radio that holds it without a word.
 TEST_F(Transfer, AChannelTheRadioCannotHoldIsNamedBeforeAnyFrameIsSent) {
-    codeplug().channels.setField(2, ChannelField::rxFrequency, "435.00000");
-    codeplug().channels.applyNewChannelValues(2);
-    codeplug().channels.setField(2, ChannelField::rxFrequency, "50.000000");
-    QString shown, ok;
-    onNextModal<QMessageBox>([&](QMessageBox& box) {
-        shown = box.text();
-        ok = box.button(QMessageBox::Ok)->text();
-        box.accept();
-    });
+    codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    codeplug().settings.selectOrAddBand(BandField::band1Tx, "400-470MHz");
+    const struct {
+        const char* rx;
+        std::string shown;
+    } cases[] = {
+        {"50.000000", "信道 2 无法写入电台：接收频率 '50.000000' 不是电台可存储的频率。"
+                      "未发送任何数据。"},
+        {"145.50000", "信道 2 无法写入电台：接收频率 145.50000 不在频段的接收范围 400-470MHz 内。"
+                      "未发送任何数据。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rx);
+        codeplug().channels.setField(2, ChannelField::rxFrequency, "435.00000");
+        codeplug().channels.applyNewChannelValues(2);
+        codeplug().channels.setField(2, ChannelField::rxFrequency, c.rx);
+        QString shown, ok;
+        onNextModal<QMessageBox>([&](QMessageBox& box) {
+            shown = box.text();
+            ok = box.button(QMessageBox::Ok)->text();
+            box.accept();
+        });
+        action("N2")->trigger();
+        EXPECT_EQ(shown.toStdString(), c.shown);
+        EXPECT_EQ(ok.toStdString(), "确定");
+        EXPECT_TRUE(port.sentFrames().empty());
+        EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+    }
+}
+
+// Aliases the radio would store otherwise are named before the handshake with what the radio
+// would hold; Cancel sends nothing, Write anyway writes them as the radio stores them.
+TEST_F(Transfer, AliasesTheRadioCannotStoreAreAskedAbout) {
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    plug.channels.setField(5, ChannelField::rxFrequency, "435.00000");
+    plug.channels.applyNewChannelValues(5);
+    plug.channels.setField(5, ChannelField::alias, "A#B");
+    plug.channels.setField(9, ChannelField::alias, "中继台"); // an empty channel's, as opened
+    const auto answer = [](const char* button, QString* caption, QString* text) {
+        onNextModal<QMessageBox>([=](QMessageBox& box) {
+            EXPECT_EQ(box.objectName(), "AliasQuestion");
+            *caption = box.windowTitle();
+            *text = box.text();
+            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("WriteAnyway"))->text(),
+                      QString::fromUtf8("仍然写入"));
+            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("CancelWrite"))->text(),
+                      QString::fromUtf8("取消"));
+            box.findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    };
+    QString caption, text;
+    answer("CancelWrite", &caption, &text);
     action("N2")->trigger();
-    EXPECT_EQ(shown.toStdString(),
-              "信道 2 无法写入电台：接收频率 '50.000000' 不是电台可存储的频率。"
-              "未发送任何数据。");
-    EXPECT_EQ(ok.toStdString(), "确定");
+    EXPECT_EQ(caption, QString::fromUtf8("信道别名"));
+    EXPECT_EQ(text.toStdString(), "电台无法按原样存储以下信道别名：\n"
+                                  "信道 5：'A#B' 将存储为 'AB'\n"
+                                  "信道 9：'中继台' 将存储为 ''");
     EXPECT_TRUE(port.sentFrames().empty());
     EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+
+    answer("WriteAnyway", &caption, &text);
+    DialogView view;
+    onNextModal<TR_and_W>([&view](TR_and_W& dialog) {
+        dialog.transferButton()->click();
+        view.gaugeAfterTransfer = dialog.gauge()->value();
+        dialog.closeButton()->click();
+    });
+    action("N2")->trigger();
+    EXPECT_EQ(view.gaugeAfterTransfer, 148);
+    EXPECT_EQ(plug.channels.field(5, ChannelField::alias), "A#B") << "the codeplug keeps its own";
+    transfer(action("gs1"));
+    EXPECT_EQ(plug.channels.field(5, ChannelField::alias), "AB");
+    EXPECT_EQ(plug.channels.field(9, ChannelField::alias), "");
 }
 
 using PortProbe = ShellFixture;

@@ -5,6 +5,7 @@
 #include "model/Codeplug.h"
 #include "model/Frequency.h"
 #include "model/ToneTable.h"
+#include "util/TextFormat.h"
 
 #include <algorithm>
 #include <optional>
@@ -77,13 +78,6 @@ std::vector<TextError> shownLines(std::vector<TextError> lines, std::size_t show
     return lines;
 }
 
-std::string trimmedSpaces(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 std::vector<ChannelRefusal> refusedChannels(const Codeplug& codeplug) {
@@ -137,7 +131,7 @@ std::vector<AliasChange> aliasChanges(const ChannelTable& channels) {
         const std::string& alias = channels.field(n, F::alias);
         // Spaces around an alias are stored, but a read gives it back without them.
         std::string stored = alias_alphabet::storedForm(alias);
-        if (stored != trimmedSpaces(alias))
+        if (stored != trimSpaces(alias))
             changes.push_back({n, alias, std::move(stored)});
     }
     return changes;

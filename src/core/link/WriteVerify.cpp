@@ -168,13 +168,6 @@ void compareSettings(const RadioBlock& block, const SentBlock& sent,
     }
 }
 
-std::string trimmedSpaces(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Whether two texts of a field stand for the same value: a value text in any of the three
 // languages, a tone with or without surrounding spaces; any other text only as itself.
 bool sameValue(const ChannelFieldInfo& field, const std::string& a, const std::string& b,
@@ -241,7 +234,7 @@ void compareAliasValue(int channel, int address, std::span<const std::uint8_t> h
     const std::string& program = codeplug.channels.field(channel, ChannelField::alias);
     std::string radio = decodeAlias(std::span<const std::uint8_t, kCodes>(held.data(), kCodes));
     // A read gives an alias back without the spaces around it.
-    if (trimmedSpaces(program) != radio)
+    if (trimSpaces(program) != radio)
         out.push_back(
             valueMismatch(address, channel, ChannelField::alias, program, std::move(radio)));
 }
@@ -356,11 +349,11 @@ std::string mismatchText(const VerifyMismatch& m, const UiTexts& texts) {
         // A grid header may end in a space.
         return formatText(
             texts.text(m.fromCodeplug ? TextId::verifyChannelValue : TextId::verifyChannelField),
-            {std::to_string(m.channel), trimmedSpaces(texts.fieldLabel(m.field)), sent, held});
+            {std::to_string(m.channel), trimSpaces(texts.fieldLabel(m.field)), sent, held});
     case Kind::Setting:
         return formatText(
             texts.text(m.fromCodeplug ? TextId::verifySettingValue : TextId::verifySetting),
-            {trimmedSpaces(texts.settingLabel(m.setting)), sent, held});
+            {trimSpaces(texts.settingLabel(m.setting)), sent, held});
     case Kind::Byte:
         break;
     }

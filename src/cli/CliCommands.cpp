@@ -127,9 +127,12 @@ int writeRadio(const CliCommand& command, const CliEnvironment& env) {
     Codeplug codeplug; // settings the file does not carry keep their start-up values
     if (const auto error = openChannelFile(command.file, codeplug))
         return failWith(env, *error);
-    // Named before the port is touched, rather than as a failed write after the handshake.
+    // Named before the port is touched, rather than as a failed write after the handshake or
+    // as a radio that holds something else than the file.
     try {
-        link::checkChannelsWritable(codeplug.channels, codeplug.texts);
+        link::checkChannelsWritable(codeplug);
+        if (const auto changes = link::aliasChanges(codeplug.channels); !changes.empty())
+            throw link::aliasChangesMessage(changes, TextId::aliasesRefused);
     } catch (const TextError& e) {
         return failWith(env, std::string("write failed: ") + e.what());
     }

@@ -118,23 +118,54 @@ TEST_F(CliEndToEnd, ExitStatusesAndMessages) {
     EXPECT_FALSE(fs::exists(out));
 }
 
-// A channel the radio cannot hold is named before the port is opened: the port here does not
-// even exist, and the message is not about it.
-TEST_F(CliEndToEnd, AChannelTheRadioCannotHoldIsNamedBeforeThePortIsOpened) {
+// A channel the radio cannot hold, or one outside the file's band ranges, and an alias the radio
+// would store otherwise, are named before the port is opened: the port here does not even
+// exist, and the message is not about it.
+TEST_F(CliEndToEnd, WhatTheRadioCannotHoldAsTheFileHasItIsNamedBeforeThePortIsOpened) {
     std::ifstream in(fixture, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t at = bytes.find("CH002 | 446.10625");
-    ASSERT_NE(at, std::string::npos);
-    bytes.replace(at + 8, 9, "50.000000");
-    const fs::path file = dir / "fifty.vkx";
-    std::ofstream(file, std::ios::binary) << bytes;
-
-    const CliRun write =
-        runCli(toArgs({"write", "--port", "/dev/ktr640-no-such-port", file.string()}));
-    EXPECT_EQ(write.exitCode, 1);
-    EXPECT_EQ(write.err, "ktr640-cli: write failed: channel 2 cannot be written to the radio: its "
-                         "receive frequency '50.000000' is not one the radio can hold; nothing "
-                         "was sent\n");
+    const std::string original((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    const auto edited = [&](std::vector<std::pair<std::string, std::string>> replacements) {
+        std::string bytes = original;
+        for (const auto& [from, to] : replacements) {
+            const std::size_t at = bytes.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                bytes.replace(at, from.size(), to);
+        }
+        return bytes;
+    };
+    // An empty channel's line whose alias block holds lower-case letters, as a hand edit may.
+    std::string emptyWithAlias = "CH005 | ";
+    for (int field = 1; field <= 17; ++field)
+        emptyWithAlias += (field == 10 ? "ab" : "") + std::string(" | ");
+    const struct {
+        std::vector<std::pair<std::string, std::string>> replacements;
+        std::string err;
+    } cases[] = {
+        {{{"CH002 | 446.10625", "CH002 | 50.000000"}},
+         "write failed: channel 2 cannot be written to the radio: its receive frequency "
+         "'50.000000' is not one the radio can hold; nothing was sent\n"},
+        {{{"CH002 | 446.10625", "CH002 | 145.50000"},
+          {"| 400.00000 | D017N", "| 480.00000 | D017N"}},
+         "write failed: 2 channels cannot be written to the radio; nothing was sent:\n"
+         "channel 2: its receive frequency 145.50000 is outside the receive ranges 400-470MHz\n"
+         "channel 128: its transmit frequency 480.00000 is outside the transmit ranges "
+         "400-470MHz\n"},
+        {{{"| HOME |", "| HO#E |"},
+          {"CH005 |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  | ", emptyWithAlias}},
+         "write failed: the radio cannot store these aliases as they are; nothing was sent:\n"
+         "channel 1: 'HO#E' would be stored as 'HOE'\n"
+         "channel 5: 'ab' would be stored as ''\n"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = dir / "edited.vkx";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << edited(c.replacements);
+        const CliRun write =
+            runCli(toArgs({"write", "--port", "/dev/ktr640-no-such-port", file.string()}));
+        EXPECT_EQ(write.exitCode, 1);
+        EXPECT_EQ(write.err, "ktr640-cli: " + c.err);
+    }
 }
 
 // Neither a fifo nor a device holds the tool up or fills its memory.

@@ -140,7 +140,7 @@ TEST_F(CliLink, WriteVerifyExitsOneWhenTheRadioHoldsOtherBytes) {
         toArgs({"write", "--port", faulty.device(), "--fast", "--verify", fixture.string()}), cli);
     EXPECT_EQ(bad.exitCode, 1) << bad.err;
     EXPECT_NE(bad.err.find("ktr640-cli: write failed: the radio does not hold what was written: "
-                           "channel 3 transmit frequency: sent 431.67500, radio holds 431.67400"),
+                           "channel 3 TX Freq: in the program 431.67500, in the radio 431.67400"),
               std::string::npos)
         << bad.err;
 

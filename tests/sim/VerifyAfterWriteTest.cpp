@@ -1,9 +1,11 @@
 // Verify after write against the virtual radio: a clean radio verifies, a radio that stores one
-// byte wrongly is named by channel and field (or setting, or byte), and the read-back never
-// touches the codeplug.
+// byte wrongly or holds a value otherwise than the program shows it is named by channel and
+// field (or setting, or byte), and the read-back never touches the codeplug.
 #include "TransferBench.h"
 #include "link/LinkTexts.h"
 #include "model/CodeplugState.h"
+
+#include <functional>
 
 namespace ktr::sim {
 namespace {
@@ -63,14 +65,14 @@ TEST_F(VerifyAfterWrite, AByteStoredWronglyIsNamedAsTheUserKnowsIt) {
     const Case cases[] = {
         // 435.12500 is 43 51 25 00 in bytes 4-7 (receive: 0-3); one bit of a byte flips.
         {link::channelRecordAddress(12) + 6,
-         "channel 12 transmit frequency: sent 435.12500, radio holds 435.12400"},
+         "channel 12 TX Freq: in the program 435.12500, in the radio 435.12400"},
         {link::channelRecordAddress(12) + 3,
-         "channel 12 receive frequency: sent 435.12500, radio holds 435.12506"},
+         "channel 12 RX Freq: in the program 435.12500, in the radio 435.12506"},
         // An empty channel is all FF: the stored FE makes a frequency out of nothing.
         {link::channelRecordAddress(40),
-         "channel 40 receive frequency: sent (empty), radio holds "},
-        {link::aliasAddress(12), "channel 12 alias: sent REPEAT, radio holds "},
-        {link::kSettingsAddress + 3, "setting squelchLevel: sent "},
+         "channel 40 RX Freq: in the program (empty), in the radio "},
+        {link::aliasAddress(12), "channel 12 Alias: in the program REPEAT, in the radio "},
+        {link::kSettingsAddress + 3, "setting Squelch Level: in the program "},
         // Bytes no setting or field reads are named by their block.
         {link::clearedAreaAddress(0) + 5,
          "Cleared area block 1 (0x0D00) byte 5: sent FF, radio holds FE"},
@@ -90,6 +92,34 @@ TEST_F(VerifyAfterWrite, AByteStoredWronglyIsNamedAsTheUserKnowsIt) {
         EXPECT_TRUE(lastFrameIsEnd());
         EXPECT_EQ(CodeplugState::of(plug), before);
     }
+}
+
+// What the radio cannot store is dropped before the bytes are sent, so the bytes read back are
+// the bytes sent; the values they read as are not what the user sees, and verify says so.
+TEST_F(VerifyAfterWrite, AValueTheRadioDoesNotHoldAsShownFailsTheWrite) {
+    const struct {
+        std::function<void()> edit;
+        std::string named;
+    } cases[] = {
+        {[&] { plug.channels.setField(5, F::alias, "A#B"); },
+         "channel 5 Alias: in the program A#B, in the radio AB"},
+        {[&] { plug.channels.setField(12, F::alias, "中继台"); },
+         "channel 12 Alias: in the program 中继台, in the radio (empty)"},
+        {[&] { plug.settings.setValue(Setting::dtmfDigitTime, 105); },
+         "setting Digit Duration [ms]: in the program 105, in the radio 100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const CodeplugState before = CodeplugState::of(plug);
+        c.edit();
+        EXPECT_FALSE(run(TransferDirection::Write));
+        EXPECT_EQ(failure.reason, Reason::VerifyMismatch);
+        EXPECT_EQ(mismatchTexts(), std::vector<std::string>{c.named});
+        EXPECT_TRUE(lastFrameIsEnd());
+        before.restoreInto(plug);
+    }
+    ASSERT_TRUE(run(TransferDirection::Write)) << failureLine(failure, plug.texts);
+    EXPECT_TRUE(verified);
 }
 
 TEST_F(VerifyAfterWrite, AReadBackTheRadioRefusesFailsTheWrite) {

@@ -1,5 +1,6 @@
 #include "editor/BulkEditDialogs.h"
 
+#include "editor/ChannelEditors.h"
 #include "model/ChannelInput.h"
 
 #include <QComboBox>
@@ -67,7 +68,8 @@ std::optional<AliasNumbering> askAliasNumbering(QWidget& parent, const QString& 
                                                 const QString& prefixLabel,
                                                 const QString& firstLabel) {
     ValueDialog dialog(parent, title);
-    auto* prefix = dialog.add<QLineEdit>(prefixLabel, "BulkAliasPrefix");
+    // Typed as an alias is, so what the radio cannot store never gets in.
+    auto* prefix = dialog.add<AliasEdit>(prefixLabel, "BulkAliasPrefix");
     prefix->setMaxLength(channel_input::kAliasLength - 1); // a number follows
     auto* first = dialog.add<QSpinBox>(firstLabel, "BulkAliasFirst");
     first->setRange(0, 99999);

@@ -49,6 +49,7 @@ namespace {
 
 constexpr std::array<BandField, kBandFieldCount> kBandFields{
     BandField::band1Rx, BandField::band1Tx, BandField::band2Rx, BandField::band2Tx};
+constexpr int kStatusMessageMs = 15000;
 
 } // namespace
 
@@ -169,6 +170,11 @@ void Tform1::wirePages() {
             [this] { confirmations_->ask(PendingAction::ClearChannels); });
     connect(single, &SingleChannelPage::editEntered, grid,
             [grid](int row, int) { grid->selectCell(grid->grid()->col(), row); });
+    clampedEntries_ =
+        ScopedConnection(codeplug_.channels.frequencyClamped, [this](const ClampedEntry& entry) {
+            statusBar()->showMessage(toQString(clampedEntryText(entry, codeplug_.texts)),
+                                     kStatusMessageMs);
+        });
 
     connect(options_, &ShellOptions::portSelected, MSComm1_, &MSComm::setCommPort);
     connect(options_, &ShellOptions::commModeSelected, this, &Tform1::onCommModeSelected);

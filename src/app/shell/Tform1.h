@@ -131,6 +131,8 @@ private:
     std::unique_ptr<EditCommands> editCommands_;
     std::unique_ptr<EditSteps> editSteps_;
     std::unique_ptr<AutoBackups> backups_;
+    // A typed frequency pulled onto the band's edge is told on the status bar.
+    ScopedConnection clampedEntries_;
 
     bool shown_ = false;
 };

@@ -7,8 +7,15 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ktr::app {
+namespace {
+
+constexpr int kWidth = 334;
+constexpr int kHeight = 161;
+
+} // namespace
 
 Tmessage1::Tmessage1(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -17,7 +24,7 @@ Tmessage1::Tmessage1(QWidget* parent)
     setObjectName(QStringLiteral("Tmessage1"));
     setWindowTitle(tr("警告"));
     setModal(true);
-    setFixedSize(334, 161);
+    setFixedSize(kWidth, kHeight);
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
@@ -51,6 +58,11 @@ Tmessage1::Tmessage1(QWidget* parent)
 void Tmessage1::setMessage(const QString& caption, const QString& text) {
     setWindowTitle(caption);
     cap1_->setText(text);
+    // A notice of many lines (the differences a verify found) makes the dialog taller, never
+    // wider; any shorter one leaves it at its own size.
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
+                                                     : layout()->totalSizeHint().height();
+    setFixedSize(kWidth, std::max(kHeight, needed));
 }
 
 QString Tmessage1::message() const {

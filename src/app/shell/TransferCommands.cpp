@@ -14,10 +14,18 @@
 #include "transfer/TR_and_W.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace ktr::app {
+namespace {
+
+// Lines a message about channels shows before it says how many more there are.
+constexpr std::size_t kShownLines = 10;
+
+} // namespace
 
 TransferCommands::TransferCommands(Codeplug& codeplug, EditHistory& history, const MainPages& pages,
                                    TR_and_W& dialog, Confirmations& confirmations,
@@ -44,11 +52,12 @@ void TransferCommands::enter(TransferDirection direction) {
         return;
 
     // A channel the radio cannot take is named now, before the handshake: at the transfer it
-    // would only show as a failed link.
+    // would only show as a failed link, or not at all.
     if (direction == TransferDirection::Write &&
-        !runShowingError<TextError>(pages_.tabs->window(), [this] {
-            link::checkChannelsWritable(codeplug_.channels, codeplug_.texts);
-        }))
+        (!runShowingError<TextError>(
+             pages_.tabs->window(),
+             [this] { link::checkChannelsWritable(codeplug_, kShownLines); }) ||
+         !aliasesConfirmed()))
         return;
 
     if (const PortError why = probe_ ? probe_() : PortError{}; why.kind != PortError::Kind::None) {
@@ -69,6 +78,27 @@ void TransferCommands::enter(TransferDirection direction) {
     dialog_.exec();
 }
 
+bool TransferCommands::aliasesConfirmed() {
+    const auto changes = link::aliasChanges(codeplug_.channels);
+    if (changes.empty())
+        return true;
+    const UiTexts& texts = codeplug_.texts;
+    const std::string question =
+        link::aliasChangesMessage(changes, TextId::aliasesQuestion, kShownLines).message(texts);
+    QMessageBox box(QMessageBox::Warning, toQString(texts.text(TextId::aliasesCaption)),
+                    toQString(question), QMessageBox::NoButton, pages_.tabs->window());
+    box.setObjectName(QStringLiteral("AliasQuestion"));
+    QPushButton* write =
+        box.addButton(toQString(texts.text(TextId::writeAnywayButton)), QMessageBox::AcceptRole);
+    write->setObjectName(QStringLiteral("WriteAnyway"));
+    QPushButton* cancel =
+        box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("CancelWrite"));
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == write;
+}
+
 void TransferCommands::reportOutcome(bool ok) {
     if (ok)
         return;
@@ -77,6 +107,14 @@ void TransferCommands::reportOutcome(bool ok) {
     if (failure.reason == LinkFailure::Reason::Cancelled) {
         confirmations_.notify(texts.text(TextId::cancelCaption),
                               cancelText(failure, dialog_.direction(), texts));
+        return;
+    }
+    // The link worked: what the radio holds is not what the user sees.
+    if (failure.reason == LinkFailure::Reason::VerifyMismatch) {
+        confirmations_.notify(
+            texts.text(TextId::verifyCaption),
+            noticeWithCause(texts.text(TextId::verifyNotice),
+                            link::mismatchLines(failure.mismatches, texts, kShownLines)));
         return;
     }
     // The described notice first; the line below it says where the transfer stopped and why.

@@ -53,6 +53,8 @@ public:
 
 private:
     void enter(TransferDirection direction);
+    // Aliases the radio would store otherwise: Write anyway or Cancel. True to go on.
+    bool aliasesConfirmed();
 
     Codeplug& codeplug_;
     EditHistory& history_;

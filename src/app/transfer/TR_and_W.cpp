@@ -110,9 +110,11 @@ QString TR_and_W::finishedStatus(const LinkTransfer& transfer, const QString& id
     const UiTexts& texts = codeplug_.texts;
     if (transfer.verified())
         return toQString(texts.text(TextId::verifyPassed));
-    if (transfer.failure().reason == LinkFailure::Reason::VerifyMismatch)
-        return toQString(formatText(texts.text(TextId::verifyFailed),
-                                    {std::to_string(transfer.failure().count)}));
+    if (const int count = transfer.failure().count;
+        transfer.failure().reason == LinkFailure::Reason::VerifyMismatch)
+        return toQString(
+            formatText(texts.text(count == 1 ? TextId::verifyFailedOne : TextId::verifyFailed),
+                       {std::to_string(count)}));
     return idle;
 }
 

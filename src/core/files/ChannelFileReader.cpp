@@ -28,7 +28,7 @@ struct StagedSetting {
 struct StagedFile {
     std::array<std::string, kBandFieldCount> bands;
     std::vector<StagedSetting> settings; // in file order
-    std::array<std::optional<ChannelRecord>, kChannelCount> channels;
+    std::array<ChannelRecord, kChannelCount> channels;
 };
 
 // The file's lines as raw bytes without their line ends (CR LF or LF alone), up to the last
@@ -189,13 +189,15 @@ void apply(const StagedFile& staged, Codeplug& codeplug) {
             settings.setValue(item.setting, item.value);
     }
 
-    // An empty line clears only the shown fields; the hidden ones keep what they held.
+    // An empty line clears only the shown fields but its alias, which it keeps as a read of
+    // the radio gave it; the hidden ones keep what they held.
     ChannelTable& channels = codeplug.channels;
     for (int channel = 1; channel <= kChannelCount; ++channel) {
-        if (const auto& record = staged.channels[channel - 1]) {
+        const ChannelRecord& record = staged.channels[channel - 1];
+        if (!record.isEmpty()) {
             // A file keeps the language it was saved in; the channels take the current one,
             // so every page, command and encoder meets the texts it compares with.
-            ChannelRecord relabelled = *record;
+            ChannelRecord relabelled = record;
             retranslateRecord(relabelled, codeplug.texts);
             channels.setRecord(channel, relabelled);
             continue;
@@ -203,7 +205,7 @@ void apply(const StagedFile& staged, Codeplug& codeplug) {
         for (int f = 0; f < kChannelFieldCount; ++f) {
             const auto field = static_cast<ChannelField>(f);
             if (placeOf(field).store == ChannelStore::Visible)
-                channels.setField(channel, field, {});
+                channels.setField(channel, field, record[field]);
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "model/ChannelRecord.h"
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,10 +12,12 @@ namespace ktr::channelfile {
 // table holds them. The format has no escaping; the alias editors refuse "|".
 std::string composeChannelLine(int channel, const ChannelRecord& record);
 
-// A channel line without its line end. nullopt when its receive frequency is empty (the ninth
-// character is a space, the line is shorter, or the first field holds nothing): the channel
-// stays empty. The channel number in the line is not read. Throws std::invalid_argument when
-// the line lacks a field.
-std::optional<ChannelRecord> parseChannelLine(std::string_view line);
+// A channel line without its line end. The channel number in the line is not read. When its
+// receive frequency is empty (the ninth character is a space, the line is shorter, or the first
+// field holds nothing) the channel is empty, and of its fields only the alias is taken: the
+// radio keeps an alias block for every channel, and a read gives an empty channel the alias
+// that block holds. Throws std::invalid_argument when the line of a channel that is not empty
+// lacks a field; a shorter line of an empty channel gives no alias.
+ChannelRecord parseChannelLine(std::string_view line);
 
 } // namespace ktr::channelfile

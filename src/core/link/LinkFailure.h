@@ -26,7 +26,7 @@ struct LinkFailure {
         BandNotProgrammed,   // write: the radio's band limits are blank
         ChannelNotEncodable, // write: a channel's texts have no radio encoding (channel)
         Cancelled,           // the user stopped the transfer (channel: channels done)
-        VerifyMismatch,      // write: read back, the radio holds other bytes (mismatches)
+        VerifyMismatch,      // write: read back, the radio holds other values (mismatches)
     };
     // Where it happened.
     enum class Stage { None, Port, Handshake, ModeConfirm, Block, Codeplug };

@@ -1,5 +1,6 @@
 // Verify after write: every block the write sent, read back in the same order with the read
-// procedure's requests and compared with what was sent. Nothing read goes into the codeplug.
+// procedure's requests and compared with the codeplug's values and with what was sent. Nothing
+// read goes into the codeplug.
 #include "link/Commands.h"
 #include "link/LinkTransfer.h"
 #include "link/MemoryMap.h"
@@ -22,7 +23,7 @@ bool LinkTransfer::verifyProcedure() {
         const auto held = readRetrying(sent.address, link::readBackSize(sent), {});
         if (!held)
             return false;
-        auto found = link::compareBlock(sent, *held, codeplug_.texts);
+        auto found = link::verifyBlock(sent, *held, codeplug_);
         mismatches.insert(mismatches.end(), std::make_move_iterator(found.begin()),
                           std::make_move_iterator(found.end()));
         if (!channel)

@@ -5,7 +5,8 @@
 #include "link/MemoryMap.h"
 #include "link/RadioBlocks.h"
 #include "model/ChannelTable.h"
-#include "model/RadioSettings.h"
+#include "model/Codeplug.h"
+#include "model/ToneTable.h"
 #include "model/UiTexts.h"
 #include "util/TextFormat.h"
 
@@ -167,6 +168,123 @@ void compareSettings(const RadioBlock& block, const SentBlock& sent,
     }
 }
 
+// Whether two texts of a field stand for the same value: a value text in any of the three
+// languages, a tone with or without surrounding spaces; any other text only as itself.
+bool sameValue(const ChannelFieldInfo& field, const std::string& a, const std::string& b,
+               const UiTexts& texts) {
+    switch (field.kind) {
+    case ChannelFieldKind::Choice: {
+        const auto va = texts.recognise(a, field.values);
+        return va ? va == texts.recognise(b, field.values) : a == b;
+    }
+    case ChannelFieldKind::Tone: {
+        const auto ta = tones::fromText(a, texts.offText());
+        return ta ? ta == tones::fromText(b, texts.offText()) : a == b;
+    }
+    case ChannelFieldKind::Frequency:
+    case ChannelFieldKind::ToneIndex:
+    case ChannelFieldKind::Text:
+        break;
+    }
+    return a == b;
+}
+
+VerifyMismatch valueMismatch(int address, int channel, ChannelField field, std::string program,
+                             std::string radio) {
+    return {.kind = Kind::ChannelField,
+            .address = address,
+            .channel = channel,
+            .field = field,
+            .sent = std::move(program),
+            .held = std::move(radio),
+            .fromCodeplug = true};
+}
+
+void compareChannelValues(int channel, int address, std::span<const std::uint8_t> held,
+                          const Codeplug& codeplug, std::vector<VerifyMismatch>& out) {
+    const ChannelRecord program = codeplug.channels.record(channel);
+    const ChannelRecord radio = decodeChannel(
+        std::span<const std::uint8_t, kChannelRecordSize>(held.data(), kChannelRecordSize),
+        codeplug.texts);
+    // The other fields of an empty channel mean nothing.
+    if (program.isEmpty() || radio.isEmpty()) {
+        if (program[ChannelField::rxFrequency] != radio[ChannelField::rxFrequency])
+            out.push_back(valueMismatch(address, channel, ChannelField::rxFrequency,
+                                        program[ChannelField::rxFrequency],
+                                        radio[ChannelField::rxFrequency]));
+        return;
+    }
+    for (const ChannelFieldInfo& field : allChannelFields()) {
+        if (field.record.byte < 0 ||
+            sameValue(field, program[field.id], radio[field.id], codeplug.texts))
+            continue;
+        // A tone that differs names the difference; its index follows it.
+        if (field.kind == ChannelFieldKind::ToneIndex &&
+            !sameValue(channelFieldInfo(*field.partner), program[*field.partner],
+                       radio[*field.partner], codeplug.texts))
+            continue;
+        out.push_back(
+            valueMismatch(address, channel, field.id, program[field.id], radio[field.id]));
+    }
+}
+
+void compareAliasValue(int channel, int address, std::span<const std::uint8_t> held,
+                       const Codeplug& codeplug, std::vector<VerifyMismatch>& out) {
+    constexpr std::size_t kCodes = 6;
+    const std::string& program = codeplug.channels.field(channel, ChannelField::alias);
+    std::string radio = decodeAlias(std::span<const std::uint8_t, kCodes>(held.data(), kCodes));
+    // A read gives an alias back without the spaces around it.
+    if (trimSpaces(program) != radio)
+        out.push_back(
+            valueMismatch(address, channel, ChannelField::alias, program, std::move(radio)));
+}
+
+void compareSettingValues(const RadioBlock& block, int address, std::span<const std::uint8_t> held,
+                          const Codeplug& codeplug, std::vector<VerifyMismatch>& out) {
+    // The block read into the codeplug's own settings, as a read would.
+    RadioSettings radio;
+    radio.restore(codeplug.settings.state());
+    block.decode(BlockData(held.data(), kBlockSize), radio);
+    for (const SettingInfo& info : allSettings()) {
+        std::string a = settingValue(info.id, codeplug.settings, codeplug.texts);
+        std::string b = settingValue(info.id, radio, codeplug.texts);
+        if (a != b)
+            out.push_back({.kind = Kind::Setting,
+                           .address = address,
+                           .setting = info.id,
+                           .sent = std::move(a),
+                           .held = std::move(b),
+                           .fromCodeplug = true});
+    }
+}
+
+std::vector<VerifyMismatch> valueMismatches(const SentBlock& sent,
+                                            std::span<const std::uint8_t> held,
+                                            const Codeplug& codeplug) {
+    std::vector<VerifyMismatch> out;
+    if (const auto channel = recordChannel(sent.address);
+        channel && sent.bytes.size() == kChannelRecordSize)
+        compareChannelValues(*channel, sent.address, held, codeplug, out);
+    else if (const auto aliasOf = aliasChannel(sent.address);
+             aliasOf && sent.bytes.size() == kAliasBlockSize)
+        compareAliasValue(*aliasOf, sent.address, held, codeplug, out);
+    else if (const auto block = writtenRadioBlock(sent.address); block && block->decode)
+        compareSettingValues(*block, sent.address, held, codeplug, out);
+    return out;
+}
+
+// Whether a difference of the bytes is one a value difference already names.
+bool namedBy(const std::vector<VerifyMismatch>& values, const VerifyMismatch& byBytes) {
+    return std::any_of(values.begin(), values.end(), [&](const VerifyMismatch& v) {
+        if (v.kind != byBytes.kind)
+            return false;
+        if (v.kind == Kind::Setting)
+            return v.setting == byBytes.setting;
+        return v.kind == Kind::ChannelField && v.channel == byBytes.channel &&
+               v.field == byBytes.field;
+    });
+}
+
 std::string shownValue(const std::string& value, const UiTexts& texts) {
     return value.empty() ? texts.text(TextId::verifyEmptyValue) : value;
 }
@@ -212,17 +330,30 @@ std::vector<VerifyMismatch> compareBlock(const SentBlock& sent, std::span<const 
     return out;
 }
 
+std::vector<VerifyMismatch> verifyBlock(const SentBlock& sent, std::span<const std::uint8_t> held,
+                                        const Codeplug& codeplug) {
+    if (held.size() < static_cast<std::size_t>(readBackSize(sent)))
+        return {};
+    std::vector<VerifyMismatch> out = valueMismatches(sent, held, codeplug);
+    for (VerifyMismatch& m : compareBlock(sent, held, codeplug.texts))
+        if (!namedBy(out, m))
+            out.push_back(std::move(m));
+    return out;
+}
+
 std::string mismatchText(const VerifyMismatch& m, const UiTexts& texts) {
     const std::string sent = shownValue(m.sent, texts);
     const std::string held = shownValue(m.held, texts);
     switch (m.kind) {
     case Kind::ChannelField:
+        // A grid header may end in a space.
         return formatText(
-            texts.text(TextId::verifyChannelField),
-            {std::to_string(m.channel), channelFieldInfo(m.field).description, sent, held});
+            texts.text(m.fromCodeplug ? TextId::verifyChannelValue : TextId::verifyChannelField),
+            {std::to_string(m.channel), trimSpaces(texts.fieldLabel(m.field)), sent, held});
     case Kind::Setting:
-        return formatText(texts.text(TextId::verifySetting),
-                          {settingInfo(m.setting).name, sent, held});
+        return formatText(
+            texts.text(m.fromCodeplug ? TextId::verifySettingValue : TextId::verifySetting),
+            {trimSpaces(texts.settingLabel(m.setting)), sent, held});
     case Kind::Byte:
         break;
     }
@@ -240,6 +371,17 @@ std::string mismatchSummary(std::span<const VerifyMismatch> mismatches, const Ui
     }
     if (mismatches.size() > shown)
         text += "; " + formatText(texts.text(TextId::verifyMore),
+                                  {std::to_string(mismatches.size() - shown)});
+    return text;
+}
+
+std::string mismatchLines(std::span<const VerifyMismatch> mismatches, const UiTexts& texts,
+                          std::size_t shown) {
+    std::string text;
+    for (std::size_t i = 0; i < mismatches.size() && i < shown; ++i)
+        text += (i == 0 ? "" : "\n") + mismatchText(mismatches[i], texts);
+    if (mismatches.size() > shown)
+        text += "\n" + formatText(texts.text(TextId::moreLines),
                                   {std::to_string(mismatches.size() - shown)});
     return text;
 }

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace ktr {
+struct Codeplug;
 class UiTexts;
-}
+} // namespace ktr
 
 namespace ktr::link {
 
@@ -42,6 +43,9 @@ struct VerifyMismatch {
     int offset = 0;                                 // Byte: within the block
     std::string sent;                               // the values as the user reads them
     std::string held;
+    // ChannelField and Setting: `sent` is the codeplug's value as the user sees it, and `held`
+    // what a read of the radio gives back, rather than what the sent bytes say.
+    bool fromCodeplug = false;
     friend bool operator==(const VerifyMismatch&, const VerifyMismatch&) = default;
 };
 
@@ -51,10 +55,22 @@ struct VerifyMismatch {
 std::vector<VerifyMismatch> compareBlock(const SentBlock& sent, std::span<const std::uint8_t> held,
                                          const UiTexts& texts);
 
-// "channel 12 transmit frequency: sent 435.12500, radio holds 435.00000".
+// What a read of the radio gives back at sent.address (held, readBackSize bytes) against the
+// codeplug the write came from: every channel field and setting whose value a read would bring
+// back otherwise than the user sees it (fromCodeplug; a write that drops what the radio cannot
+// store sends bytes the radio then holds faithfully), then the differences of compareBlock that
+// those do not already name. Empty when the radio holds what the user sees.
+std::vector<VerifyMismatch> verifyBlock(const SentBlock& sent, std::span<const std::uint8_t> held,
+                                        const Codeplug& codeplug);
+
+// "channel 12 TX Freq: in the program 435.12500, in the radio 435.00000", fields and settings
+// named by their labels in the texts' language.
 std::string mismatchText(const VerifyMismatch& mismatch, const UiTexts& texts);
 // The first `shown` mismatches, then how many more there are, on one line.
 std::string mismatchSummary(std::span<const VerifyMismatch> mismatches, const UiTexts& texts,
                             std::size_t shown = 3);
+// The same a line each, for a notice.
+std::string mismatchLines(std::span<const VerifyMismatch> mismatches, const UiTexts& texts,
+                          std::size_t shown);
 
 } // namespace ktr::link

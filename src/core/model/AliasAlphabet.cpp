@@ -1,5 +1,7 @@
 #include "model/AliasAlphabet.h"
 
+#include "util/TextFormat.h"
+
 namespace ktr::alias_alphabet {
 
 std::optional<std::uint8_t> codeOf(char32_t ch) {
@@ -20,10 +22,7 @@ std::string storedForm(std::string_view alias) {
         if (isStorable(static_cast<unsigned char>(c)))
             stored += c;
     }
-    const auto first = stored.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return stored.substr(first, stored.find_last_not_of(' ') - first + 1);
+    return std::string(trimSpaces(stored));
 }
 
 } // namespace ktr::alias_alphabet

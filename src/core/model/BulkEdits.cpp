@@ -5,7 +5,6 @@
 #include "model/Frequency.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ktr::bulk_edits {
 namespace {
@@ -42,11 +41,14 @@ bool enter(Codeplug& codeplug, F field, int row, const std::string& text) {
     return channel_paste::enterField(codeplug.channels, codeplug.texts, field, row, text);
 }
 
+// A frequency or an offset in 10 Hz units, from its decimal digits: a binary reading could
+// lose an exact step of the radio.
 std::optional<long long> unitsOf(std::string_view text) {
-    const auto mhz = parseFrequency(text);
-    if (!mhz)
+    constexpr long long kHertzPerUnit = 10;
+    const auto digits = readFrequencyDigits(text);
+    if (!digits)
         return std::nullopt;
-    return std::llround(*mhz * static_cast<double>(kUnitsPerMhz));
+    return (digits->hertz + kHertzPerUnit / 2) / kHertzPerUnit;
 }
 
 } // namespace

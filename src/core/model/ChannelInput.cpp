@@ -1,5 +1,7 @@
 #include "model/ChannelInput.h"
 
+#include "model/AliasAlphabet.h"
+
 #include <algorithm>
 
 namespace ktr::channel_input {
@@ -20,12 +22,8 @@ bool acceptsFrequencyChar(std::u32string_view text, char32_t ch) {
 }
 
 bool isAliasChar(char32_t ch) {
-    if (ch >= 127)
-        return true;
-    if (isDigit(ch) || (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z'))
-        return true;
-    constexpr std::u32string_view kSigns = U" #*+-./_";
-    return kSigns.find(ch) != std::u32string_view::npos;
+    const char32_t upper = ch >= U'a' && ch <= U'z' ? ch - (U'a' - U'A') : ch;
+    return alias_alphabet::isStorable(upper);
 }
 
 std::string upperCaseAlias(std::string text) {
@@ -35,16 +33,10 @@ std::string upperCaseAlias(std::string text) {
 }
 
 bool isValidAlias(std::string_view text) {
-    // Every byte of a multi-byte UTF-8 character is 0x80 or above, and every such character is
-    // in the set; so only ASCII bytes need checking, and lead bytes count the characters.
-    const auto isContinuation = [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-    };
-    const auto length =
-        std::count_if(text.begin(), text.end(), [&](char c) { return !isContinuation(c); });
-    return length <= kAliasLength && std::all_of(text.begin(), text.end(), [](char c) {
-               return isAliasChar(static_cast<unsigned char>(c));
-           });
+    // Every character of the set is a single byte; a byte of a multi-byte character is none.
+    return text.size() <= static_cast<std::size_t>(kAliasLength) &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return isAliasChar(static_cast<unsigned char>(c)); });
 }
 
 } // namespace ktr::channel_input

@@ -26,7 +26,7 @@ bool isAliasChar(char32_t ch);
 std::string upperCaseAlias(std::string text);
 
 // Whether a whole text is an alias the editors could have produced: at most six characters of
-// the alias set. `text` is UTF-8.
+// the alias set (upper case not required). `text` is UTF-8.
 bool isValidAlias(std::string_view text);
 
 } // namespace channel_input

@@ -4,6 +4,7 @@
 #include "model/Frequency.h"
 #include "model/RadioSettings.h"
 #include "model/UiTexts.h"
+#include "util/TextFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -139,24 +140,24 @@ void ChannelTable::setCurrentColumn(int column) {
 void ChannelTable::sendcell(int column, int row) {
     if (column != kRxColumn && column != kTxColumn)
         return;
-    const std::string& text = cell(ChannelStore::Visible, column, row);
-    const auto mhz = parseFrequency(text);
-    if (!mhz)
-        throw ConversionError::notFloat(text);
+    const std::string text = cell(ChannelStore::Visible, column, row);
     // Without a usable band range there are no limits to clamp into; the raster still applies.
-    const auto range = settings_.activeRxRange();
-    const long long units = normaliseFrequencyUnits(*mhz, range ? range->low : 0,
-                                                    range ? range->high : 0, range.has_value());
-    if (const auto problem = frequencyProblem(units)) {
+    const auto typed = normaliseTypedFrequency(text, settings_.activeRxRange());
+    if (!typed)
+        throw ConversionError::notFloat(text);
+    if (typed->problem) {
         // Refused: the radio could not hold it, and a write would fail on it later.
-        ConversionError refusal = problem == FrequencyProblem::outsideCoverage
+        ConversionError refusal = typed->problem == FrequencyProblem::outsideCoverage
                                       ? ConversionError::frequencyOutsideCoverage(text)
                                       : ConversionError::frequencyOffStep(text);
         if (const auto origin = entryOrigins_.find({column, row}); origin != entryOrigins_.end())
             setCell(ChannelStore::Visible, column, row, origin->second);
         throw refusal;
     }
-    setCell(ChannelStore::Visible, column, row, frequencyText(units));
+    const std::string stored = frequencyText(typed->units);
+    setCell(ChannelStore::Visible, column, row, stored);
+    if (typed->clamp != FrequencyClamp::none)
+        frequencyClamped.notify(ClampedEntry{text, stored, typed->clamp});
 }
 
 void ChannelTable::sendallcell() {
@@ -213,6 +214,12 @@ void ChannelTable::switchOffAllVox() {
 void ChannelTable::fillLinkColumn() {
     for (int row = 1; row <= kChannels; ++row)
         setCell(ChannelStore::Visible, kLinkColumn, row, ">>");
+}
+
+std::string clampedEntryText(const ClampedEntry& entry, const UiTexts& texts) {
+    const TextId id = entry.clamp == FrequencyClamp::raisedToLow ? TextId::frequencyBelowBand
+                                                                 : TextId::frequencyAboveBand;
+    return formatText(texts.text(id), {entry.typed, entry.stored});
 }
 
 void retranslateRecord(ChannelRecord& channel, const UiTexts& texts) {

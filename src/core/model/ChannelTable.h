@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ChannelRecord.h"
+#include "model/Frequency.h"
 #include "util/Signal.h"
 
 #include <map>
@@ -12,6 +13,16 @@ namespace ktr {
 
 class RadioSettings;
 class UiTexts;
+
+// A typed frequency that normalising pulled onto the edge of the band: the text typed, the
+// text stored, and which edge.
+struct ClampedEntry {
+    std::string typed;
+    std::string stored;
+    FrequencyClamp clamp;
+};
+// "480 is above the band; set to 470.00000", in the language of texts.
+std::string clampedEntryText(const ClampedEntry& entry, const UiTexts& texts);
 
 // The 128 channels as the texts the user sees, in two stores:
 //  - visible: 129 rows x 12 columns; row 0 headers, column 0 "001".."128", columns 1..10 the
@@ -54,11 +65,12 @@ public:
     void typeFrequency(int column, int row, std::string text);
 
     // Normalises the frequency text in visible column 1 or 3 of row into the active band and
-    // onto the 5 kHz / 6.25 kHz raster. Throws ConversionError when the cell is not a number
-    // (the cell keeps its text), and when the radio cannot hold the result (outside 100 to
-    // 999.99999 MHz, or off its 250 Hz step): a typed entry is then refused and the cell gets
-    // back the text it held before, any other text stays. Without a parsable active range only
-    // the raster applies; other columns are left alone.
+    // onto the 5 kHz / 6.25 kHz raster (normaliseTypedFrequency). Throws ConversionError when
+    // the cell is not a number (the cell keeps its text), and when the radio cannot hold the
+    // result (outside 100 to 999.99999 MHz, or off its 250 Hz step): a typed entry is then
+    // refused and the cell gets back the text it held before, any other text stays. Without a
+    // parsable active range only the raster applies; other columns are left alone. A value
+    // clamped onto the band's edge is reported through frequencyClamped.
     void sendcell(int column, int row);
     // Row completion at the cursor: completes a new channel, normalises an edited frequency,
     // or empties a channel whose receive frequency was erased. A new channel is normalised
@@ -77,6 +89,8 @@ public:
 
     // Raised for every cell whose text actually changed.
     Signal<ChannelStore, int /*column*/, int /*row*/> cellChanged;
+    // Raised when sendcell clamped a frequency into the band, after the cell took it.
+    Signal<const ClampedEntry&> frequencyClamped;
 
 private:
     const RadioSettings& settings_;

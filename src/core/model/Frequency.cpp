@@ -18,6 +18,8 @@ constexpr long long kRasterLimit = 55'000'000; // 550 MHz in 10 Hz units
 constexpr long long kRasterA = 500;            // 5 kHz
 constexpr long long kRasterB = 625;            // 6.25 kHz
 constexpr long long kUnitsPerMhz = 100'000;
+constexpr long long kHertzPerMhz = 1'000'000;
+constexpr long long kHertzPerUnit = 10;
 
 // trunc(f * 10000) with the product formed as an x87 extended (64-bit significand) product.
 // f = m * 2^e with an integer m of at most 53 bits, so f * 10000 = (m * 625) * 2^(e + 4), and
@@ -65,7 +67,6 @@ std::optional<double> parseFrequency(std::string_view text) {
 std::optional<FrequencyDigits> readFrequencyDigits(std::string_view text) {
     if (!isWellFormed(text))
         return std::nullopt;
-    constexpr long long kHertzPerMhz = 1'000'000;
     const auto point = std::min(text.find('.'), text.size());
     long long mhz = 0;
     for (const char c : text.substr(0, point)) {
@@ -98,6 +99,41 @@ std::optional<FrequencyProblem> frequencyProblem(long long units) {
     if (units % kRadioStep != 0)
         return FrequencyProblem::offStep;
     return std::nullopt;
+}
+
+std::optional<TypedFrequency> normaliseTypedFrequency(std::string_view text,
+                                                      const std::optional<BandRange>& range) {
+    const auto mhz = parseFrequency(text);
+    auto digits = readFrequencyDigits(text);
+    if (!mhz || !digits)
+        return std::nullopt;
+    TypedFrequency typed;
+    if (range) {
+        // The comparisons normaliseFrequencyUnits clamps with, in its order.
+        double clamped = *mhz;
+        if (range->low > clamped) {
+            clamped = range->low;
+            typed.clamp = FrequencyClamp::raisedToLow;
+        }
+        if (clamped > range->high) {
+            clamped = range->high;
+            typed.clamp = FrequencyClamp::loweredToHigh;
+        }
+        if (typed.clamp != FrequencyClamp::none)
+            digits = FrequencyDigits{static_cast<long long>(clamped) * kHertzPerMhz, true};
+    }
+    constexpr long long kRasterLimitHertz = kRasterLimit * kHertzPerUnit;
+    if (digits->hertz < kRasterLimitHertz) {
+        typed.units = normaliseFrequencyUnits(*mhz, range ? range->low : 0, range ? range->high : 0,
+                                              range.has_value());
+        typed.problem = frequencyProblem(typed.units);
+        return typed;
+    }
+    typed.units = digits->hertz / kHertzPerUnit;
+    typed.problem = frequencyProblem(typed.units);
+    if (!typed.problem && (!digits->exact || digits->hertz % kHertzPerUnit != 0))
+        typed.problem = FrequencyProblem::offStep;
+    return typed;
 }
 
 long long normaliseFrequencyUnits(double mhz, int low, int high, bool clamp) {

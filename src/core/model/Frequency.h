@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/BandRange.h"
+
 #include <optional>
 #include <string_view>
 
@@ -24,5 +26,20 @@ std::optional<FrequencyDigits> readFrequencyDigits(std::string_view text);
 // such a step.
 enum class FrequencyProblem { outsideCoverage, offStep };
 std::optional<FrequencyProblem> frequencyProblem(long long units);
+
+// A typed frequency text as row completion normalises it, in 10 Hz units, clamped into the
+// range when one is given. Below 550 MHz it goes onto the channel raster exactly as
+// normaliseFrequencyUnits puts it. From 550 MHz on, where no raster applies, it is taken from
+// its decimal digits as typed: the radio holds it when it is a whole multiple of 250 Hz, and any
+// other value is refused rather than truncated (a binary reading would lose exact steps such as
+// 851.775). nullopt when the text is not a frequency.
+enum class FrequencyClamp { none, raisedToLow, loweredToHigh };
+struct TypedFrequency {
+    long long units = 0;
+    FrequencyClamp clamp = FrequencyClamp::none;
+    std::optional<FrequencyProblem> problem; // why the radio cannot hold it
+};
+std::optional<TypedFrequency> normaliseTypedFrequency(std::string_view text,
+                                                      const std::optional<BandRange>& range);
 
 } // namespace ktr

@@ -185,6 +185,25 @@ constexpr CatalogText kTexts[] = {
 
     // 340-359: installation and the rest
 
+    // 360-379: what the radio holds against what the user sees
+    {TextId::frequencyAboveBand, "%1 高于频段范围，已设为 %2"},
+    {TextId::frequencyBelowBand, "%1 低于频段范围，已设为 %2"},
+    {TextId::channelsNotWritable, "%1 个信道无法写入电台，未发送任何数据：%2"},
+    {TextId::channelLine, "信道 %1：%2"},
+    {TextId::rxOutsideBand, "接收频率 %1 不在频段的接收范围 %2 内"},
+    {TextId::txOutsideBand, "发射频率 %1 不在频段的发射范围 %2 内"},
+    {TextId::aliasesCaption, "信道别名"},
+    {TextId::aliasesQuestion, "电台无法按原样存储以下信道别名：%1"},
+    {TextId::aliasesRefused, "电台无法按原样存储以下信道别名，未发送任何数据：%1"},
+    {TextId::aliasStoredAs, "信道 %1：'%2' 将存储为 '%3'"},
+    {TextId::writeAnywayButton, "仍然写入"},
+    {TextId::verifyCaption, "校验失败"},
+    {TextId::verifyNotice, "对讲机保存的内容与写入的不一致："},
+    {TextId::verifyFailedOne, "校验失败：%1 处与写入的不一致"},
+    {TextId::verifyChannelValue, "信道 %1 %2：程序中为 %3，对讲机中为 %4"},
+    {TextId::verifySettingValue, "设置 %1：程序中为 %2，对讲机中为 %3"},
+    {TextId::moreLines, "另有 %1 项"},
+
     // 380-399: channel CSV files from other tools
     {TextId::skipFrequencyOffStep, "频率 %1 MHz 不在电台的 250 Hz 步进上"},
     {TextId::skipTransmitOffStep, "发射频率 %1 MHz 不在电台的 250 Hz 步进上"},

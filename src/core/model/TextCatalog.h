@@ -183,6 +183,25 @@ enum class TextId : int {
 
     // 340-359: installation and the rest
 
+    // 360-379: what the radio holds against what the user sees
+    frequencyAboveBand = 360,  // %1 the typed frequency, %2 the band's edge
+    frequencyBelowBand = 361,  // %1 the typed frequency, %2 the band's edge
+    channelsNotWritable = 362, // %1 how many, %2 a line per channel (363)
+    channelLine = 363,         // %1 the channel, %2 why (153-157, 364, 365)
+    rxOutsideBand = 364,       // %1 the frequency, %2 the receive ranges
+    txOutsideBand = 365,       // %1 the frequency, %2 the transmit ranges
+    aliasesCaption = 366,
+    aliasesQuestion = 367, // %1 a line per alias (369)
+    aliasesRefused = 368,  // %1 a line per alias (369)
+    aliasStoredAs = 369,   // %1 the channel, %2 the alias, %3 as the radio stores it
+    writeAnywayButton = 370,
+    verifyCaption = 371,
+    verifyNotice = 372,
+    verifyFailedOne = 373,    // %1 the one difference
+    verifyChannelValue = 374, // %1 channel, %2 field, %3 in the program, %4 in the radio
+    verifySettingValue = 375, // %1 setting, %2 in the program, %3 in the radio
+    moreLines = 376,          // %1 further lines
+
     // 380-399: channel CSV files from other tools
     skipFrequencyOffStep = 380,         // %1 the frequency
     skipTransmitOffStep = 381,          // %1 the transmit frequency

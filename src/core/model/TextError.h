@@ -24,6 +24,10 @@ public:
     // the values, in the same language as the rest.
     TextError(TextId id, std::string_view english, std::vector<std::string> values,
               const TextError& detail);
+    // A list of messages (the channels that cannot be written, say) fills the marker after the
+    // values, each message on a line of its own (a line end before each).
+    TextError(TextId id, std::string_view english, std::vector<std::string> values,
+              std::vector<TextError> lines);
 
     TextId id() const { return id_; }
     const std::vector<std::string>& values() const { return values_; }
@@ -33,7 +37,9 @@ public:
 private:
     TextId id_;
     std::vector<std::string> values_;
-    std::shared_ptr<const TextError> detail_;
+    // The inner message, or the lines of a list.
+    std::shared_ptr<const std::vector<TextError>> details_;
+    bool listed_ = false;
 };
 
 } // namespace ktr

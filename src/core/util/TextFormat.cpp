@@ -34,4 +34,11 @@ std::string formatText(std::string_view pattern, std::span<const std::string> ar
     return fill(pattern, args);
 }
 
+std::string_view trimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 } // namespace ktr

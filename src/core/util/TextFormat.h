@@ -12,4 +12,7 @@ namespace ktr {
 std::string formatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 std::string formatText(std::string_view pattern, std::span<const std::string> args);
 
+// The text without the spaces at its start and its end.
+std::string_view trimSpaces(std::string_view text);
+
 } // namespace ktr

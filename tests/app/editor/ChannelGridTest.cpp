@@ -243,7 +243,7 @@ TEST_F(ChannelGridTest, AliasEditorFiltersAndUpperCases) {
     click(10, 2);
     ASSERT_FALSE(aliasEditor()->isHidden());
     aliasEditor()->setFocus();
-    QTest::keyClicks(aliasEditor(), "ab!@-1");
+    QTest::keyClicks(aliasEditor(), "ab!#@-1"); // "#": the radio has no code for it
     EXPECT_EQ(aliasEditor()->text(), "AB-1");
     EXPECT_EQ(field(2, F::alias), "AB-1");
     QTest::keyClicks(aliasEditor(), "xyz");
@@ -262,10 +262,12 @@ TEST_F(ChannelGridTest, AliasTakesInputMethodTextThroughTheSameFilter) {
         event.setCommitString(text);
         QApplication::sendEvent(aliasEditor(), &event);
     };
-    commit(QStringLiteral("中文a"));
-    EXPECT_EQ(field(2, F::alias), "中文A");
+    commit(QStringLiteral("中文a")); // the radio stores no Chinese character
+    EXPECT_EQ(field(2, F::alias), "");
+    commit(QStringLiteral("ab"));
+    EXPECT_EQ(field(2, F::alias), "AB");
     commit(QStringLiteral("!"));
-    EXPECT_EQ(field(2, F::alias), "中文A");
+    EXPECT_EQ(field(2, F::alias), "AB");
 }
 
 TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {
@@ -277,9 +279,12 @@ TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {
     EXPECT_EQ(field(2, F::alias), "X");
     EXPECT_EQ(QApplication::focusWidget(), aliasEditor());
 
-    grid().setFocus();
-    type("!"); // a rejected character empties the alias
-    EXPECT_EQ(field(2, F::alias), "");
+    for (const char* refused : {"!", "#"}) {
+        plug.channels.setField(2, F::alias, "OLD");
+        grid().setFocus();
+        type(QString::fromLatin1(refused)); // a rejected character empties the alias
+        EXPECT_EQ(field(2, F::alias), "") << refused;
+    }
 }
 
 TEST_F(ChannelGridTest, ScrollingHidesTheOverlayAndTheCellKeepsTheText) {
@@ -379,6 +384,50 @@ TEST_F(ChannelGridTest, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
     }
     EXPECT_TRUE(plug.channels.isEmpty(1));
     EXPECT_EQ(field(2, F::txFrequency), "400.12500");
+}
+
+// Above 550 MHz the radio keeps every 250 Hz step: an exact step typed is stored as typed, a
+// value between steps is refused.
+TEST_F(ChannelGridTest, ExactStepsAbove550MHzAreTakenAsTyped) {
+    plug.settings.selectOrAddBand(BandField::band1Rx, "800-870MHz");
+    const struct {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {{"851.775", "851.77500"},   {"851.8", "851.80000"},    {"860.7375", "860.73750"},
+                 {"860.73725", "860.73725"}, {"851.0125", "851.01250"}, {"851.7751", nullptr},
+                 {"851.77501", nullptr},     {"880", "870.00000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QApplication::setActiveWindow(tabs.get()); // back from a message box of the round before
+        click(1, 2);
+        type(QString::fromLatin1(c.typed));
+        MessageBoxCatcher box;
+        QTest::keyClick(frequencyEditor(), Qt::Key_Return);
+        EXPECT_EQ(cell(1, 2), c.stored ? c.stored : "");
+        EXPECT_EQ(box.text().toStdString(),
+                  c.stored ? ""
+                           : "'" + std::string(c.typed) +
+                                 "' is not a frequency the radio can hold: above 550 MHz it keeps "
+                                 "steps of 250 Hz");
+        plug.channels.clearChannel(2);
+        QApplication::processEvents(); // a catcher that met no box goes now, not at the next one
+    }
+}
+
+// Typed entry clamps into the band as it always did, and says so.
+TEST_F(ChannelGridTest, AFrequencyClampedOntoTheBandsEdgeIsReported) {
+    std::vector<std::string> reported;
+    const ScopedConnection heard(plug.channels.frequencyClamped, [&](const ClampedEntry& entry) {
+        reported.push_back(clampedEntryText(entry, plug.texts));
+    });
+    for (const char* typed : {"480", "350", "440"}) {
+        click(1, 2);
+        type(QString::fromLatin1(typed));
+        QTest::keyClick(frequencyEditor(), Qt::Key_Return);
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"480 高于频段范围，已设为 470.00000",
+                                                  "350 低于频段范围，已设为 400.00000"}));
+    EXPECT_EQ(field(2, F::rxFrequency), "440.00000");
 }
 
 TEST_F(ChannelGridTest, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown) {

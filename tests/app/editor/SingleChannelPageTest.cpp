@@ -248,7 +248,7 @@ TEST_F(SingleChannelPageTest, ChangingTheChannelNormalisesTheOneLeft) {
 TEST_F(SingleChannelPageTest, AliasIsUpperCasedAndShownInTheGrid) {
     makeChannel(2, "440.00000");
     openOn(2);
-    focusAndType(aliasEdit(), "ch-1!");
+    focusAndType(aliasEdit(), "ch#-1!");
     EXPECT_EQ(aliasEdit()->text(), "CH-1");
     EXPECT_EQ(field(2, F::alias), "CH-1");
     EXPECT_EQ(grid().cells(10, 2), "CH-1");

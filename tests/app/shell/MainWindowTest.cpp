@@ -11,6 +11,7 @@
 #include "widgets/TStringAlignGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -170,6 +171,23 @@ TEST_F(MainWindow, TheTitleFollowsTheBandOneReceiveRange) {
     plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     EXPECT_EQ(form->windowTitle(), "KTR640    [400-470MHz]");
     EXPECT_EQ(WindowCaption::compose("136-174MHz"), "KTR640    [136-174MHz]");
+}
+
+// Typed entry clamps into the band as it always did; the status line says what it did.
+TEST_F(MainWindow, TheStatusLineSaysWhereAClampedFrequencyWent) {
+    start();
+    codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* grid = control<TStringAlignGrid>("StringAlignGrid1");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
+    for (const char key : std::string("480\r")) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : grid, key);
+    }
+    EXPECT_EQ(codeplug().channels.field(2, ChannelField::rxFrequency), "470.00000");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              QString::fromUtf8("480 高于频段范围，已设为 470.00000"));
 }
 
 TEST_F(MainWindow, AboutBoxShowsItsLinesAndCloses) {

@@ -12,6 +12,8 @@
 #include "transfer/TR_and_W.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -358,10 +360,10 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     view = transfer(action("N2"), setVerify);
     EXPECT_TRUE(view.verifyShown);
     EXPECT_EQ(view.statusAfterTransfer, QString::fromUtf8("校验失败：1 处与写入的不一致"));
-    EXPECT_EQ(notice.first, plug.texts.errorCaption);
-    EXPECT_NE(notice.second.find("信道 3 transmit frequency：写入 433.50000，对讲机保存 433.50100"),
-              std::string::npos)
-        << notice.second;
+    // The link worked: a notice of its own, not the one about the cable.
+    EXPECT_EQ(notice.first, "校验失败");
+    EXPECT_EQ(notice.second, "对讲机保存的内容与写入的不一致：\n"
+                             "信道 3 发射频率：程序中为 433.50000，对讲机中为 433.50100");
     EXPECT_EQ(CodeplugState::of(plug), before) << "the read-back stays out of the codeplug";
 
     radio.corruptAt(std::nullopt);
@@ -378,6 +380,44 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     EXPECT_TRUE(control<TR_and_W>("TR_and_W")->verify());
 }
 
+// In English: the fields by the labels the pages show, one difference and two.
+TEST_F(Transfer, VerifyNamesWhatDiffersInTheInterfaceLanguage) {
+    for (const char* pack : {"english.lang", "Taiwan.lang"})
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
+                                path(QLatin1String(pack))));
+    action("English1")->trigger();
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
+    plug.channels.applyNewChannelValues(3);
+    radio.corruptAt(link::channelRecordAddress(3) + 6);
+    const auto setVerify = [](TR_and_W& dialog) { dialog.verifyCheck()->setChecked(true); };
+
+    expectNotice();
+    DialogView view = transfer(action("N2"), setVerify);
+    EXPECT_EQ(view.statusAfterTransfer, "Verify failed: 1 difference from what was written");
+    EXPECT_EQ(notice.first, "Verify failed");
+    EXPECT_EQ(notice.second, "The radio does not hold what was written:\n"
+                             "channel 3 TX Freq: in the program 433.50000, in the radio 433.50100");
+
+    // A setting the radio cannot hold as it shows is the second difference.
+    plug.settings.setValue(Setting::dtmfDigitTime, 105);
+    expectNotice();
+    view = transfer(action("N2"));
+    EXPECT_EQ(view.statusAfterTransfer, "Verify failed: 2 differences from what was written");
+    EXPECT_EQ(notice.second, "The radio does not hold what was written:\n"
+                             "channel 3 TX Freq: in the program 433.50000, in the radio 433.50100\n"
+                             "setting Digit Duration [ms]: in the program 105, in the radio 100");
+
+    action("Chinese2")->trigger();
+    expectNotice();
+    view = transfer(action("N2"));
+    EXPECT_EQ(view.statusAfterTransfer, QString::fromUtf8("校驗失敗：2 處與寫入的不一致"));
+    EXPECT_EQ(notice.first, "校驗失敗");
+    EXPECT_EQ(notice.second.substr(0, notice.second.find('\n')),
+              "對講機儲存的內容與寫入的不一致：");
+}
+
 TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
     for (const bool silent : {false, true}) {
         radio.setSilent(silent);
@@ -392,25 +432,84 @@ TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
     EXPECT_EQ(radio.endCommands(), 1) << "only the radio that answered got the end command";
 }
 
-// A channel the radio cannot hold (here from a file edited by hand) is named with what is
-// wrong in it before the handshake, instead of a failed link after it.
+// A channel the radio cannot hold (here from a file edited by hand), or one outside the band
+// (from a CSV import, say), is named with what is wrong in it before the handshake, instead of
+// a failed link after it or a radio that holds it without a word.
 TEST_F(Transfer, AChannelTheRadioCannotHoldIsNamedBeforeAnyFrameIsSent) {
-    codeplug().channels.setField(2, ChannelField::rxFrequency, "435.00000");
-    codeplug().channels.applyNewChannelValues(2);
-    codeplug().channels.setField(2, ChannelField::rxFrequency, "50.000000");
-    QString shown, ok;
-    onNextModal<QMessageBox>([&](QMessageBox& box) {
-        shown = box.text();
-        ok = box.button(QMessageBox::Ok)->text();
-        box.accept();
-    });
+    codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    codeplug().settings.selectOrAddBand(BandField::band1Tx, "400-470MHz");
+    const struct {
+        const char* rx;
+        std::string shown;
+    } cases[] = {
+        {"50.000000", "信道 2 无法写入电台：接收频率 '50.000000' 不是电台可存储的频率。"
+                      "未发送任何数据。"},
+        {"145.50000", "信道 2 无法写入电台：接收频率 145.50000 不在频段的接收范围 400-470MHz 内。"
+                      "未发送任何数据。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rx);
+        codeplug().channels.setField(2, ChannelField::rxFrequency, "435.00000");
+        codeplug().channels.applyNewChannelValues(2);
+        codeplug().channels.setField(2, ChannelField::rxFrequency, c.rx);
+        QString shown, ok;
+        onNextModal<QMessageBox>([&](QMessageBox& box) {
+            shown = box.text();
+            ok = box.button(QMessageBox::Ok)->text();
+            box.accept();
+        });
+        action("N2")->trigger();
+        EXPECT_EQ(shown.toStdString(), c.shown);
+        EXPECT_EQ(ok.toStdString(), "确定");
+        EXPECT_TRUE(port.sentFrames().empty());
+        EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+    }
+}
+
+// Aliases the radio would store otherwise are named before the handshake with what the radio
+// would hold; Cancel sends nothing, Write anyway writes them as the radio stores them.
+TEST_F(Transfer, AliasesTheRadioCannotStoreAreAskedAbout) {
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    plug.channels.setField(5, ChannelField::rxFrequency, "435.00000");
+    plug.channels.applyNewChannelValues(5);
+    plug.channels.setField(5, ChannelField::alias, "A#B");
+    plug.channels.setField(9, ChannelField::alias, "中继台"); // an empty channel's, as opened
+    const auto answer = [](const char* button, QString* caption, QString* text) {
+        onNextModal<QMessageBox>([=](QMessageBox& box) {
+            EXPECT_EQ(box.objectName(), "AliasQuestion");
+            *caption = box.windowTitle();
+            *text = box.text();
+            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("WriteAnyway"))->text(),
+                      QString::fromUtf8("仍然写入"));
+            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("CancelWrite"))->text(),
+                      QString::fromUtf8("取消"));
+            box.findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    };
+    QString caption, text;
+    answer("CancelWrite", &caption, &text);
     action("N2")->trigger();
-    EXPECT_EQ(shown.toStdString(),
-              "信道 2 无法写入电台：接收频率 '50.000000' 不是电台可存储的频率。"
-              "未发送任何数据。");
-    EXPECT_EQ(ok.toStdString(), "确定");
+    EXPECT_EQ(caption, QString::fromUtf8("信道别名"));
+    EXPECT_EQ(text.toStdString(), "电台无法按原样存储以下信道别名：\n"
+                                  "信道 5：'A#B' 将存储为 'AB'\n"
+                                  "信道 9：'中继台' 将存储为 ''");
     EXPECT_TRUE(port.sentFrames().empty());
     EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+
+    answer("WriteAnyway", &caption, &text);
+    DialogView view;
+    onNextModal<TR_and_W>([&view](TR_and_W& dialog) {
+        dialog.transferButton()->click();
+        view.gaugeAfterTransfer = dialog.gauge()->value();
+        dialog.closeButton()->click();
+    });
+    action("N2")->trigger();
+    EXPECT_EQ(view.gaugeAfterTransfer, 148);
+    EXPECT_EQ(plug.channels.field(5, ChannelField::alias), "A#B") << "the codeplug keeps its own";
+    transfer(action("gs1"));
+    EXPECT_EQ(plug.channels.field(5, ChannelField::alias), "AB");
+    EXPECT_EQ(plug.channels.field(9, ChannelField::alias), "");
 }
 
 using PortProbe = ShellFixture;

@@ -291,6 +291,29 @@ TEST_F(Undo, TransmitEqualsReceivePlusAnOffsetAsksForTheOffsetAndIsOneStep) {
     EXPECT_EQ(channels(), before);
 }
 
+// The prefix is typed as an alias is: what the radio cannot store never gets in.
+TEST_F(Undo, RenumberAliasesTakesAPrefixTheRadioCanStoreAndIsOneStep) {
+    makeChannel(3, "446.00625");
+    const auto before = channels();
+    drag(10, 2, 3);
+    onNextModal<QDialog>([](QDialog& dialog) {
+        auto* prefix = dialog.findChild<QLineEdit*>(QStringLiteral("BulkAliasPrefix"));
+        ASSERT_NE(prefix, nullptr);
+        QTest::keyClicks(prefix, QStringLiteral("r#p!"));
+        EXPECT_EQ(prefix->text(), QStringLiteral("RP"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("BulkEditButtons"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    chooseInPopups({QStringLiteral("BulkRenumberAliases")});
+    rightClick(10, 2);
+    EXPECT_EQ(grid().cells(10, 2), QStringLiteral("RP1"));
+    EXPECT_EQ(grid().cells(10, 3), QStringLiteral("RP2"));
+
+    QApplication::setActiveWindow(form.get());
+    undoKey();
+    EXPECT_EQ(channels(), before);
+}
+
 TEST_F(Undo, OneSelectedChannelHasNoContextMenu) {
     click(1, 2);
     bool shown = false;

@@ -68,6 +68,8 @@ void fill(Codeplug& codeplug) {
     codeplug.channels.setRecord(2, channel("400.00625", "D023I", 160, "禁用", "启用", "ABC 12"));
     codeplug.channels.setRecord(64, channel("470.00000", "D754N", 158, "启用", "禁用", "中文"));
     codeplug.channels.setRecord(128, channel("401.00000", "禁用", 0, "启用", "禁用", "Z"));
+    // An empty channel whose alias block holds characters, as a read leaves it.
+    codeplug.channels.setField(100, ChannelField::alias, "OLD 1");
 }
 
 // Everything a failed or refused Open must leave exactly as it was.
@@ -354,8 +356,9 @@ TEST_F(ChannelFileReader, FileOrderFeedsTheSettingsRules) {
 }
 
 // Also when the character before the first bar is not a space: Save writes such a channel
-// as an empty one, which the next Open would then clear.
-TEST_F(ChannelFileReader, EmptyFrequencyLineClearsOnlyTheShownFields) {
+// as an empty one, which the next Open would then clear. The alias stays: a read gives an
+// empty channel the alias its block holds, and a file keeps it for the next write.
+TEST_F(ChannelFileReader, EmptyFrequencyLineClearsTheShownFieldsButItsAlias) {
     for (const std::string start : {"CH003 |  | ", "CH003 |x| "}) {
         std::vector<std::string> lines = validLines();
         lines[61] = start + "67.0 | 435.00000 | 67.0 | 高功率 | 宽带 | 启用 | 禁用 | 禁用 | AB | "
@@ -369,10 +372,19 @@ TEST_F(ChannelFileReader, EmptyFrequencyLineClearsOnlyTheShownFields) {
         for (int f = 0; f < kChannelFieldCount; ++f) {
             const auto field = static_cast<ChannelField>(f);
             const bool shown = placeOf(field).store == ChannelStore::Visible;
-            EXPECT_EQ(target.channels.field(3, field), shown ? "" : before[field])
+            const std::string expected = field == ChannelField::alias ? "AB" : "";
+            EXPECT_EQ(target.channels.field(3, field), shown ? expected : before[field])
                 << start << fieldName(field);
         }
     }
+    // A line too short to hold the alias still opens, as an empty channel without one.
+    std::vector<std::string> lines = validLines();
+    lines[61] = "CH003 | ";
+    writeLines(file, lines);
+    Codeplug target;
+    target.channels.setField(3, ChannelField::alias, "OLD");
+    ASSERT_NO_THROW(channelfile::open(file, target));
+    EXPECT_EQ(target.channels.field(3, ChannelField::alias), "");
 }
 
 TEST_F(ChannelFileReader, ChannelLinesAfterTheLastChannelAreIgnored) {

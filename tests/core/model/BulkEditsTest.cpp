@@ -150,6 +150,9 @@ TEST_F(BulkEdits, ValuesTheRulesRefuseLeaveTheirChannelsAsTheyWere) {
         {"an alias outside the set",
          [&] { return bulk::renumberAliases(plug, selected, "A!", 1); },
          {1, 2, 4}},
+        {"an alias the radio cannot store",
+         [&] { return bulk::renumberAliases(plug, selected, "A#", 1); },
+         {1, 2, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +195,18 @@ TEST_F(BulkEdits, AnOffsetIsReadAsTypedWithItsSign) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(bulk::parseOffset(c.text), c.units) << '"' << c.text << '"';
+}
+
+// A repeater pair above 550 MHz: every exact 250 Hz step of the result is taken, as typed.
+TEST_F(BulkEdits, AnOffsetAbove550MHzKeepsTheRadiosExactSteps) {
+    plug.settings.selectOrAddBand(BandField::band1Rx, "800-870MHz");
+    makeChannel(6, "851.77500");
+    makeChannel(7, "860.73725");
+    const std::vector<int> rows{6, 7};
+    const bulk::Outcome outcome = bulk::setTransmitOffset(plug, rows, *bulk::parseOffset("-45"));
+    EXPECT_EQ(outcome.changed, rows);
+    EXPECT_EQ(field(6, F::txFrequency), "806.77500");
+    EXPECT_EQ(field(7, F::txFrequency), "815.73725");
 }
 
 } // namespace

@@ -26,24 +26,28 @@ TEST(ChannelInputTest, FrequencyAcceptsDigitsBackspaceAndOneLatePoint) {
             << "text of " << c.text.size() << " chars, char " << static_cast<int>(c.ch);
 }
 
-TEST(ChannelInputTest, AliasSet) {
-    for (char32_t ch : std::u32string_view(U"AZaz09 #*+-./_\x7f\x4e2d"))
-        EXPECT_TRUE(isAliasChar(ch)) << static_cast<int>(ch);
-    for (char32_t ch :
-         std::u32string_view(U"\"!$%&'(),:;<=>?@[\\]^`{|}~\x01\x06\x09\x0c\x0e\x1f\b\r"))
+// The editors admit what the radio's alias block can hold, lower-case letters upper-cased:
+// every ASCII code, and a few beyond it, against what a write and a read give back.
+TEST(ChannelInputTest, AliasSetIsWhatTheRadioStores) {
+    for (char32_t ch = 0; ch < 0x80; ++ch) {
+        const std::string typed{'A', static_cast<char>(ch), 'B'};
+        const std::string upper = upperCaseAlias(typed);
+        const auto bytes = link::encodeAlias(upper);
+        const bool givenBack =
+            link::decodeAlias(std::span<const std::uint8_t, 6>(bytes.data(), 6)) == upper;
+        EXPECT_EQ(isAliasChar(ch), givenBack) << static_cast<int>(ch);
+    }
+    for (char32_t ch : std::u32string_view(U"\x7f\x80\xe9\xff\x4e2d\x7ee7\x53f0\x1f600"))
         EXPECT_FALSE(isAliasChar(ch)) << static_cast<int>(ch);
+    EXPECT_FALSE(isAliasChar(U'#'));
+    EXPECT_TRUE(isAliasChar(U'z'));
 }
 
-TEST(ChannelInputTest, UpperCasesOnlyAsciiLetters) {
-    EXPECT_EQ(upperCaseAlias("ab-1"), "AB-1");
-    EXPECT_EQ(upperCaseAlias("中z"), "中Z");
-    EXPECT_EQ(upperCaseAlias("é"), "é");
-}
-
-TEST(ChannelInputTest, ValidAliasCountsCharactersNotBytes) {
+TEST(ChannelInputTest, ValidAliasIsAtMostSixCharactersOfTheSet) {
     EXPECT_TRUE(isValidAlias(""));
-    EXPECT_TRUE(isValidAlias("CH-1 #"));
-    EXPECT_TRUE(isValidAlias("中文中文中文"));
+    EXPECT_TRUE(isValidAlias("ch-1 *"));
+    EXPECT_FALSE(isValidAlias("CH-1 #"));
+    EXPECT_FALSE(isValidAlias("中文"));
     EXPECT_FALSE(isValidAlias("ABCDEFG"));
     EXPECT_FALSE(isValidAlias("A!"));
     EXPECT_FALSE(isValidAlias("A\tB"));

@@ -153,6 +153,18 @@ TEST_F(ChannelListOpsTest, AutoAddSteps) {
     }
 }
 
+// Above 550 MHz no raster applies: each channel is the exact step above the one before.
+TEST_F(ChannelListOpsTest, AutoAddAbove550MHzKeepsExactSteps) {
+    plug.settings.selectOrAddBand(BandField::band1Rx, "851-870MHz");
+    plug.settings.setValue(Setting::frequencyStep, 1); // 6.25 kHz
+    autoAddPress(table(), plug.settings);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(addNextChannel(table(), plug.settings));
+    for (const auto& [row, expected] :
+         {std::pair{1, "851.00000"}, {2, "851.00625"}, {3, "851.01250"}, {4, "851.01875"}})
+        EXPECT_EQ(rx(row), expected);
+}
+
 TEST_F(ChannelListOpsTest, AutoAddWrapsOverwritesAndStopsAtTheLastChannel) {
     addChannel(10, "470.00000");
     addChannel(11, "450.00000");

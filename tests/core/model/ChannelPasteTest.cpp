@@ -52,6 +52,8 @@ TEST_F(ChannelPasteTest, EachColumnTakesOnlyItsValues) {
         {8, "x", false, "禁用"},
         {10, "ab-1", true, "AB-1"},
         {10, "a!", false, ""},
+        {10, "a#b", false, ""},
+        {10, "中继台", false, ""},
         {10, "ABCDEFG", false, ""},
         {11, "x", false, ""},
         {0, "x", false, "001"},

@@ -107,6 +107,88 @@ TEST(Normalisation, ClampsOnlyWhenAskedTo) {
     EXPECT_EQ(normaliseFrequencyUnits(0, 400, 470, false), 0);
 }
 
+// "851.775" and the like: MHz with up to five decimals, as typed.
+std::string typedText(long long units) {
+    std::string text = frequencyText(units);
+    text.erase(text.find_last_not_of('0') + 1);
+    return text;
+}
+
+// From 550 MHz on, every 250 Hz step passes exactly as typed and round-trips through the
+// channel encoder; every 10 Hz value between two steps is refused, as the encoder refuses it.
+TEST(TypedFrequency, Above550MHzEveryExactStepPassesAndNothingBetween) {
+    for (long long units = 85'000'000; units <= 87'000'000; units += 25) {
+        const std::string text = typedText(units);
+        const auto typed = normaliseTypedFrequency(text, std::nullopt);
+        ASSERT_TRUE(typed && !typed->problem) << text;
+        ASSERT_EQ(typed->units, units) << text;
+        const auto bytes = link::encodeFrequency(frequencyText(units));
+        ASSERT_TRUE(bytes) << text;
+        ASSERT_EQ(link::decodeFrequency(*bytes), frequencyText(units)) << text;
+    }
+    for (long long units = 85'100'000; units < 85'200'000; ++units) {
+        const auto typed = normaliseTypedFrequency(typedText(units), std::nullopt);
+        ASSERT_TRUE(typed);
+        const bool onStep = units % 25 == 0;
+        ASSERT_EQ(!typed->problem, onStep) << typedText(units);
+        ASSERT_EQ(link::encodeFrequency(frequencyText(units)).has_value(), onStep);
+    }
+    struct Case {
+        std::string_view text;
+        std::optional<FrequencyProblem> problem;
+    };
+    const Case cases[] = {{"851.7750000", std::nullopt},
+                          {"851.7750001", FrequencyProblem::offStep},
+                          {"851.775001", FrequencyProblem::offStep},
+                          {"550", std::nullopt},
+                          {"999.99975", std::nullopt},
+                          {"999.9999751", FrequencyProblem::offStep},
+                          {"1000", FrequencyProblem::outsideCoverage},
+                          {"1000.0000001", FrequencyProblem::outsideCoverage}};
+    for (const Case& c : cases)
+        EXPECT_EQ(normaliseTypedFrequency(c.text, std::nullopt)->problem, c.problem) << c.text;
+}
+
+// Below 550 MHz a typed text normalises exactly as before, the binary reading included
+// (400.0001 gives 400.00000, not the 400.00500 a decimal reading would give).
+TEST(TypedFrequency, Below550MHzNothingChanges) {
+    const BandRange band{400, 470};
+    for (long long tenThousandths = 1'000'000; tenThousandths < 5'500'000; tenThousandths += 37) {
+        const std::string text = std::to_string(tenThousandths / 10000) + "." +
+                                 std::to_string(tenThousandths % 10000 + 10000).substr(1);
+        const double mhz = parseFrequency(text).value();
+        ASSERT_EQ(normaliseTypedFrequency(text, std::nullopt)->units,
+                  normaliseFrequencyUnits(mhz, 0, 0, false))
+            << text;
+        ASSERT_EQ(normaliseTypedFrequency(text, band)->units,
+                  normaliseFrequencyUnits(mhz, 400, 470, true))
+            << text;
+    }
+    EXPECT_EQ(normaliseTypedFrequency("400.0001", band)->units, 40'000'000);
+    EXPECT_EQ(normaliseTypedFrequency("400.00625", band)->units, 40'000'625);
+}
+
+TEST(TypedFrequency, SaysWhichEdgeItWasClampedTo) {
+    const BandRange band{800, 870};
+    const struct {
+        std::string_view text;
+        long long units;
+        FrequencyClamp clamp;
+    } cases[] = {{"880", 87'000'000, FrequencyClamp::loweredToHigh},
+                 {"870.00001", 87'000'000, FrequencyClamp::loweredToHigh},
+                 {"870", 87'000'000, FrequencyClamp::none},
+                 {"435", 80'000'000, FrequencyClamp::raisedToLow},
+                 {"851.77525", 85'177'525, FrequencyClamp::none}};
+    for (const auto& c : cases) {
+        const auto typed = normaliseTypedFrequency(c.text, band);
+        ASSERT_TRUE(typed) << c.text;
+        EXPECT_EQ(typed->units, c.units) << c.text;
+        EXPECT_EQ(typed->clamp, c.clamp) << c.text;
+        EXPECT_FALSE(typed->problem) << c.text;
+    }
+    EXPECT_FALSE(normaliseTypedFrequency("8x0", band));
+}
+
 TEST(FrequencyText, PadsToNineCharactersWithAtMostSixZeros) {
     EXPECT_EQ(frequencyText(40000000), "400.00000");
     EXPECT_EQ(frequencyText(40000625), "400.00625");

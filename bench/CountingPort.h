@@ -28,6 +28,7 @@ public:
     void waitForReply(int ms, const std::function<bool()>& complete) override {
         inner_.waitForReply(ms, complete);
     }
+    void settle(int quietMs, int maxMs) override { inner_.settle(quietMs, maxMs); }
     PortError openError() const override { return inner_.openError(); }
 
     std::size_t sent() const { return sent_; }

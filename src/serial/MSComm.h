@@ -2,6 +2,7 @@
 
 #include "link/LinkPort.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -47,7 +48,10 @@ public:
     bool isPortOpen() const override { return port_.isOpen(); }
     void output(std::span<const std::uint8_t> frame) override;
     void sysDelay(int ms) override;
+    // Takes the reply once complete() holds and no byte has followed for a few byte times: a
+    // reply the radio sent twice, back to back, belongs to this wait.
     void waitForReply(int ms, const std::function<bool()>& complete) override;
+    void settle(int quietMs, int maxMs) override;
     // Why the last open failed, or why the line was lost since.
     PortError openError() const override { return lastError_; }
 
@@ -58,6 +62,7 @@ private:
     void wait(int ms, const std::function<bool()>* complete);
 
     QSerialPort port_;
+    QElapsedTimer sinceActivity_; // since the last frame was written or bytes arrived
     int commPort_ = 1;
     std::array<std::string, kPortCount> portDevices_;
     QString directDevice_;

@@ -12,6 +12,8 @@
 #include "CleanTransfer.h"
 #include "FactoryImage.h"
 #include "MSComm.h"
+#include "i18n/LanguagePack.h"
+#include "i18n/PackTexts.h"
 #include "link/LinkTexts.h"
 #include "link/LinkTransfer.h"
 #include "link/StartChannel.h"
@@ -90,6 +92,14 @@ void prepareCodeplugs(ktr::Codeplug& first, ktr::Codeplug& second) {
     }
 }
 
+// Failure lines in English, as ktr640-cli writes them.
+ktr::UiTexts englishTexts() {
+    ktr::UiTexts texts;
+    if (const auto pack = ktr::LanguagePack::load(KTR640_LANG_DIR, "english"))
+        ktr::applyPackToTexts(*pack, texts);
+    return texts;
+}
+
 struct Tally {
     int succeeded = 0;
     int failed = 0;
@@ -106,6 +116,7 @@ int main(int argc, char** argv) {
     const auto mode = options.singleHead ? ktr::CommMode::SingleHead : ktr::CommMode::DualHead;
     ktr::Codeplug codeplugs[2];
     prepareCodeplugs(codeplugs[0], codeplugs[1]);
+    const ktr::UiTexts english = englishTexts();
 
     std::printf("ktr640-sim at 9600 baud, 5 ms latency, %s cable, %s link, seed %u\n",
                 options.singleHead ? "single-head" : "dual-head",
@@ -170,7 +181,7 @@ int main(int argc, char** argv) {
                 ++tally.failed;
                 std::printf("  transfer %d (%s) failed: %s\n", i + 1,
                             direction == TransferDirection::Read ? "read" : "write",
-                            ktr::failureLine(transfer.failure(), codeplug.texts).c_str());
+                            ktr::failureLine(transfer.failure(), english).c_str());
             }
             std::fflush(stdout);
         }

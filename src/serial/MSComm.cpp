@@ -10,14 +10,6 @@
 #include <algorithm>
 
 namespace ktr {
-namespace {
-
-// A few byte times at 9600 baud: a byte that follows a whole reply this soon is part of what
-// the radio sent for it.
-constexpr qint64 kLingerMs = 4;
-
-} // namespace
-
 MSComm::MSComm(QObject* parent)
     : QObject(parent), port_(this), portDevices_(AppConfig{}.portDevices) {
     connect(&port_, &QSerialPort::readyRead, this, &MSComm::readAvailable);
@@ -115,8 +107,8 @@ void MSComm::sysDelay(int ms) {
     wait(ms, nullptr);
 }
 
-void MSComm::waitForReply(int ms, const std::function<bool()>& complete) {
-    wait(ms, &complete);
+void MSComm::waitForReply(int ms, const std::function<bool()>& complete, int quietMs) {
+    wait(ms, &complete, quietMs);
 }
 
 void MSComm::settle(int quietMs, int maxMs) {
@@ -131,17 +123,17 @@ void MSComm::settle(int quietMs, int maxMs) {
     }
 }
 
-void MSComm::wait(int ms, const std::function<bool()>* complete) {
+void MSComm::wait(int ms, const std::function<bool()>* complete, int quietMs) {
     const auto done = [complete] { return complete && (*complete)(); };
     QElapsedTimer clock;
     clock.start();
-    // Once done, the wait goes on until the line has been quiet for kLingerMs.
+    // Once done, the wait goes on until the line has been quiet for quietMs.
     const auto left = [&]() -> qint64 {
         const qint64 rest = ms - clock.elapsed();
         if (!done())
             return rest;
-        const qint64 quiet = sinceActivity_.isValid() ? sinceActivity_.elapsed() : kLingerMs;
-        return std::min(rest, kLingerMs - quiet);
+        const qint64 quiet = sinceActivity_.isValid() ? sinceActivity_.elapsed() : quietMs;
+        return std::min<qint64>(rest, quietMs - quiet);
     };
     if (QCoreApplication::instance()) {
         // The guard timer wakes the wait when no byte arrives, so the loop sleeps instead of

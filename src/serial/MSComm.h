@@ -48,9 +48,7 @@ public:
     bool isPortOpen() const override { return port_.isOpen(); }
     void output(std::span<const std::uint8_t> frame) override;
     void sysDelay(int ms) override;
-    // Takes the reply once complete() holds and no byte has followed for a few byte times: a
-    // reply the radio sent twice, back to back, belongs to this wait.
-    void waitForReply(int ms, const std::function<bool()>& complete) override;
+    void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) override;
     void settle(int quietMs, int maxMs) override;
     // Why the last open failed, or why the line was lost since.
     PortError openError() const override { return lastError_; }
@@ -58,8 +56,9 @@ public:
 private:
     void readAvailable();
     void onError(QSerialPort::SerialPortError error);
-    // Dispatches events for ms milliseconds, or until complete (when given) holds.
-    void wait(int ms, const std::function<bool()>* complete);
+    // Dispatches events for ms milliseconds, or until complete (when given) holds and no byte
+    // has come for quietMs.
+    void wait(int ms, const std::function<bool()>* complete, int quietMs = 0);
 
     QSerialPort port_;
     QElapsedTimer sinceActivity_; // since the last frame was written or bytes arrived

@@ -78,7 +78,7 @@ void VirtualClockPort::sysDelay(int ms) {
     nowMs_ = end;
 }
 
-void VirtualClockPort::waitForReply(int ms, const std::function<bool()>& complete) {
+void VirtualClockPort::waitForReply(int ms, const std::function<bool()>& complete, int) {
     const long long end = nowMs_ + std::max(ms, 0);
     while (!line_.empty() && line_.front().atMs <= end) {
         if (deliverNext(&complete))

@@ -33,9 +33,9 @@ public:
     void output(std::span<const std::uint8_t> frame) override;
     void sysDelay(int ms) override;
     // Delivers what is due piece by piece and returns once complete() holds (with whatever
-    // else is due at that moment); what is due later stays for the next wait. Without that,
-    // the whole wait.
-    void waitForReply(int ms, const std::function<bool()>& complete) override;
+    // else is due at that moment: the line has no wire time, so quietMs costs nothing); what is
+    // due later stays for the next wait. Without that, the whole wait.
+    void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) override;
     void settle(int quietMs, int maxMs) override;
 
     PortError openError() const override { return open_ || !openFails_ ? PortError{} : why_; }

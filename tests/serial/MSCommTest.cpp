@@ -145,7 +145,8 @@ TEST_F(MSCommTest, AByteRightAfterAWholeReplyBelongsToTheSameWait) {
     QTimer::singleShot(5, [&] { pty.send(ack); });
     QElapsedTimer clock;
     clock.start();
-    comm.waitForReply(80, [&] { return received.size() == 3; });
+    comm.waitForReply(
+        80, [&] { return received.size() == 3; }, 4);
     EXPECT_EQ(received, (Bytes{0x06, 0x00, 0x06, 0x06, 0x00, 0x06}));
     EXPECT_GE(clock.elapsed(), 80) << "no longer one whole reply: the whole wait";
 }

@@ -12,13 +12,14 @@ void BlockLink::start() {
     doubt_ = Doubt::None;
 }
 
-const ReplyText& BlockLink::exchange(std::string_view pairs, int waitMs, bool settleFirst) {
+const ReplyText& BlockLink::exchange(std::string_view pairs, int waitMs, bool settleFirst,
+                                     int quietMs) {
     if (settleFirst && doubt_ != Doubt::None) {
         port_.settle(doubt_ == Doubt::AfterSilence ? kSettleAfterSilenceMs : kSettleAfterBytesMs,
                      kMaxSettleMs);
         doubt_ = Doubt::None;
     }
-    ktr::exchange(port_, reply_, pairs, waitMs, fast_);
+    ktr::exchange(port_, reply_, pairs, waitMs, fast_, quietMs);
     return reply_;
 }
 
@@ -49,7 +50,7 @@ BlockOutcome BlockLink::request(std::string_view pairs, int waitMs, const Expect
             return {Kind::Stopped};
         if (beforeRequest)
             beforeRequest();
-        exchange(pairs, waitMs);
+        exchange(pairs, waitMs, true, expected.address ? 0 : kQuietAfterAcknowledgeMs);
         JudgedReply judged = judgeReply(reply_, expected);
         if (!judged.clean)
             doubt(judged.verdict == ReplyVerdict::Silent);

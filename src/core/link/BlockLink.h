@@ -48,6 +48,11 @@ public:
     static constexpr int kSettleAfterSilenceMs = 250;
     // A line that never falls quiet is given up on after this long; what follows is garbled.
     static constexpr int kMaxSettleMs = 2000;
+    // The fast link takes an acknowledge once the line has been quiet this long after it (a
+    // few byte times at 9600 baud): one the radio sent twice, back to back, is then seen as
+    // such, and never taken for the next frame's. A data reply needs no such wait: it names
+    // its block.
+    static constexpr int kQuietAfterAcknowledgeMs = 4;
 
     BlockLink(LinkPort& port, CommMode mode) : port_(port), reply_(mode) {}
     BlockLink(const BlockLink&) = delete;
@@ -67,7 +72,9 @@ public:
     // One frame from its digit pairs and the wait for its reply. The line settles first when
     // an exchange before left it in doubt, unless settleFirst is false: a handshake sent again
     // gets the same reply as the one before, and the end command's reply is not examined.
-    const ReplyText& exchange(std::string_view pairs, int waitMs, bool settleFirst = true);
+    // quietMs: see exchange() in ReplyText.h.
+    const ReplyText& exchange(std::string_view pairs, int waitMs, bool settleFirst = true,
+                              int quietMs = 0);
     // The line must settle before the next frame (silent: nothing came back, so a reply may
     // still be on its way).
     void doubt(bool silent);

@@ -26,11 +26,13 @@ public:
     virtual void output(std::span<const std::uint8_t> frame) = 0;
     // SysDelay: returns after at least ms milliseconds; every byte that arrived is delivered.
     virtual void sysDelay(int ms) = 0;
-    // Like sysDelay, but returns as soon as complete() holds after bytes were delivered and no
-    // further byte follows at once (a reply sent twice arrives back to back: both belong to this
-    // wait). A port that cannot tell when bytes arrive waits the whole time.
-    virtual void waitForReply(int ms, const std::function<bool()>& complete) {
+    // Like sysDelay, but returns as soon as complete() holds after bytes were delivered and,
+    // when quietMs is given, no further byte has come for that long (an acknowledge the radio
+    // sent twice arrives back to back: both belong to this wait). A port that cannot tell when
+    // bytes arrive waits the whole time.
+    virtual void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) {
         (void)complete;
+        (void)quietMs;
         sysDelay(ms);
     }
     // Waits until no byte has arrived for quietMs (the time since the last frame written counts

@@ -141,10 +141,9 @@ TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
     start();
     // As large as it was left, as far as the screens reach (the offscreen one is small).
     const QSize desktop = form->screen()->availableVirtualGeometry().size();
-    EXPECT_EQ(form->geometry(),
-              QRect(QPoint(40, 30), QSize(1100, smallest.height() + 400)
-                                        .boundedTo(desktop)
-                                        .expandedTo(form->minimumSize())));
+    EXPECT_EQ(form->geometry(), QRect(QPoint(40, 30), QSize(1100, smallest.height() + 400)
+                                                          .boundedTo(desktop)
+                                                          .expandedTo(form->minimumSize())));
     exitProgram();
     writeConfig({"[window]", "x=40", "y=30", "width=10", "height=10"});
     start();

@@ -77,6 +77,17 @@ SimArguments parseSimArguments(std::span<const std::string_view> args) {
             into = std::string(args[++i]);
             return true;
         };
+        // The value read by parse; nullopt, the error said, when it is missing or refused.
+        const auto parsed = [&](const auto& parse, std::string_view needs) {
+            std::string text;
+            decltype(parse(std::string_view())) taken;
+            if (value(text) && !(taken = parse(text)))
+                result.error = std::string(arg) + " needs " + std::string(needs);
+            return taken;
+        };
+        const auto integer = [](int low, int high) {
+            return [=](std::string_view text) { return number(text, low, high); };
+        };
         if (arg == "--help" || arg == "-h") {
             result.help = true;
             return result;
@@ -94,55 +105,38 @@ SimArguments parseSimArguments(std::span<const std::string_view> args) {
             if (!value(options.imagePath))
                 return result;
         } else if (arg == "--corrupt-at" || arg == "--late-at" || arg == "--busy-at") {
-            std::string text;
-            if (!value(text))
+            const auto at = parsed(address, "an address, 0 to 0xFFF");
+            if (!at)
                 return result;
-            const auto at = address(text);
-            if (!at) {
-                result.error = std::string(arg) + " needs an address, 0 to 0xFFF";
-                return result;
-            }
             if (arg == "--corrupt-at")
                 options.corruptAt = at;
             else
                 (arg == "--late-at" ? options.lateAt : options.busyAt).push_back(*at);
         } else if (double* const into = rateOf(arg, single); into || arg == "--faults") {
-            std::string text;
-            if (!value(text))
+            const auto r = parsed(rate, "faults per 1000 bytes, 0 to 1000");
+            if (!r)
                 return result;
-            const auto r = rate(text);
-            if (!r) {
-                result.error = std::string(arg) + " needs faults per 1000 bytes, 0 to 1000";
-                return result;
-            }
             (into ? *into : allKinds.emplace()) = *r;
-        } else if (arg == "--late-by" || arg == "--seed") {
-            std::string text;
-            if (!value(text))
+        } else if (arg == "--late-by") {
+            const auto ms = parsed(integer(1, 10'000), "milliseconds, 1 to 10000");
+            if (!ms)
                 return result;
-            const bool late = arg == "--late-by";
-            const auto n = late ? number(text, 1, 10'000) : number(text, 0, 2'000'000'000);
-            if (!n) {
-                result.error = std::string(arg) + (late ? " needs milliseconds, 1 to 10000"
-                                                        : " needs a number, 0 to 2000000000");
+            single.lateByMs = *ms;
+        } else if (arg == "--seed") {
+            const auto n = parsed(integer(0, 2'000'000'000), "a number, 0 to 2000000000");
+            if (!n)
                 return result;
-            }
-            if (late)
-                single.lateByMs = *n;
-            else
-                options.seed = static_cast<std::uint32_t>(*n);
-        } else if (arg == "--baud" || arg == "--latency") {
-            std::string text;
-            if (!value(text))
+            options.seed = static_cast<std::uint32_t>(*n);
+        } else if (arg == "--baud") {
+            const auto n = parsed(integer(1, 4'000'000), "a speed in baud, 1 to 4000000");
+            if (!n)
                 return result;
-            const bool baud = arg == "--baud";
-            const auto n = baud ? number(text, 1, 4'000'000) : number(text, 0, 10'000);
-            if (!n) {
-                result.error = std::string(arg) + (baud ? " needs a speed in baud, 1 to 4000000"
-                                                        : " needs milliseconds, 0 to 10000");
+            options.baud = *n;
+        } else if (arg == "--latency") {
+            const auto ms = parsed(integer(0, 10'000), "milliseconds, 0 to 10000");
+            if (!ms)
                 return result;
-            }
-            (baud ? options.baud : options.latencyMs) = *n;
+            options.latencyMs = *ms;
         } else {
             result.error = "unknown argument " + std::string(arg);
             return result;

@@ -11,7 +11,20 @@
 namespace ktr::test {
 namespace {
 
-using CliLink = CliEndToEnd;
+class CliLink : public CliEndToEnd {
+protected:
+    // A fast read of the radio on device gives the channel file written into it.
+    void expectReadsBackTheFixture(const std::string& device, const QString& cli) {
+        const fs::path back = dir / "back.vkx";
+        const CliRun read =
+            runCli(toArgs({"read", "--port", device, "--out", back.string(), "--fast"}), cli);
+        ASSERT_EQ(read.exitCode, 0) << read.err;
+        Codeplug written, readBack;
+        channelfile::open(fixture, written);
+        channelfile::open(back, readBack);
+        EXPECT_EQ(channelfile::compose(readBack), channelfile::compose(written));
+    }
+};
 
 std::string fileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -80,14 +93,7 @@ TEST_F(CliLink, OneFileIntoTwoRadiosAtOnceWithASummaryLinePerPort) {
         << "a progress line per port";
 
     // What the first radio got reads back, again in fast mode.
-    const fs::path back = dir / "back.vkx";
-    const CliRun read =
-        runCli(toArgs({"read", "--port", radio.device(), "--out", back.string(), "--fast"}), cli);
-    ASSERT_EQ(read.exitCode, 0) << read.err;
-    Codeplug written, readBack;
-    channelfile::open(fixture, written);
-    channelfile::open(back, readBack);
-    EXPECT_EQ(channelfile::compose(readBack), channelfile::compose(written));
+    expectReadsBackTheFixture(radio.device(), cli);
 }
 
 // A radio that answers a channel record 160 ms late, and busy at a later block: the fast link
@@ -104,14 +110,7 @@ TEST_F(CliLink, ALateReplyAndABusyOneLaterLeaveTheRightDataInBothDirections) {
     }
     Simulator radio(toArgs(
         {"--image", image, "--late-at", "0x0030", "--late-by", "160", "--busy-at", "0x0D90"}));
-    const fs::path back = dir / "back.vkx";
-    const CliRun read =
-        runCli(toArgs({"read", "--port", radio.device(), "--out", back.string(), "--fast"}), cli);
-    ASSERT_EQ(read.exitCode, 0) << read.err;
-    Codeplug written, readBack;
-    channelfile::open(fixture, written);
-    channelfile::open(back, readBack);
-    EXPECT_EQ(channelfile::compose(readBack), channelfile::compose(written));
+    expectReadsBackTheFixture(radio.device(), cli);
 }
 
 TEST_F(CliLink, ASignalStopsTheTransferAfterTheExchangeInProgress) {

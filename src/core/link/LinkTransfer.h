@@ -62,7 +62,7 @@ public:
     std::optional<int> startChannel() const { return startChannel_; }
 
     // Fast link: a reply counts as complete as soon as it is a whole frame, and the next frame
-    // goes out at once. Each described wait stays the upper bound, and the same frames go out
+    // goes out at once. Each standard wait stays the upper bound, and the same frames go out
     // in the same order. Off by default.
     void setFast(bool fast) { block_.setFast(fast); }
 

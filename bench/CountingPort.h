@@ -25,9 +25,10 @@ public:
         inner_.output(frame);
     }
     void sysDelay(int ms) override { inner_.sysDelay(ms); }
-    void waitForReply(int ms, const std::function<bool()>& complete) override {
-        inner_.waitForReply(ms, complete);
+    void waitForReply(int ms, const std::function<bool()>& complete, int quietMs) override {
+        inner_.waitForReply(ms, complete, quietMs);
     }
+    void settle(int quietMs, int maxMs) override { inner_.settle(quietMs, maxMs); }
     PortError openError() const override { return inner_.openError(); }
 
     std::size_t sent() const { return sent_; }

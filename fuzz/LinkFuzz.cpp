@@ -1,8 +1,13 @@
 // The read and write procedures over an in-memory port. The input gives the direction, the
 // cable, changes to the radio's memory and, frame by frame, what comes back: the radio's
-// answer, busy, a garbled or cut answer, noise or silence. Every transfer ends with the end
-// command, its progress never passes the maximum, and what a read brought in, whole or broken
-// off, saves to a file that reopens with the same settings and channels.
+// answer, busy, a garbled or cut answer, bytes of the input's own or silence; and whether the
+// answer comes late (after its wait, before the line settles), twice (back to back) or split
+// across the end of its wait. Every transfer ends with the end command, its progress never
+// passes the maximum, and what a read brought in, whole or broken off, saves to a file that
+// reopens with the same settings and channels. A transfer that reports success has read or
+// written exactly what it does over a clean line, unless the input made up a reply of its own
+// (which no link can tell from the radio's).
+#include "CleanTransfer.h"
 #include "FuzzCheck.h"
 #include "VirtualClockPort.h"
 #include "VirtualRadio.h"
@@ -12,6 +17,7 @@
 #include "link/Frame.h"
 #include "link/LinkTransfer.h"
 #include "model/Codeplug.h"
+#include "model/CodeplugState.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -52,26 +58,32 @@ public:
     bool isPortOpen() const override { return open_; }
     void output(std::span<const std::uint8_t> frame) override {
         sent.emplace_back(frame.begin(), frame.end());
-        std::vector<std::uint8_t> answer = radio_.receive(frame);
+        // What was held back and not taken by a settling line arrives first.
+        std::vector<std::uint8_t> answer = std::exchange(held_, {});
+        std::vector<std::uint8_t> reply = radio_.receive(frame);
         const std::uint8_t action = script_.empty() ? 0 : script_.next();
         chunk_ = action >> 5; // 0: the reply arrives in one piece
         switch (action % 8) {
         case 4:
-            answer = {link::kBusyCommand, 0x00, link::kBusyCommand};
+            reply = {link::kBusyCommand, 0x00, link::kBusyCommand};
             break;
         case 5:
-            if (!answer.empty())
-                answer[script_.next() % answer.size()] ^= 1 + script_.next() % 255;
+            if (!reply.empty())
+                reply[script_.next() % reply.size()] ^= 1 + script_.next() % 255;
             break;
         case 6:
-            answer = script_.take(script_.next() % 48);
+            reply = script_.take(script_.next() % 48);
+            madeUp = true;
             break;
         case 7:
-            answer.resize(script_.next() % (answer.size() + 1)); // cut short, or silence
+            reply.resize(script_.next() % (reply.size() + 1)); // cut short, or silence
             break;
         default:
             break;
         }
+        if (action & 0x08)
+            reshape(reply);
+        answer.insert(answer.end(), reply.begin(), reply.end());
         pending_ = std::move(answer);
     }
     void sysDelay(int) override {
@@ -80,15 +92,48 @@ public:
         for (std::size_t at = 0; at < arrived.size(); at += chunk)
             deliver(std::span(arrived).subspan(at, std::min(chunk, arrived.size() - at)));
     }
+    // The line settles once everything on its way has arrived.
+    void settle(int quietMs, int) override {
+        pending_.insert(pending_.end(), held_.begin(), held_.end());
+        held_.clear();
+        sysDelay(quietMs);
+    }
 
     std::vector<std::vector<std::uint8_t>> sent;
+    bool madeUp = false; // a reply was made of the input's own bytes
 
 private:
+    // Late (whole), twice, or split inside its first frame: the part this wait sees is never
+    // one clean frame, as on a line where a reply sent twice comes back to back.
+    void reshape(std::vector<std::uint8_t>& reply) {
+        const std::uint8_t how = script_.next();
+        switch (how % 3) {
+        case 0:
+            held_.insert(held_.end(), reply.begin(), reply.end());
+            reply.clear();
+            break;
+        case 1:
+            reply.insert(reply.end(), reply.begin(), reply.end());
+            break;
+        default: {
+            const std::size_t first = reply.size() < 2 ? reply.size() : 3u + reply[1];
+            if (first < 2)
+                break;
+            const std::size_t cut = 1 + how / 3 % (std::min(first, reply.size()) - 1);
+            held_.insert(held_.end(), reply.begin() + static_cast<std::ptrdiff_t>(cut),
+                         reply.end());
+            reply.resize(cut);
+            break;
+        }
+        }
+    }
+
     sim::VirtualRadio& radio_;
     InputBytes& script_;
     bool open_ = false;
     std::size_t chunk_ = 0;
     std::vector<std::uint8_t> pending_;
+    std::vector<std::uint8_t> held_; // arrives when the line settles, or with the next reply
 };
 
 // The factory radio read into a channel file: what a write sends.
@@ -136,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t address = (input.next() << 8 | input.next()) % radio.image().size();
         radio.image()[address] = input.next();
     }
+    const sim::VirtualRadio::Image before = radio.image();
     Codeplug codeplug;
     if (direction == TransferDirection::Write)
         channelfile::decode(factoryFile(), "factory.vkx", codeplug);
@@ -147,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScopedConnection progress(transfer.progress, [&](int count) {
         withinMaximum = withinMaximum && count >= 0 && count <= maximum;
     });
-    transfer.run(direction);
+    const bool ok = transfer.run(direction);
 
     fuzz::require(!port.sent.empty() &&
                       HexToStr(port.sent.back()) == HexToStr(buildFrame(link::kEnd).value()),
@@ -155,5 +201,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(withinMaximum, "progress never passes its maximum");
     if (direction == TransferDirection::Read)
         requireReopens(codeplug);
+    if (ok && !port.madeUp) {
+        const bool exact = direction == TransferDirection::Read
+                               ? CodeplugState::of(codeplug) == sim::cleanRead(before)
+                               : radio.image() == sim::cleanWrite(codeplug, before, std::nullopt);
+        fuzz::require(exact, "a transfer that reports success read or wrote exactly");
+    }
     return 0;
 }

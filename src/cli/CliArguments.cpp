@@ -233,9 +233,10 @@ std::string_view cliUsage() {
            "\n"
            "Ctrl+C (SIGINT) or SIGTERM stops a transfer after the exchange in progress; the radio\n"
            "is told the transfer ended, and a read leaves its file as it was.\n"
-           "Exit status: 0 done (probe: this radio answered), 1 port, transfer or file failure\n"
-           "(write to several ports: any of them; import --strict: a skipped row), 2 usage error,\n"
-           "130 stopped by a signal; diff: 0 equal, 1 different, 2 an error.\n";
+           "Exit status: 0 done (probe: this radio answered, through the kind of cable the mode\n"
+           "says), 1 port, transfer or file failure (write to several ports: any of them; import\n"
+           "--strict: a skipped row), 2 usage error, 130 stopped by a signal; diff: 0 equal,\n"
+           "1 different, 2 an error.\n";
 }
 
 std::optional<int> comPortNumber(std::string_view port) {

@@ -163,7 +163,8 @@ int probePort(const CliCommand& command, const CliEnvironment& env) {
     }
     const ProbeResult result = probeRadio(comm);
     env.out << probeText(result, comm.device().toStdString(), modeOf(command), env.texts) << '\n';
-    return result.ok() ? kExitOk : kExitFailed;
+    // An answer through the other kind of cable: a read or write would fail as it stands.
+    return result.readyFor(modeOf(command)) ? kExitOk : kExitFailed;
 }
 
 } // namespace ktr::cli

@@ -18,6 +18,9 @@ UiTexts messageTexts(const std::filesystem::path& programFolder) {
     } catch (const std::exception&) {
         // An unreadable pack leaves the built-in texts.
     }
+    // The window's words name its menus; here the way is --port or myini.ini's [serial].
+    texts.setText(TextId::portNotConfigured, texts.text(TextId::portNotConfiguredCommandLine));
+    texts.setText(TextId::portNoSuchDevice, texts.text(TextId::portNoSuchDeviceCommandLine));
     return texts;
 }
 

@@ -6,8 +6,11 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <csignal>
 #include <memory>
 #include <ostream>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace ktr::cli {
@@ -36,6 +39,18 @@ QStringList childArguments(const CliCommand& command, const std::string& port) {
     if (command.verify)
         args << "--verify";
     return args;
+}
+
+// A child gets SIGTERM when this process dies, however it dies (SIGKILL too): it stops its
+// transfer as a signal does, with the end command, instead of leaving its radio in programming
+// mode.
+void stopWithParent(QProcess& process) {
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) // gone before the line above: nothing was sent yet
+            ::_exit(kExitStopped);
+    });
 }
 
 // The complete lines a child has written so far.
@@ -101,6 +116,7 @@ int writeEachPort(const CliCommand& command, const CliEnvironment& env) {
             writes[i].lastMessage = "cannot start " + env.program;
             ended(i, kExitFailed);
         });
+        stopWithParent(process);
         process.start(QString::fromStdString(env.program), childArguments(command, writes[i].port));
     }
     if (running > 0)

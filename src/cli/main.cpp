@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <unistd.h>
@@ -15,6 +16,9 @@
 
 int main(int argc, char** argv) {
     using namespace ktr::cli;
+    // A reader that goes away (ktr640-cli write ... | head) must not kill a transfer before its
+    // end command: writes to it fail instead, and the transfer runs to its end.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const CliArguments parsed = parseCliArguments(args);
     if (!parsed.command) {

@@ -7,9 +7,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 namespace ktr {
-
 MSComm::MSComm(QObject* parent)
     : QObject(parent), port_(this), portDevices_(AppConfig{}.portDevices) {
     connect(&port_, &QSerialPort::readyRead, this, &MSComm::readAvailable);
@@ -100,37 +100,58 @@ void MSComm::output(std::span<const std::uint8_t> frame) {
         return;
     port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
     port_.flush(); // hand the whole frame to the driver now, in one piece
+    sinceActivity_.start();
 }
 
 void MSComm::sysDelay(int ms) {
     wait(ms, nullptr);
 }
 
-void MSComm::waitForReply(int ms, const std::function<bool()>& complete) {
-    wait(ms, &complete);
+void MSComm::waitForReply(int ms, const std::function<bool()>& complete, int quietMs) {
+    wait(ms, &complete, quietMs);
 }
 
-void MSComm::wait(int ms, const std::function<bool()>* complete) {
+void MSComm::settle(int quietMs, int maxMs) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const qint64 quiet = sinceActivity_.isValid() ? sinceActivity_.elapsed() : quietMs;
+        const qint64 left = std::min<qint64>(quietMs - quiet, maxMs - clock.elapsed());
+        if (left <= 0)
+            return;
+        wait(static_cast<int>(left), nullptr);
+    }
+}
+
+void MSComm::wait(int ms, const std::function<bool()>* complete, int quietMs) {
     const auto done = [complete] { return complete && (*complete)(); };
     QElapsedTimer clock;
     clock.start();
+    // Once done, the wait goes on until the line has been quiet for quietMs.
+    const auto left = [&]() -> qint64 {
+        const qint64 rest = ms - clock.elapsed();
+        if (!done())
+            return rest;
+        const qint64 quiet = sinceActivity_.isValid() ? sinceActivity_.elapsed() : quietMs;
+        return std::min<qint64>(rest, quietMs - quiet);
+    };
     if (QCoreApplication::instance()) {
         // The guard timer wakes the wait when no byte arrives, so the loop sleeps instead of
         // spinning; readyRead runs from inside processEvents.
         QTimer guard;
         guard.setSingleShot(true);
         guard.setTimerType(Qt::PreciseTimer);
-        for (qint64 left = ms; left > 0 && !done(); left = ms - clock.elapsed()) {
-            guard.start(static_cast<int>(left));
+        for (qint64 wait = left(); wait > 0; wait = left()) {
+            guard.start(static_cast<int>(wait));
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
     } else {
         // Without an application object there is no event loop: wait on the port itself.
-        for (qint64 left = ms; left > 0 && !done(); left = ms - clock.elapsed()) {
+        for (qint64 wait = left(); wait > 0; wait = left()) {
             if (port_.isOpen())
-                port_.waitForReadyRead(static_cast<int>(left));
+                port_.waitForReadyRead(static_cast<int>(wait));
             else
-                QThread::msleep(static_cast<unsigned long>(left));
+                QThread::msleep(static_cast<unsigned long>(wait));
         }
     }
     // Bytes that reached the driver at the very end of the wait belong to this wait.
@@ -140,9 +161,11 @@ void MSComm::wait(int ms, const std::function<bool()>* complete) {
 
 void MSComm::readAvailable() {
     const QByteArray bytes = port_.readAll();
-    if (!bytes.isEmpty())
-        deliver({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                 static_cast<std::size_t>(bytes.size())});
+    if (bytes.isEmpty())
+        return;
+    sinceActivity_.start();
+    deliver({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+             static_cast<std::size_t>(bytes.size())});
 }
 
 void MSComm::onError(QSerialPort::SerialPortError error) {

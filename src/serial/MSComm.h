@@ -2,6 +2,7 @@
 
 #include "link/LinkPort.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -47,17 +48,20 @@ public:
     bool isPortOpen() const override { return port_.isOpen(); }
     void output(std::span<const std::uint8_t> frame) override;
     void sysDelay(int ms) override;
-    void waitForReply(int ms, const std::function<bool()>& complete) override;
+    void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) override;
+    void settle(int quietMs, int maxMs) override;
     // Why the last open failed, or why the line was lost since.
     PortError openError() const override { return lastError_; }
 
 private:
     void readAvailable();
     void onError(QSerialPort::SerialPortError error);
-    // Dispatches events for ms milliseconds, or until complete (when given) holds.
-    void wait(int ms, const std::function<bool()>* complete);
+    // Dispatches events for ms milliseconds, or until complete (when given) holds and no byte
+    // has come for quietMs.
+    void wait(int ms, const std::function<bool()>* complete, int quietMs = 0);
 
     QSerialPort port_;
+    QElapsedTimer sinceActivity_; // since the last frame was written or bytes arrived
     int commPort_ = 1;
     std::array<std::string, kPortCount> portDevices_;
     QString directDevice_;

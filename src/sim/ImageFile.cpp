@@ -1,5 +1,7 @@
 #include "ImageFile.h"
 
+#include "files/FileIo.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -39,23 +41,8 @@ std::optional<std::vector<std::uint8_t>> loadImage(const std::filesystem::path& 
 }
 
 void saveImage(const std::filesystem::path& path, std::span<const std::uint8_t> image) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image.data()),
-                  static_cast<std::streamsize>(image.size()));
-        out.flush();
-        if (!out)
-            throw fileError(temporary, std::strerror(errno));
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        const std::string reason = error.message();
-        std::filesystem::remove(temporary, error);
-        throw fileError(path, reason);
-    }
+    fileio::writeFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
 } // namespace ktr::sim

@@ -14,8 +14,9 @@ namespace ktr::sim {
 // or does not hold exactly size bytes: a file of another kind is left alone, never replaced.
 std::optional<std::vector<std::uint8_t>> loadImage(const std::filesystem::path& path,
                                                    std::size_t size);
-// Writes a temporary file beside path and renames it over path, so an interrupted save
-// leaves the previous image whole. Throws std::runtime_error on failure.
+// Writes a temporary file of a new, unique name beside path and renames it over path, so an
+// interrupted save leaves the previous image whole and a link planted where the temporary
+// file goes is never followed. Throws std::runtime_error on failure.
 void saveImage(const std::filesystem::path& path, std::span<const std::uint8_t> image);
 
 } // namespace ktr::sim

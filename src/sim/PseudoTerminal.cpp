@@ -1,9 +1,11 @@
 #include "PseudoTerminal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
 #include <stdlib.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <termios.h>
@@ -16,6 +18,8 @@ namespace {
 [[noreturn]] void throwSystemError(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
+
+constexpr std::string_view kPseudoTerminals = "/dev/pts/";
 
 } // namespace
 
@@ -61,6 +65,14 @@ DeviceLink::DeviceLink(std::string linkPath, std::string target)
         if (!S_ISLNK(existing.st_mode))
             throw std::runtime_error(linkPath_ +
                                      " exists and is not a symbolic link; not replaced");
+        // Only a link to a pseudo-terminal is a simulator's (one that was killed, or one that
+        // still runs); a link the user made to anything else stays.
+        char buffer[4096];
+        const auto n = ::readlink(linkPath_.c_str(), buffer, sizeof buffer);
+        const std::string points(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        if (!points.starts_with(kPseudoTerminals))
+            throw std::runtime_error(linkPath_ + " is a link to " + points +
+                                     ", not to a virtual radio; not replaced");
         if (::unlink(linkPath_.c_str()) != 0)
             throwSystemError(linkPath_.c_str());
     }

@@ -29,8 +29,8 @@ private:
 // (only while it still points where it was made to point).
 class DeviceLink {
 public:
-    // Replaces an existing symbolic link; refuses (std::runtime_error) to replace anything
-    // else, a regular file above all.
+    // Replaces a symbolic link to a pseudo-terminal (a simulator's); refuses
+    // (std::runtime_error) to replace anything else: a file, or a link of the user's.
     DeviceLink(std::string linkPath, std::string target);
     ~DeviceLink();
     DeviceLink(const DeviceLink&) = delete;

@@ -2,6 +2,7 @@
 
 #include "StopSignals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -69,6 +70,7 @@ void PtyServer::run(const StopSignals& stop) {
     while (!stop.requested()) {
         const Time now = PacedLine::Clock::now();
         answerArrived(now);
+        answerDelayed(now);
         writeDue(now);
         if (assembler_.hasPartialFrame() && line_.idle() &&
             now - lastArrival_ >= std::chrono::milliseconds(kFrameGapMs))
@@ -112,12 +114,29 @@ void PtyServer::answerArrived(Time now) {
         lastArrival_ = arrived->second;
         for (const auto& frame : assembler_.feed({&arrived->first, 1})) {
             logFrame("PC    ->", frame);
-            const Bytes answer = responder_(frame);
-            if (!answer.empty()) {
-                logFrame("radio ->", answer);
-                line_.answer(answer, arrived->second);
+            for (AnswerPiece& piece : responder_(frame)) {
+                if (piece.bytes.empty())
+                    continue;
+                if (piece.delayMs <= 0) {
+                    logFrame("radio ->", piece.bytes);
+                    line_.answer(piece.bytes, arrived->second);
+                    continue;
+                }
+                const Time at = arrived->second + std::chrono::milliseconds(piece.delayMs);
+                const auto later =
+                    std::upper_bound(delayed_.begin(), delayed_.end(), at,
+                                     [](Time t, const Delayed& d) { return t < d.at; });
+                delayed_.insert(later, {at, std::move(piece.bytes)});
             }
         }
+    }
+}
+
+void PtyServer::answerDelayed(Time now) {
+    while (!delayed_.empty() && delayed_.front().at <= now) {
+        logFrame("radio ->", delayed_.front().bytes);
+        line_.answer(delayed_.front().bytes, delayed_.front().at);
+        delayed_.erase(delayed_.begin());
     }
 }
 
@@ -131,6 +150,8 @@ void PtyServer::armTimer(Time now) {
     std::optional<Time> wake = line_.nextDue();
     if (assembler_.hasPartialFrame() && line_.idle())
         wake = std::max(now, lastArrival_ + std::chrono::milliseconds(kFrameGapMs));
+    if (!delayed_.empty() && (!wake || delayed_.front().at < *wake))
+        wake = delayed_.front().at;
     itimerspec when{};
     if (wake)
         when.it_value = toTimespec(*wake);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerPiece.h"
 #include "FrameAssembler.h"
 #include "PacedLine.h"
 
@@ -15,11 +16,12 @@ class StopSignals;
 
 // Serves a radio on the master side of a pseudo-terminal: reads what the program sends,
 // cuts it into frames and writes back what the responder answers, with the line's timing
-// (PacedLine). The radio is passive: it never speaks first.
+// (PacedLine); a piece of an answer with a delay goes on the line that much later. The radio
+// is passive: it never speaks first.
 class PtyServer {
 public:
     using Bytes = std::vector<std::uint8_t>;
-    using Responder = std::function<Bytes(std::span<const std::uint8_t> frame)>;
+    using Responder = std::function<std::vector<AnswerPiece>(std::span<const std::uint8_t> frame)>;
 
     // A started frame followed by this long a pause is dropped as noise.
     static constexpr int kFrameGapMs = 50;
@@ -40,6 +42,8 @@ private:
     void readLine(Time now);
     // Frames whose last byte has arrived go to the responder; their answers onto the line.
     void answerArrived(Time now);
+    // Delayed pieces whose time has come go onto the line.
+    void answerDelayed(Time now);
     void writeDue(Time now);
     // Wakes the wait at the next byte due, or when a started frame has waited too long.
     void armTimer(Time now);
@@ -54,6 +58,11 @@ private:
     std::ostream* log_;
     FrameAssembler assembler_;
     Time lastArrival_{}; // of the last byte that reached the assembler
+    struct Delayed {
+        Time at;
+        Bytes bytes;
+    };
+    std::vector<Delayed> delayed_; // in order of time
 };
 
 } // namespace ktr::sim

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "LineFaults.h"
+
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ktr::sim {
 
@@ -17,6 +21,12 @@ struct SimOptions {
     int baud = 0;                 // --baud N: both directions paced at N baud (0: not paced)
     int latencyMs = 0;            // --latency MS: the radio's time before each answer
     std::optional<int> corruptAt; // --corrupt-at ADDRESS: that byte is stored wrongly
+    FaultRates faults;            // --faults, --late, --lost, ... (per 1000 bytes), --late-by
+    std::uint32_t seed = 1;       // --seed N: the faults of one seed are the same every run
+    std::vector<int> lateAt;      // --late-at ADDRESS: the first reply there comes late
+    std::vector<int> busyAt;      // --busy-at ADDRESS: the first request there is answered busy
+    // Any fault on the line is asked for.
+    bool faulty() const { return faults.any() || !lateAt.empty() || !busyAt.empty(); }
 };
 
 struct SimArguments {

@@ -9,11 +9,14 @@
 
 namespace ktr::sim {
 
+class LineFaults;
 class VirtualRadio;
 
 // A LinkPort on virtual time, wired to an in-process VirtualRadio: output() hands the frame
-// to the radio, sysDelay() advances the clock and delivers what the radio answered. A full
-// read runs in milliseconds of real time, and every frame is recorded for assertions.
+// to the radio, whose answer is due on the line after the reply delay; the waits advance the
+// clock and deliver what is due. A full read runs in milliseconds of real time, and every frame
+// is recorded for assertions. The line has no wire time: a reply sent twice arrives with the
+// first, and a late one or noise arrives at its own time, during whichever wait is running.
 class VirtualClockPort : public LinkPort {
 public:
     struct SentFrame {
@@ -29,9 +32,11 @@ public:
     // Frames written while the port is closed never leave it and are not recorded.
     void output(std::span<const std::uint8_t> frame) override;
     void sysDelay(int ms) override;
-    // Delivers the answer piece by piece and returns once complete() holds, after the reply
-    // delay; the rest of the answer stays for the next wait. Without that, the whole wait.
-    void waitForReply(int ms, const std::function<bool()>& complete) override;
+    // Delivers what is due piece by piece and returns once complete() holds (with whatever
+    // else is due at that moment: the line has no wire time, so quietMs costs nothing); what is
+    // due later stays for the next wait. Without that, the whole wait.
+    void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) override;
+    void settle(int quietMs, int maxMs) override;
 
     PortError openError() const override { return open_ || !openFails_ ? PortError{} : why_; }
 
@@ -42,8 +47,10 @@ public:
         why_ = std::move(why);
     }
     void setDeliveryChunk(std::size_t chunk) { chunk_ = chunk; }
-    // Virtual time from a frame to the end of its answer, as a wait that ends early sees it.
+    // Virtual time from a frame to its answer, as a wait that ends early sees it.
     void setReplyDelay(int ms) { replyDelayMs_ = ms; }
+    // Faults on the line (nullptr: none); the port does not own them.
+    void setFaults(LineFaults* faults) { faults_ = faults; }
     // Runs after every recorded frame, for a test to step in while a transfer runs.
     void setOnOutput(std::function<void(const SentFrame&)> hook) { onOutput_ = std::move(hook); }
 
@@ -54,19 +61,30 @@ public:
     int openRequests() const { return openRequests_; }
 
 private:
+    struct Arrival {
+        long long atMs;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    // Puts bytes on the line, due at atMs (after what is due at the same time).
+    void schedule(long long atMs, std::vector<std::uint8_t> bytes);
+    // Delivers the first arrival at its time, in pieces of chunk_ bytes, asking done (when
+    // given) after each; false when done held, with the rest of the arrival put back.
+    bool deliverNext(const std::function<bool()>* done);
+
     VirtualRadio& radio_;
+    LineFaults* faults_ = nullptr;
     bool open_ = false;
     bool openFails_ = false;
     PortError why_;
     std::size_t chunk_ = 0;
     int replyDelayMs_ = 0;
     std::function<void(const SentFrame&)> onOutput_;
-    std::vector<std::uint8_t> pending_;
+    std::vector<Arrival> line_; // in order of time
     std::vector<SentFrame> sent_;
     long long nowMs_ = 0;
+    long long lastActivityMs_ = 0; // the last frame written or byte delivered
     int openRequests_ = 0;
-
-    std::size_t chunkSize(std::size_t available) const;
 };
 
 } // namespace ktr::sim

@@ -32,6 +32,10 @@ public:
     // cable's echo first (single-head), then the radio's answer, if any. A frame with a wrong
     // length or checksum, or one the radio does not expect in its state, gets no answer.
     std::vector<std::uint8_t> receive(std::span<const std::uint8_t> frame);
+    // The radio's own answer to a frame, without the cable's echo.
+    std::vector<std::uint8_t> answer(std::span<const std::uint8_t> frame);
+    // The cable echoes every frame (single-head).
+    bool echoes() const { return echo_; }
 
     // Between a confirmed mode and the end command.
     bool inSession() const { return state_ == State::Session; }
@@ -93,7 +97,6 @@ private:
     std::vector<int> acceptedWrites_;
     int endCommands_ = 0;
 
-    std::vector<std::uint8_t> answer(std::span<const std::uint8_t> frame);
     std::vector<std::uint8_t> answerBlock(std::span<const std::uint8_t> frame, Access access);
     std::vector<std::uint8_t> readReply(int address, int count);
     std::vector<std::uint8_t> write(int address, std::span<const std::uint8_t> data);

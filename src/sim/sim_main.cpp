@@ -1,5 +1,6 @@
 // ktr640-sim: a virtual KTR640 on a pseudo-terminal, for trying the programs without a radio.
 #include "ImageFile.h"
+#include "LineFaults.h"
 #include "PseudoTerminal.h"
 #include "PtyServer.h"
 #include "SimOptions.h"
@@ -50,6 +51,14 @@ int serve(const SimOptions& options) {
     VirtualRadio& radio = memory.radio();
     radio.setSilent(options.silent);
     radio.corruptAt(options.corruptAt);
+    std::optional<LineFaults> faults;
+    if (options.faulty()) {
+        faults.emplace(options.faults, options.seed);
+        for (const int address : options.lateAt)
+            faults->lateAt(address);
+        for (const int address : options.busyAt)
+            faults->busyAt(address);
+    }
 
     const StopSignals stop;
     const PseudoTerminal pty;
@@ -65,7 +74,11 @@ int serve(const SimOptions& options) {
         pty.master(),
         [&](std::span<const std::uint8_t> frame) {
             const int ends = radio.endCommands();
-            auto answer = radio.receive(frame);
+            std::vector<AnswerPiece> answer;
+            if (faults)
+                answer = faults->answer(frame, radio);
+            else
+                answer.push_back({0, radio.answer(frame)});
             if (radio.endCommands() != ends)
                 memory.save(); // a transfer is complete: keep what it wrote
             return answer;

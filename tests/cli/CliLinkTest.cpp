@@ -11,7 +11,20 @@
 namespace ktr::test {
 namespace {
 
-using CliLink = CliEndToEnd;
+class CliLink : public CliEndToEnd {
+protected:
+    // A fast read of the radio on device gives the channel file written into it.
+    void expectReadsBackTheFixture(const std::string& device, const QString& cli) {
+        const fs::path back = dir / "back.vkx";
+        const CliRun read =
+            runCli(toArgs({"read", "--port", device, "--out", back.string(), "--fast"}), cli);
+        ASSERT_EQ(read.exitCode, 0) << read.err;
+        Codeplug written, readBack;
+        channelfile::open(fixture, written);
+        channelfile::open(back, readBack);
+        EXPECT_EQ(channelfile::compose(readBack), channelfile::compose(written));
+    }
+};
 
 std::string fileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -47,11 +60,14 @@ private:
     std::string err_;
 };
 
-// The last frame the simulator saw from the program, from its --verbose log.
-std::string lastFrameSeen(Simulator& radio) {
-    const std::string log = radio.said();
+// The last frame a --verbose log shows the simulator saw from the program.
+std::string lastFrameIn(const std::string& log) {
     const auto at = log.rfind("PC    -> ");
     return at == std::string::npos ? "" : log.substr(at + 9, log.find('\n', at) - at - 9);
+}
+
+std::string lastFrameSeen(Simulator& radio) {
+    return lastFrameIn(radio.said());
 }
 
 TEST_F(CliLink, OneFileIntoTwoRadiosAtOnceWithASummaryLinePerPort) {
@@ -77,14 +93,24 @@ TEST_F(CliLink, OneFileIntoTwoRadiosAtOnceWithASummaryLinePerPort) {
         << "a progress line per port";
 
     // What the first radio got reads back, again in fast mode.
-    const fs::path back = dir / "back.vkx";
-    const CliRun read =
-        runCli(toArgs({"read", "--port", radio.device(), "--out", back.string(), "--fast"}), cli);
-    ASSERT_EQ(read.exitCode, 0) << read.err;
-    Codeplug written, readBack;
-    channelfile::open(fixture, written);
-    channelfile::open(back, readBack);
-    EXPECT_EQ(channelfile::compose(readBack), channelfile::compose(written));
+    expectReadsBackTheFixture(radio.device(), cli);
+}
+
+// A radio that answers a channel record 160 ms late, and busy at a later block: the fast link
+// writes and reads the file exactly, never one reply behind.
+TEST_F(CliLink, ALateReplyAndABusyOneLaterLeaveTheRightDataInBothDirections) {
+    const std::string image = (dir / "radio.img").string();
+    const QString cli = englishCli();
+    {
+        Simulator radio(toArgs(
+            {"--image", image, "--late-at", "0x0030", "--late-by", "160", "--busy-at", "0x0280"}));
+        const CliRun write =
+            runCli(toArgs({"write", "--port", radio.device(), "--fast", fixture.string()}), cli);
+        ASSERT_EQ(write.exitCode, 0) << write.err;
+    }
+    Simulator radio(toArgs(
+        {"--image", image, "--late-at", "0x0030", "--late-by", "160", "--busy-at", "0x0D90"}));
+    expectReadsBackTheFixture(radio.device(), cli);
 }
 
 TEST_F(CliLink, ASignalStopsTheTransferAfterTheExchangeInProgress) {
@@ -119,6 +145,35 @@ TEST_F(CliLink, ASignalStopsTheTransferAfterTheExchangeInProgress) {
     EXPECT_NE(both.err.find("The radio now holds a partly written codeplug"), std::string::npos);
     EXPECT_NE(both.err.find(second.device() + ": write stopped: "), std::string::npos);
     EXPECT_EQ(lastFrameSeen(radio), "64 01 6F 0A");
+}
+
+// A reader of the tool's output that goes away does not stop the transfer before its end
+// command; a parent that is killed leaves no radio in programming mode either.
+TEST_F(CliLink, AClosedPipeOrAKilledParentStillEndsEveryTransfer) {
+    Simulator radio(toArgs({"--verbose"}));
+    ASSERT_FALSE(radio.device().empty());
+    const QString cli = englishCli();
+    const CliRun piped =
+        runCli(toArgs({"-c",
+                       "\"$0\" write --port \"$1\" \"$2\" --fast 2>&1 | head -c 20 >/dev/null; "
+                       "echo ${PIPESTATUS[0]}",
+                       cli.toStdString(), radio.device(), fixture.string()}),
+               "/bin/bash");
+    EXPECT_EQ(piped.out, "0\n") << "not killed by SIGPIPE (141)";
+    EXPECT_EQ(lastFrameSeen(radio), "64 01 6F 0A");
+
+    Simulator second(toArgs({"--verbose"}));
+    RunningCli write(cli, toArgs({"write", "--port", radio.device(), "--port", second.device(),
+                                  fixture.string()}));
+    ASSERT_TRUE(write.waitFor("write: 25%"));
+    write.signal(SIGKILL);
+    write.finish();
+    for (Simulator* sim : {&radio, &second}) {
+        std::string log;
+        for (int waited = 0; waited < 5000 && lastFrameIn(log) != "64 01 6F 0A"; waited += 100)
+            log += sim->said();
+        EXPECT_EQ(lastFrameIn(log), "64 01 6F 0A") << "the child ended its transfer";
+    }
 }
 
 TEST_F(CliLink, WriteVerifyExitsOneWhenTheRadioHoldsOtherBytes) {
@@ -169,11 +224,16 @@ TEST_F(CliLink, TheCableTestSaysWhatAnswers) {
     } cases[] = {
         {radio.device(), {}, 0, "a KTR640 answers on " + radio.device()},
         {singleHead.device(), {"--single-head"}, 0, "a KTR640 answers on " + singleHead.device()},
+        // It answers, but a read or write in this mode would fail.
         {singleHead.device(),
          {},
-         0,
+         1,
          "a KTR640 answers on " + singleHead.device() +
              ": the cable echoes every frame (a single-head cable) but dual-head mode is set"},
+        {radio.device(),
+         {"--single-head"},
+         1,
+         "a KTR640 answers on " + radio.device() + ": single-head mode is set"},
         {none, {}, 1, "the device " + none + " does not exist"},
         {busy.device(), {}, 1, busy.device() + " is held by another program"},
         {off.device(), {}, 1, "no bytes at all on " + off.device()},
@@ -204,8 +264,17 @@ TEST_F(CliLink, ThePortListShowsThePortsWhoseDeviceIsMissing) {
     const CliRun ports = runCli(toArgs({"ports"}), cli);
     EXPECT_EQ(ports.exitCode, 0) << ports.err;
     EXPECT_EQ(ports.out.rfind("Device", 0), 0u) << ports.out;
-    EXPECT_NE(ports.out.find("COM1: the device /dev/ktr640-none does not exist"), std::string::npos)
+    // The tool's own way to mend it, not the window's menu.
+    EXPECT_NE(ports.out.find("COM1: the device /dev/ktr640-none does not exist: plug in the "
+                             "cable and name its device with --port, or map it in the [serial] "
+                             "section of myini.ini"),
+              std::string::npos)
         << ports.out;
+    const CliRun read =
+        runCli(toArgs({"read", "--port", "COM1", "--out", (dir / "r.vkx").string()}), cli);
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_NE(read.err.find("--port"), std::string::npos) << read.err;
+    EXPECT_EQ(read.err.find("Options"), std::string::npos) << read.err;
 
     // The tool speaks English whatever interface language the window was left in.
     std::ofstream(dir / "myini.ini", std::ios::binary)

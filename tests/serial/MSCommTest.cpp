@@ -131,6 +131,42 @@ TEST_F(MSCommTest, AWaitForAReplyEndsWhenTheReplyIsComplete) {
     EXPECT_GE(clock.elapsed(), 60) << "a reply that never completes gets the whole wait";
 }
 
+// A reply the radio sent twice, back to back: the wait sees both, not the first alone.
+TEST_F(MSCommTest, AByteRightAfterAWholeReplyBelongsToTheSameWait) {
+    ASSERT_TRUE(comm.setPortOpen(true));
+    const Bytes ack{0x06, 0x00, 0x06};
+    comm.setReceiver([&](std::span<const std::uint8_t> bytes) {
+        const bool first = received.empty();
+        received.insert(received.end(), bytes.begin(), bytes.end());
+        if (first)
+            pty.send(ack); // on its way as the first copy is taken
+    });
+    comm.output(Bytes{0x52, 0x03, 0x00, 0x10, 0x10, 0x51});
+    QTimer::singleShot(5, [&] { pty.send(ack); });
+    QElapsedTimer clock;
+    clock.start();
+    comm.waitForReply(
+        80, [&] { return received.size() == 3; }, 4);
+    EXPECT_EQ(received, (Bytes{0x06, 0x00, 0x06, 0x06, 0x00, 0x06}));
+    EXPECT_GE(clock.elapsed(), 80) << "no longer one whole reply: the whole wait";
+}
+
+TEST_F(MSCommTest, SettlingWaitsUntilTheLineHasBeenQuietLongEnough) {
+    ASSERT_TRUE(comm.setPortOpen(true));
+    comm.output(Bytes{0x52, 0x03, 0x00, 0x10, 0x10, 0x51});
+    QTimer::singleShot(20, [&] { pty.send({0x57}); });
+    QElapsedTimer clock;
+    clock.start();
+    comm.settle(50, 2000);
+    EXPECT_GE(clock.elapsed(), 70) << "50 ms of quiet after the byte at 20 ms";
+    EXPECT_EQ(received, Bytes{0x57});
+
+    comm.sysDelay(60);
+    clock.restart();
+    comm.settle(50, 2000);
+    EXPECT_LT(clock.elapsed(), 20) << "quiet already: no wait";
+}
+
 TEST(MSCommPorts, OpenFailuresAreToldApart) {
     using Kind = ktr::PortError::Kind;
     EXPECT_EQ(ktr::portOpenError("", QSerialPort::NoError, {}).kind, Kind::NotConfigured);

@@ -98,6 +98,39 @@ TEST(SimOptions, CommandLines) {
     EXPECT_TRUE(parseSimArguments(help).help);
 }
 
+TEST(SimOptions, FaultsOnTheLine) {
+    using ktr::sim::parseSimArguments;
+    const std::string_view none[] = {"--baud", "9600"};
+    const auto clean = parseSimArguments(none);
+    ASSERT_TRUE(clean.options);
+    EXPECT_FALSE(clean.options->faulty());
+
+    // --faults spreads over the six kinds; a kind given alone keeps its rate, in any order.
+    const std::string_view args[] = {"--late",    "2.5",    "--faults",  "6",         "--late-by",
+                                     "120",       "--seed", "42",        "--late-at", "0x0030",
+                                     "--busy-at", "640",    "--late-at", "0x0D90"};
+    const auto parsed = parseSimArguments(args);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const ktr::sim::SimOptions& o = *parsed.options;
+    EXPECT_TRUE(o.faulty());
+    EXPECT_EQ(o.faults.late, 2.5);
+    EXPECT_EQ(o.faults.lost, 1.0);
+    EXPECT_EQ(o.faults.busy, 1.0);
+    EXPECT_EQ(o.faults.lateByMs, 120);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.lateAt, (std::vector<int>{0x0030, 0x0D90}));
+    EXPECT_EQ(o.busyAt, std::vector<int>{640});
+
+    const std::vector<std::vector<std::string_view>> refused = {
+        {"--faults"},       {"--faults", "-1"}, {"--noise", "1001"},    {"--lost", "x"},
+        {"--late-by", "0"}, {"--seed", "-3"},   {"--busy-at", "0x1000"}};
+    for (const auto& bad : refused) {
+        const auto result = parseSimArguments(bad);
+        EXPECT_FALSE(result.options) << bad[0];
+        EXPECT_FALSE(result.error.empty());
+    }
+}
+
 TEST(PacedLine, EachByteTakesTenBitTimesAndAnswersWaitForTheLatency) {
     using namespace std::chrono;
     using ktr::sim::PacedLine;
@@ -154,6 +187,17 @@ TEST_F(ImageFile, SavedImageLoadsBackAndAMissingFileIsNoImage) {
     EXPECT_FALSE(fs::exists(dir / "radio.img.tmp"));
 }
 
+// A link planted where a temporary file of a fixed name would go is never written through.
+TEST_F(ImageFile, ASaveNeverFollowsALinkBesideTheImage) {
+    const fs::path path = dir / "radio.img";
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, dir / "radio.img.tmp");
+    ktr::sim::saveImage(path, Bytes(4096, 0xFF));
+    EXPECT_EQ(fs::file_size(victim), 7u);
+    EXPECT_EQ(fs::file_size(path), 4096u);
+}
+
 TEST_F(ImageFile, AFileOfAnotherSizeIsRefusedAndKept) {
     const fs::path path = dir / "notes.txt";
     std::ofstream(path) << "not a radio";
@@ -176,6 +220,12 @@ TEST_F(DeviceLink, ReplacesAStaleLinkRefusesAFileAndCleansUp) {
     std::ofstream(link) << "keep me";
     EXPECT_THROW(ktr::sim::DeviceLink(link.string(), "/dev/pts/7"), std::runtime_error);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
+
+    // A link of the user's to anything but a pseudo-terminal stays where it is.
+    fs::remove(link);
+    fs::create_symlink("/dev/ttyUSB0", link);
+    EXPECT_THROW(ktr::sim::DeviceLink(link.string(), "/dev/pts/7"), std::runtime_error);
+    EXPECT_EQ(fs::read_symlink(link), "/dev/ttyUSB0");
 }
 
 TEST_F(DeviceLink, ALinkTakenOverByAnotherSimulatorIsLeftAlone) {

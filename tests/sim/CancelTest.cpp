@@ -2,6 +2,7 @@
 // is always the last frame.
 #include "TransferBench.h"
 #include "link/Commands.h"
+#include "link/LinkTexts.h"
 
 #include <functional>
 
@@ -75,6 +76,23 @@ TEST_F(Cancel, DuringAWriteTheRadioKeepsWhatItAccepted) {
     EXPECT_EQ(count(writes(), link::callListAddress(2)), 3);
     EXPECT_EQ(last(writes()), link::callListAddress(2));
     EXPECT_EQ(last(progress), 128 + 2 + 2) << "the block that was cut short is not counted";
+    EXPECT_TRUE(lastFrameIsEnd());
+}
+
+// Every block was written and acknowledged before the read-back: the notice says the radio
+// holds the whole codeplug, not a part of it.
+TEST_F(Cancel, DuringVerifyingTheRadioHoldsTheWholeCodeplug) {
+    useEnglish(plug);
+    verify = true;
+    cancelWhen(at(link::kReadCommand, link::aliasAddress(20)));
+    EXPECT_FALSE(run(TransferDirection::Write));
+    EXPECT_EQ(failure, (LinkFailure{.reason = LinkFailure::Reason::Cancelled,
+                                    .stage = LinkFailure::Stage::Verifying,
+                                    .channel = 128}));
+    EXPECT_EQ(cancelText(failure, TransferDirection::Write, plug.texts),
+              "Cancelled while verifying: the radio holds the whole codeplug as written, but it "
+              "was not read back to the end.");
+    EXPECT_EQ(radio.acceptedWrites().size(), writes().size());
     EXPECT_TRUE(lastFrameIsEnd());
 }
 

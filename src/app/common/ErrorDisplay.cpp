@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <iostream>
 
 namespace ktr::app {
 namespace {
@@ -34,6 +35,10 @@ void showError(QWidget* parent, const std::exception& error) {
     if (messageTexts)
         box.button(QMessageBox::Ok)->setText(toQString(messageTexts->text(TextId::messageBoxOk)));
     box.exec();
+}
+
+void printError(const std::exception& error) {
+    std::cerr << "ktr640: " << messageOf(error).toStdString() << std::endl;
 }
 
 } // namespace ktr::app

@@ -30,6 +30,9 @@ private:
 // message the program composes (TextError) is shown in the language of the MessageLanguage in
 // force; any other error with its own text.
 void showError(QWidget* parent, const std::exception& error);
+// The same message on standard error, for when nobody may be there to close a message box
+// (the program is ending on a signal).
+void printError(const std::exception& error);
 
 // Runs action. An Error it throws ends it at this edge: onError runs first (to stop what must
 // not go on behind the message, such as a repeating timer), then the error is shown. True when

@@ -1,14 +1,13 @@
 #include "shell/CloseOnSignals.h"
 
 #include "SignalEvents.h"
-
-#include <QWidget>
+#include "shell/Tform1.h"
 
 namespace ktr::app {
 
-CloseOnSignals::CloseOnSignals(QWidget& window) : QObject(&window) {
+CloseOnSignals::CloseOnSignals(Tform1& window) : QObject(&window) {
     auto* events = new SignalEvents(this);
-    connect(events, &SignalEvents::received, &window, &QWidget::close);
+    connect(events, &SignalEvents::received, &window, &Tform1::closeForSignal);
 }
 
 } // namespace ktr::app

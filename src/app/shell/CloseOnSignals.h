@@ -2,15 +2,16 @@
 
 #include <QObject>
 
-class QWidget;
-
 namespace ktr::app {
 
+class Tform1;
+
 // Closes the window as Exit does when the program gets SIGTERM, SIGINT or SIGHUP (the session
-// ends, Ctrl+C in the terminal that started it), so myini.ini is still written. One at a time.
+// ends, Ctrl+C in the terminal that started it), so myini.ini is still written; what cannot
+// be written is reported on standard error. One at a time.
 class CloseOnSignals : public QObject {
 public:
-    explicit CloseOnSignals(QWidget& window);
+    explicit CloseOnSignals(Tform1& window);
 };
 
 } // namespace ktr::app

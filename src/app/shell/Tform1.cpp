@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -111,6 +112,11 @@ PendingAction Tform1::pendingAction() const {
 
 void Tform1::openFile(const QString& path) {
     fileCommands_->openFile(path);
+}
+
+void Tform1::closeForSignal() {
+    closingForSignal_ = true;
+    close();
 }
 
 void Tform1::setFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
@@ -256,14 +262,20 @@ void Tform1::showEvent(QShowEvent* event) {
 
 void Tform1::placeWindow() {
     // Where the user left it, unless no screen shows that place any more (a monitor was
-    // unplugged): then centred, as on a first start.
+    // unplugged): then centred, as on a first start. Never larger than the screens together,
+    // whatever myini.ini says.
     const auto& place = config_.window;
     if (!place) {
         centreOnScreen(*this);
         return;
     }
-    const QRect area(place->x, place->y, std::max(place->width, minimumWidth()),
-                     std::max(place->height, minimumHeight()));
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(place->x, place->y));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QSize size(place->width, place->height);
+    if (screen)
+        size = size.boundedTo(screen->availableVirtualGeometry().size());
+    const QRect area(QPoint(place->x, place->y), size.expandedTo(minimumSize()));
     if (QGuiApplication::screenAt(area.center())) {
         setGeometry(area);
     } else {
@@ -305,7 +317,16 @@ void Tform1::formDestroy() {
         config_.window =
             WindowPlace{normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
     }
-    runShowingError(nullptr, [this] { storeConfig(nativePath(files_.configFile), config_); });
+    const auto store = [this] { storeConfig(nativePath(files_.configFile), config_); };
+    if (!closingForSignal_) {
+        runShowingError(nullptr, store);
+        return;
+    }
+    try {
+        store();
+    } catch (const std::exception& error) {
+        printError(error);
+    }
 }
 
 void Tform1::showHelp() {

@@ -75,6 +75,9 @@ public:
 
     // Open without the dialog: the file named on the command line.
     void openFile(const QString& path);
+    // Closes the window as Exit does, for a signal (SIGTERM, Ctrl+C): nobody may be there to
+    // answer a message, so what goes wrong at exit is reported on standard error.
+    void closeForSignal();
 
     // Transfers go through another port (tests: a virtual radio on virtual time).
     // The cable test names the device "/dev/ktr640-test".
@@ -135,6 +138,7 @@ private:
     ScopedConnection clampedEntries_;
 
     bool shown_ = false;
+    bool closingForSignal_ = false;
 };
 
 } // namespace ktr::app

@@ -109,6 +109,8 @@ fs::path BackupFolder::save(const Codeplug& codeplug, BackupKind kind,
     fs::create_directories(folder_, ec);
     if (ec)
         throw std::runtime_error("Cannot create " + folder_.string() + ": " + ec.message());
+    // Backups hold the radio's password and DTMF codes: for the user's eyes only.
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace, ec);
 
     const std::string stamp = stampOf(when);
     std::vector<BackupFile> existing = list();
@@ -120,7 +122,7 @@ fs::path BackupFolder::save(const Codeplug& codeplug, BackupKind kind,
     if (sequence > 1)
         name += "-" + std::to_string(sequence);
     const fs::path path = folder_ / (name + std::string(kExtension));
-    channelfile::save(path, codeplug);
+    channelfile::save(path, codeplug, fileio::Readers::OwnerOnly);
 
     existing = list();
     for (std::size_t i = kept_; i < existing.size(); ++i)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/FileIo.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,9 +23,11 @@ std::vector<std::string> compose(const Codeplug& codeplug);
 // cp936::EncodingError naming a text that has no code page 936 form.
 std::string encode(const Codeplug& codeplug);
 // Writes the file through a temporary file beside it that replaces the old one only when
-// complete. Throws TextError naming the path: with the system's message on a file-system
-// error, or naming a text that has no code page 936 form.
-void save(const std::filesystem::path& path, const Codeplug& codeplug);
+// complete (readable by its owner alone when readers says so). Throws TextError naming the
+// path: with the system's message on a file-system error, or naming a text that has no code
+// page 936 form.
+void save(const std::filesystem::path& path, const Codeplug& codeplug,
+          fileio::Readers readers = fileio::Readers::AsUmask);
 
 // Reads and checks the whole file before applying anything. Every failure below leaves the
 // codeplug exactly as it was:

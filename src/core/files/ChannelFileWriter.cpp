@@ -60,14 +60,14 @@ std::string encode(const Codeplug& codeplug) {
     return bytes;
 }
 
-void save(const std::filesystem::path& path, const Codeplug& codeplug) {
+void save(const std::filesystem::path& path, const Codeplug& codeplug, fileio::Readers readers) {
     std::string bytes;
     try {
         bytes = encode(codeplug);
     } catch (const cp936::EncodingError& error) {
         throw TextError(TextId::cannotWriteFile, "Cannot write %1: %2", {path.string()}, error);
     }
-    fileio::writeFileAtomically(path, bytes);
+    fileio::writeFileAtomically(path, bytes, readers);
 }
 
 } // namespace ktr::channelfile

@@ -141,7 +141,7 @@ void checkWritable(const fs::path& path) {
         fail(kWrite, path, errno);
 }
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+void writeFileAtomically(const fs::path& path, std::string_view bytes, Readers readers) {
     // The rename below would replace a file the user may not write: refuse it first.
     checkWritable(path);
     const fs::path target = resolveLink(path);
@@ -154,16 +154,18 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
     for (int attempt = 0; fd < 0; ++attempt) {
         temporaryName = directory / ("." + target.filename().string() + ".tmp-" +
                                      std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fd = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const mode_t mode = readers == Readers::OwnerOnly ? 0600 : 0666;
+        fd = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && (errno != EEXIST || attempt == 100))
             fail(kWrite, path, errno);
     }
     FileDescriptor file(fd);
     TemporaryFile temporary(temporaryName);
 
+    // The permission bits only: a set-user-ID bit must not come back on a file the user wrote.
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0)
-        (void)::fchmod(file.get(), old.st_mode & 07777);
+    if (readers == Readers::AsUmask && ::stat(target.c_str(), &old) == 0)
+        (void)::fchmod(file.get(), old.st_mode & 0777);
 
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || file.close() != 0)
         fail(kWrite, path, errno);

@@ -19,11 +19,17 @@ std::string readFile(const std::filesystem::path& path, std::size_t maxBytes);
 // be created in its folder. A symbolic link is judged by its target.
 void checkWritable(const std::filesystem::path& path);
 
+// Who may read a file written: everyone the umask allows, or its owner alone (a file that
+// holds the radio's password).
+enum class Readers { AsUmask, OwnerOnly };
+
 // Writes the bytes to a temporary file in the target's directory and renames it over the
 // target only when everything is on disk, so a failure never destroys the previous file.
 // A symbolic link is followed, its target replaced. An existing target the user may not
-// write is refused and left as it is (checkWritable); a replaced file keeps its permissions.
+// write is refused and left as it is (checkWritable); a replaced file keeps its permission
+// bits (never set-user-ID, set-group-ID or sticky), unless readers is OwnerOnly.
 // Throws TextError naming the path and the system's message.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         Readers readers = Readers::AsUmask);
 
 } // namespace ktr::fileio

@@ -21,7 +21,6 @@ inline constexpr std::string_view kModeConfirm = "0600";
 inline constexpr std::string_view kAcknowledge = "060006";
 inline constexpr std::string_view kBusy = "090009";
 inline constexpr std::string_view kEnd = "64016F";
-inline constexpr std::string_view kDataPrefix = "57";
 
 // Waits in milliseconds.
 inline constexpr int kPortReopenWaitMs = 150;

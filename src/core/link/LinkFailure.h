@@ -22,14 +22,15 @@ struct LinkFailure {
         Garbled,             // more bytes than any reply has
         Busy,                // still busy after kMaxRepeats repeats of one frame
         BadChecksum,         // still a bad checksum after kMaxRepeats repeats of one request
+        BadReply,            // still no reply that answers the request after kMaxRepeats repeats
         TransferRepeatLimit, // kMaxTransferRepeats repeats in the whole transfer
         BandNotProgrammed,   // write: the radio's band limits are blank
         ChannelNotEncodable, // write: a channel's texts have no radio encoding (channel)
         Cancelled,           // the user stopped the transfer (channel: channels done)
         VerifyMismatch,      // write: read back, the radio holds other values (mismatches)
     };
-    // Where it happened.
-    enum class Stage { None, Port, Handshake, ModeConfirm, Block, Codeplug };
+    // Where it happened; Verifying: a cancel while a write's blocks were read back.
+    enum class Stage { None, Port, Handshake, ModeConfirm, Block, Codeplug, Verifying };
 
     Reason reason = Reason::None;
     Stage stage = Stage::None;

@@ -26,11 +26,25 @@ public:
     virtual void output(std::span<const std::uint8_t> frame) = 0;
     // SysDelay: returns after at least ms milliseconds; every byte that arrived is delivered.
     virtual void sysDelay(int ms) = 0;
-    // Like sysDelay, but returns as soon as complete() holds after bytes were delivered. A port
-    // that cannot tell when bytes arrive waits the whole time.
-    virtual void waitForReply(int ms, const std::function<bool()>& complete) {
+    // Like sysDelay, but returns as soon as complete() holds after bytes were delivered and,
+    // when quietMs is given, no further byte has come for that long (an acknowledge the radio
+    // sent twice arrives back to back: both belong to this wait). A port that cannot tell when
+    // bytes arrive waits the whole time.
+    virtual void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) {
         (void)complete;
+        (void)quietMs;
         sysDelay(ms);
+    }
+    // Waits until no byte has arrived for quietMs (the time since the last frame written counts
+    // as quiet), but no longer than maxMs; what arrives is delivered as in any wait. A port
+    // without a clock of its own waits quietMs again for as long as bytes keep coming.
+    virtual void settle(int quietMs, int maxMs) {
+        for (int waited = 0; quietMs > 0 && waited < maxMs; waited += quietMs) {
+            arrived_ = false;
+            sysDelay(quietMs);
+            if (!arrived_)
+                return;
+        }
     }
     // Why the last open failed (Kind::None after a successful one).
     virtual PortError openError() const { return {}; }
@@ -39,12 +53,14 @@ public:
 
 protected:
     void deliver(std::span<const std::uint8_t> bytes) const {
+        arrived_ = arrived_ || !bytes.empty();
         if (receiver_)
             receiver_(bytes);
     }
 
 private:
     Receiver receiver_;
+    mutable bool arrived_ = false; // bytes were delivered since settle last looked
 };
 
 // Hands the port's receiver to one user for as long as the scope lasts.

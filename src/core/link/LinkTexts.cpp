@@ -73,6 +73,7 @@ std::string place(const LinkFailure& failure, const UiTexts& texts) {
         return formatText(texts.text(TextId::linkPlaceChannel), {std::to_string(failure.channel)});
     case Stage::None:
     case Stage::Port:
+    case Stage::Verifying:
         break;
     }
     return {};
@@ -106,6 +107,8 @@ std::string cause(const LinkFailure& failure, const UiTexts& texts) {
         return counted(TextId::linkBusy);
     case Reason::BadChecksum:
         return counted(TextId::linkBadChecksum);
+    case Reason::BadReply:
+        return counted(TextId::linkBadReplies);
     case Reason::TransferRepeatLimit:
         return counted(TextId::linkTransferRepeats);
     case Reason::BandNotProgrammed:
@@ -176,6 +179,9 @@ std::string portErrorText(const PortError& error, const UiTexts& texts) {
 
 std::string cancelText(const LinkFailure& failure, TransferDirection direction,
                        const UiTexts& texts) {
+    // Every block was written and acknowledged before the read-back began.
+    if (failure.stage == Stage::Verifying)
+        return texts.text(TextId::cancelledWhileVerifying);
     std::string text =
         failure.channel > 0
             ? formatText(texts.text(TextId::cancelledAfterChannel),

@@ -21,7 +21,8 @@ std::string stageText(const TransferStage& stage, TransferDirection direction,
 std::string failureLine(const LinkFailure& failure, const UiTexts& texts);
 // Why a port cannot be opened, with what to do about it.
 std::string portErrorText(const PortError& error, const UiTexts& texts);
-// How far a cancelled transfer got; for a write, that the radio holds part of the codeplug.
+// How far a cancelled transfer got; for a write, that the radio holds part of the codeplug, or,
+// once the write was complete, that the radio holds all of it and verifying stopped.
 std::string cancelText(const LinkFailure& failure, TransferDirection direction,
                        const UiTexts& texts);
 // A notice with the line that says why below it (the notice alone when the pack gives it no

@@ -9,27 +9,28 @@ namespace ktr {
 namespace {
 
 using Reason = LinkFailure::Reason;
-
-// Data of a reply: 4 header bytes (57 L AH AL) and the checksum are not data.
-constexpr std::size_t kReplyHeaderDigits = 8;
-constexpr std::size_t kChecksumDigits = 2;
+using Kind = link::BlockOutcome::Kind;
 
 } // namespace
 
 LinkTransfer::LinkTransfer(LinkPort& port, Codeplug& codeplug, CommMode mode)
-    : port_(port), codeplug_(codeplug), mode_(mode), reply_(mode) {}
+    : port_(port), codeplug_(codeplug), mode_(mode), block_(port, mode) {
+    block_.setStopCheck([this] { return halted(); });
+}
 
 bool LinkTransfer::run(TransferDirection direction) {
-    const ReceiverScope scope(port_, [this](std::span<const std::uint8_t> b) { reply_.append(b); });
+    const ReceiverScope scope(
+        port_, [this](std::span<const std::uint8_t> b) { block_.reply().append(b); });
     direction_ = direction;
     progressCount_ = 0;
     retriesLeft_ = link::kRetries;
     transferOk_ = false;
     failure_ = {};
     halted_ = false;
-    repeats_ = 0;
+    block_.start();
     channelsDone_ = 0;
     verified_ = false;
+    verifying_ = false;
     sentBlocks_.clear();
     progress.notify(progressCount_);
     enter(TransferStage::Step::Connecting);
@@ -54,10 +55,6 @@ bool LinkTransfer::run(TransferDirection direction) {
     return transferOk_;
 }
 
-std::string_view LinkTransfer::exchange(std::string_view pairs, int waitMs) {
-    return ktr::exchange(port_, reply_, pairs, waitMs, fast_);
-}
-
 bool LinkTransfer::reopenPort() {
     port_.setPortOpen(false);
     port_.sysDelay(link::kPortReopenWaitMs);
@@ -67,16 +64,21 @@ bool LinkTransfer::reopenPort() {
 }
 
 bool LinkTransfer::handshake() {
+    const ReplyText& reply = block_.reply();
     for (int attempt = 0; attempt < link::kHandshakeAttempts; ++attempt) {
         if (halted())
             return false;
-        if (exchange(link::kHandshakeRequest, link::kHandshakeWaitMs) == link::kHandshakeReply)
+        // The same request again gets the same reply: only the mode confirm waits for the line
+        // to settle after an attempt that went wrong.
+        if (block_.exchange(link::kHandshakeRequest, link::kHandshakeWaitMs, false).text() ==
+            link::kHandshakeReply)
             return true;
+        block_.doubt(!reply.hasAnswer());
     }
     // The last attempt tells what is on the line.
     LinkFailure failure{
         .reason = Reason::NoAnswer, .stage = Stage::Handshake, .count = link::kHandshakeAttempts};
-    switch (classifyHandshake(reply_)) {
+    switch (classifyHandshake(reply)) {
     case HandshakeAnswer::Nothing:
         break;
     case HandshakeAnswer::EchoOnly:
@@ -92,8 +94,8 @@ bool LinkTransfer::handshake() {
         failure.reason = Reason::NoEchoInSingleHead;
         break;
     case HandshakeAnswer::Other:
-        failure.reason = reply_.overflowed() ? Reason::Garbled : Reason::NotThisRadio;
-        failure.reply = reply_.received();
+        failure.reason = reply.overflowed() ? Reason::Garbled : Reason::NotThisRadio;
+        failure.reply = reply.received();
         break;
     }
     fail(failure);
@@ -101,103 +103,55 @@ bool LinkTransfer::handshake() {
 }
 
 bool LinkTransfer::confirmMode() {
-    for (int repeat = 0;; ++repeat) {
-        if (halted())
-            return false;
-        const std::string_view reply = exchange(link::kModeConfirm, link::kHandshakeWaitMs);
-        if (reply == link::kAcknowledge)
-            return true;
-        if (reply != link::kBusy) {
-            fail(unanswered(Stage::ModeConfirm, -1, 1));
-            return false;
-        }
-        if (const auto stop = repeatOrStop(repeat, Stage::ModeConfirm, -1)) {
-            if (*stop == Outcome::Exhausted)
-                fail({.reason = Reason::Busy, .stage = Stage::ModeConfirm, .count = kMaxRepeats});
-            return false;
-        }
-    }
+    int attempts = 0;
+    const Outcome outcome = twiceIfSilent(
+        [this] { return block_.acknowledged(link::kModeConfirm, link::kHandshakeWaitMs); },
+        attempts);
+    if (outcome.kind == Kind::Done)
+        return true;
+    failBlock(outcome, -1, attempts, Stage::ModeConfirm);
+    return false;
 }
 
 void LinkTransfer::sendEnd() {
-    exchange(link::kEnd, link::kHandshakeWaitMs);
+    block_.exchange(link::kEnd, link::kHandshakeWaitMs, false);
 }
 
 bool LinkTransfer::halted() {
     if (cancelRequested_ && !halted_) {
         halted_ = true;
-        fail({.reason = Reason::Cancelled, .channel = channelsDone_});
+        fail({.reason = Reason::Cancelled,
+              .stage = verifying_ ? Stage::Verifying : Stage::None,
+              .channel = channelsDone_});
     }
     return halted_;
 }
 
-std::optional<LinkTransfer::Outcome> LinkTransfer::repeatOrStop(int repeat, Stage stage,
-                                                                int address) {
-    if (repeat >= kMaxRepeats)
-        return Outcome::Exhausted;
-    if (repeats_ >= kMaxTransferRepeats) {
-        halted_ = true;
-        fail({.reason = Reason::TransferRepeatLimit,
-              .stage = stage,
-              .address = address,
-              .count = kMaxTransferRepeats});
-        return Outcome::Halted;
+LinkTransfer::Outcome LinkTransfer::twiceIfSilent(const std::function<Outcome()>& attempt,
+                                                  int& attempts) {
+    Outcome outcome = attempt();
+    attempts = 1;
+    if (outcome.kind == Kind::Silent) {
+        outcome = attempt(); // after the line has settled: a late reply is gone by then
+        attempts = 2;
     }
-    ++repeats_;
-    return std::nullopt;
-}
-
-LinkTransfer::Outcome LinkTransfer::readBlock(int address, int count,
-                                              std::vector<std::uint8_t>& data,
-                                              const std::function<void()>& beforeRequest) {
-    const std::string request = link::readRequest(address, count);
-    const std::size_t minimumDigits =
-        kReplyHeaderDigits + 2 * static_cast<std::size_t>(count) + kChecksumDigits;
-    for (int repeat = 0;; ++repeat) {
-        if (halted())
-            return Outcome::Halted;
-        if (beforeRequest)
-            beforeRequest();
-        const std::string_view reply = exchange(request, link::kBlockWaitMs);
-        if (reply != link::kBusy) {
-            if (!reply.starts_with(link::kDataPrefix) || reply_.overflowed())
-                return Outcome::Refused;
-            if (checksumOk(reply) && reply.size() >= minimumDigits) {
-                data =
-                    StrToHEX(reply.substr(kReplyHeaderDigits, 2 * static_cast<std::size_t>(count)))
-                        .value();
-                return Outcome::Done;
-            }
-        }
-        // A busy reply, a bad checksum or a reply cut short: the same request again.
-        if (const auto stop = repeatOrStop(repeat, Stage::Block, address))
-            return *stop;
-    }
+    return outcome;
 }
 
 LinkTransfer::Outcome LinkTransfer::writeBlock(int address, std::span<const std::uint8_t> data) {
-    const std::string command = link::writeCommand(address, data);
-    for (int repeat = 0;; ++repeat) {
-        if (halted())
-            return Outcome::Halted;
-        const std::string_view reply = exchange(command, link::kBlockWaitMs);
-        if (reply == link::kAcknowledge) {
-            if (verify_)
-                sentBlocks_.push_back({address, {data.begin(), data.end()}});
-            return Outcome::Done;
-        }
-        if (reply != link::kBusy)
-            return Outcome::Refused;
-        if (const auto stop = repeatOrStop(repeat, Stage::Block, address))
-            return *stop;
-    }
+    const Outcome outcome = block_.write(address, data);
+    if (outcome.kind == Kind::Done && verify_)
+        sentBlocks_.push_back({address, {data.begin(), data.end()}});
+    return outcome;
 }
 
 std::optional<std::vector<std::uint8_t>> LinkTransfer::readOnce(int address, int count) {
     std::vector<std::uint8_t> data;
-    const Outcome outcome = readBlock(address, count, data);
-    if (outcome != Outcome::Done) {
-        failBlock(outcome, address);
+    int attempts = 0;
+    const Outcome outcome =
+        twiceIfSilent([&] { return block_.read(address, count, data); }, attempts);
+    if (outcome.kind != Kind::Done) {
+        failBlock(outcome, address, attempts);
         return std::nullopt;
     }
     return data;
@@ -207,10 +161,11 @@ std::optional<std::vector<std::uint8_t>>
 LinkTransfer::readRetrying(int address, int count, const std::function<void()>& beforeRequest) {
     std::vector<std::uint8_t> data;
     for (int attempt = 1;; ++attempt) {
-        const Outcome outcome = readBlock(address, count, data, beforeRequest);
-        if (outcome == Outcome::Done)
+        const Outcome outcome = block_.read(address, count, data, beforeRequest);
+        if (outcome.kind == Kind::Done)
             return data;
-        if (outcome != Outcome::Refused || --retriesLeft_ <= 0) {
+        const bool retry = outcome.kind == Kind::Refused || outcome.kind == Kind::Silent;
+        if (!retry || --retriesLeft_ <= 0) {
             failBlock(outcome, address, attempt);
             return std::nullopt;
         }
@@ -220,9 +175,10 @@ LinkTransfer::readRetrying(int address, int count, const std::function<void()>& 
 bool LinkTransfer::writeRetrying(int address, std::span<const std::uint8_t> data) {
     for (int attempt = 1;; ++attempt) {
         const Outcome outcome = writeBlock(address, data);
-        if (outcome == Outcome::Done)
+        if (outcome.kind == Kind::Done)
             return true;
-        if (outcome != Outcome::Refused || --retriesLeft_ <= 0) {
+        const bool retry = outcome.kind == Kind::Refused || outcome.kind == Kind::Silent;
+        if (!retry || --retriesLeft_ <= 0) {
             failBlock(outcome, address, attempt);
             return false;
         }
@@ -230,18 +186,20 @@ bool LinkTransfer::writeRetrying(int address, std::span<const std::uint8_t> data
 }
 
 bool LinkTransfer::writeOnce(int address, std::span<const std::uint8_t> data) {
-    const Outcome outcome = writeBlock(address, data);
-    if (outcome != Outcome::Done)
-        failBlock(outcome, address);
-    return outcome == Outcome::Done;
+    int attempts = 0;
+    const Outcome outcome = twiceIfSilent([&] { return writeBlock(address, data); }, attempts);
+    if (outcome.kind != Kind::Done)
+        failBlock(outcome, address, attempts);
+    return outcome.kind == Kind::Done;
 }
 
 bool LinkTransfer::writeCounted(int address, std::span<const std::uint8_t> data) {
-    const Outcome outcome = writeBlock(address, data);
-    if (outcome == Outcome::Halted)
+    int attempts = 0;
+    const Outcome outcome = twiceIfSilent([&] { return writeBlock(address, data); }, attempts);
+    if (outcome.kind == Kind::Stopped)
         return false; // not sent, so not counted
-    if (outcome != Outcome::Done)
-        failBlock(outcome, address);
+    if (outcome.kind != Kind::Done)
+        failBlock(outcome, address, attempts);
     step();
     return !halted_;
 }
@@ -267,31 +225,43 @@ void LinkTransfer::fail(LinkFailure failure) {
 }
 
 LinkFailure LinkTransfer::unanswered(Stage stage, int address, int attempts) const {
+    const ReplyText& reply = block_.reply();
     LinkFailure failure{
         .reason = Reason::NoAnswer, .stage = stage, .address = address, .count = attempts};
-    if (reply_.overflowed()) {
+    if (reply.overflowed()) {
         failure.reason = Reason::Garbled;
-    } else if (reply_.hasAnswer()) {
+    } else if (reply.hasAnswer()) {
         failure.reason = Reason::Refused;
-        failure.reply = reply_.text();
+        failure.reply = reply.text();
     }
     return failure;
 }
 
-void LinkTransfer::failBlock(Outcome outcome, int address, int attempts) {
-    switch (outcome) {
-    case Outcome::Done:
-    case Outcome::Halted: // the halt has recorded its cause
+void LinkTransfer::failBlock(Outcome outcome, int address, int attempts, Stage stage) {
+    switch (outcome.kind) {
+    case Kind::Done:
+    case Kind::Stopped: // the halt has recorded its cause
         return;
-    case Outcome::Exhausted:
+    case Kind::Exhausted: {
         halted_ = true;
-        fail({.reason = reply_.text() == link::kBusy ? Reason::Busy : Reason::BadChecksum,
-              .stage = Stage::Block,
-              .address = address,
-              .count = kMaxRepeats});
+        Reason reason = Reason::BadReply;
+        if (outcome.last == link::ReplyVerdict::Busy)
+            reason = Reason::Busy;
+        else if (outcome.last == link::ReplyVerdict::BadChecksum)
+            reason = Reason::BadChecksum;
+        fail({.reason = reason, .stage = stage, .address = address, .count = kMaxRepeats});
         return;
-    case Outcome::Refused:
-        fail(unanswered(Stage::Block, address, attempts));
+    }
+    case Kind::RepeatLimit:
+        halted_ = true;
+        fail({.reason = Reason::TransferRepeatLimit,
+              .stage = stage,
+              .address = address,
+              .count = kMaxTransferRepeats});
+        return;
+    case Kind::Refused:
+    case Kind::Silent:
+        fail(unanswered(stage, address, attempts));
         return;
     }
 }

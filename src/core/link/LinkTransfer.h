@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/BlockLink.h"
 #include "link/CommMode.h"
 #include "link/LinkFailure.h"
 #include "link/LinkPort.h"
@@ -37,13 +38,11 @@ struct TransferStage {
 // read stays in the codeplug and what the radio acknowledged stays written.
 class LinkTransfer {
 public:
-    // Repeats of one frame after busy replies and bad checksums are bounded: past the bound
-    // the block has failed and the transfer ends at once (end command, link failure).
-    static constexpr int kMaxRepeats = 50;
-    // So are the repeats of the whole transfer: a radio answering busy just under the bound at
-    // every block would otherwise hold one read for twenty minutes. 1000 repeats of an 80 ms
-    // exchange add at most 80 seconds, and leave a radio busy a few times at every block room.
-    static constexpr int kMaxTransferRepeats = 1000;
+    // Repeats of one frame after busy replies, bad checksums and replies that do not answer
+    // the request are bounded: past the bound the block has failed and the transfer ends at
+    // once (end command, link failure). So are the repeats of the whole transfer.
+    static constexpr int kMaxRepeats = link::BlockLink::kMaxRepeats;
+    static constexpr int kMaxTransferRepeats = link::BlockLink::kMaxConnectionRepeats;
 
     LinkTransfer(LinkPort& port, Codeplug& codeplug, CommMode mode);
     LinkTransfer(const LinkTransfer&) = delete;
@@ -63,10 +62,9 @@ public:
     std::optional<int> startChannel() const { return startChannel_; }
 
     // Fast link: a reply counts as complete as soon as it is a whole frame, and the next frame
-    // goes out at once. Each described wait stays the upper bound, and the same frames go out
+    // goes out at once. Each standard wait stays the upper bound, and the same frames go out
     // in the same order. Off by default.
-    void setFast(bool fast) { fast_ = fast; }
-    bool fast() const { return fast_; }
+    void setFast(bool fast) { block_.setFast(fast); }
 
     // Verify after write: once every block is written, each is read back into a scratch
     // buffer (the codeplug is not touched) and compared with what was sent, before the end
@@ -89,8 +87,8 @@ public:
     bool transferOk() const { return transferOk_; }
     int retriesLeft() const { return retriesLeft_; }
     int progressCount() const { return progressCount_; }
-    const std::string& replyText() const { return reply_.text(); }
-    int echoLength() const { return reply_.echoLength(); }
+    const std::string& replyText() const { return block_.reply().text(); }
+    int echoLength() const { return block_.reply().echoLength(); }
     const LinkFailure& failure() const { return failure_; }
     // The last channel whose record and alias were exchanged (0 before the first).
     int channelsDone() const { return channelsDone_; }
@@ -105,9 +103,7 @@ public:
     Signal<TransferStage> stageChanged;
 
 private:
-    // Done; Refused (no answer, or an answer that is neither data nor acknowledge); Exhausted
-    // (kMaxRepeats repeats); Halted (nothing was sent: the transfer is stopping).
-    enum class Outcome { Done, Refused, Exhausted, Halted };
+    using Outcome = link::BlockOutcome;
     using Stage = LinkFailure::Stage;
 
     LinkPort& port_;
@@ -115,21 +111,18 @@ private:
     const CommMode mode_;
     std::optional<int> startChannel_;
     TransferDirection direction_ = TransferDirection::Read;
-    bool fast_ = false;
     bool verify_ = false;
     bool verified_ = false;
+    bool verifying_ = false;                  // the write is done; its blocks are read back
     std::vector<link::SentBlock> sentBlocks_; // what the write sent, while verify is on
     bool transferOk_ = false;
     int retriesLeft_ = 2;
     int progressCount_ = 0;
-    ReplyText reply_;
+    link::BlockLink block_;
     LinkFailure failure_;
     bool cancelRequested_ = false;
     bool halted_ = false; // nothing more is sent but the end command
-    int repeats_ = 0;     // of the whole transfer
     int channelsDone_ = 0;
-
-    std::string_view exchange(std::string_view pairs, int waitMs);
 
     bool reopenPort();
     bool handshake();
@@ -138,27 +131,25 @@ private:
 
     // True when the transfer must stop sending: a bound was reached or a cancel requested.
     bool halted();
-    // After a busy reply or a bad checksum (the repeat-th of this frame): nullopt when the
-    // frame may go out again, else why not.
-    std::optional<Outcome> repeatOrStop(int repeat, Stage stage, int address);
 
-    // beforeRequest runs before every request, repeats included.
-    Outcome readBlock(int address, int count, std::vector<std::uint8_t>& data,
-                      const std::function<void()>& beforeRequest = {});
-    Outcome writeBlock(int address, std::span<const std::uint8_t> data);
-    // A block read once: any failure fails the transfer.
+    // A block read once: any failure fails the transfer. A block the radio leaves unanswered
+    // is asked for a second time, as a channel record is.
     std::optional<std::vector<std::uint8_t>> readOnce(int address, int count);
     // A block read with retriesLeft attempts; beforeRequest runs before every request.
     std::optional<std::vector<std::uint8_t>>
     readRetrying(int address, int count, const std::function<void()>& beforeRequest);
     // A block written with retriesLeft attempts. True when accepted.
     bool writeRetrying(int address, std::span<const std::uint8_t> data);
-    // A block written once: a refusal fails the transfer. False only when the transfer is
-    // halted (the block was not accepted, or not sent at all).
+    // A block written once (sent a second time when nothing came back): a refusal fails the
+    // transfer. False only when the transfer is halted (the block was not accepted, or not
+    // sent at all).
     bool writeOnce(int address, std::span<const std::uint8_t> data);
     // A counted radio-wide block: written once and counted whether accepted or refused; false
     // when the transfer is to go no further.
     bool writeCounted(int address, std::span<const std::uint8_t> data);
+    // The outcome of a block that gets a second attempt when it met silence.
+    Outcome twiceIfSilent(const std::function<Outcome()>& attempt, int& attempts);
+    Outcome writeBlock(int address, std::span<const std::uint8_t> data);
 
     bool readProcedure();
     // A radio-wide block read once and decoded into the settings; false when the read failed.
@@ -179,7 +170,7 @@ private:
     void fail(LinkFailure failure);
     // The failure of an exchange at stage that got no usable answer after attempts.
     LinkFailure unanswered(Stage stage, int address, int attempts) const;
-    void failBlock(Outcome outcome, int address, int attempts = 1);
+    void failBlock(Outcome outcome, int address, int attempts = 1, Stage stage = Stage::Block);
 };
 
 } // namespace ktr

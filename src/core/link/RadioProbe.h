@@ -20,6 +20,8 @@ struct ProbeResult {
     std::string reply{}; // Finding::NotThisRadio: what came back, hex digit pairs
     bool echo = false;   // Finding::ThisRadio: through a single-head cable
     bool ok() const { return finding == Finding::ThisRadio; }
+    // This radio answered through the kind of cable mode says: a transfer would work.
+    bool readyFor(CommMode mode) const { return ok() && echo == (mode == CommMode::SingleHead); }
 };
 
 // Runs the test on the port and leaves it closed.

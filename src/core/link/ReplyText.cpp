@@ -53,13 +53,14 @@ bool ReplyText::isWholeFrame() const {
 }
 
 std::string_view exchange(LinkPort& port, ReplyText& reply, std::string_view pairs, int waitMs,
-                          bool fast) {
+                          bool fast, int quietMs) {
     // Every composed string is built by this program from valid digit pairs.
     const auto frame = buildFrame(pairs).value();
     reply.expect(HexToStr(frame));
     port.output(frame);
     if (fast)
-        port.waitForReply(waitMs, [&reply] { return reply.isWholeFrame(); });
+        port.waitForReply(
+            waitMs, [&reply] { return reply.isWholeFrame(); }, quietMs);
     else
         port.sysDelay(waitMs);
     return reply.text();

@@ -54,8 +54,8 @@ private:
 
 // The exchange of one frame: builds it from digit pairs, clears the reply, writes it in one
 // piece and waits waitMs milliseconds; in fast mode the wait ends as soon as the reply is a
-// whole frame. Returns the reply text.
+// whole frame (and the line has been quiet for quietMs after it). Returns the reply text.
 std::string_view exchange(LinkPort& port, ReplyText& reply, std::string_view pairs, int waitMs,
-                          bool fast);
+                          bool fast, int quietMs = 0);
 
 } // namespace ktr

@@ -1,6 +1,6 @@
 // Verify after write: every block the write sent, read back in the same order with the read
-// procedure's requests and compared with the codeplug's values and with what was sent. Nothing
-// read goes into the codeplug.
+// procedure's requests (and the same matching of each reply to its request) and compared with
+// the codeplug's values and with what was sent. Nothing read goes into the codeplug.
 #include "link/Commands.h"
 #include "link/LinkTransfer.h"
 #include "link/MemoryMap.h"
@@ -9,6 +9,7 @@
 namespace ktr {
 
 bool LinkTransfer::verifyProcedure() {
+    verifying_ = true;
     std::vector<link::VerifyMismatch> mismatches;
     bool radioWide = false;
     for (const link::SentBlock& sent : sentBlocks_) {

@@ -184,6 +184,13 @@ constexpr CatalogText kTexts[] = {
     {TextId::cancelButton, "取消"},
 
     // 340-359: installation and the rest
+    {TextId::linkBadReplies, "重发 %1 次后应答仍与请求不符"},
+    {TextId::cancelledWhileVerifying,
+     "校验时已取消：对讲机中已是完整写入的数据，但校验没有进行到底。"},
+    {TextId::portNotConfiguredCommandLine,
+     "没有为该端口指定设备：请用 --port 给出设备，或在 myini.ini 的 [serial] 节中为该端口指定设备"},
+    {TextId::portNoSuchDeviceCommandLine,
+     "设备 %1 不存在：请插好编程线，用 --port 给出它的设备，或在 myini.ini 的 [serial] 节中指定"},
 
     // 360-379: what the radio holds against what the user sees
     {TextId::frequencyAboveBand, "%1 高于频段范围，已设为 %2"},

@@ -182,6 +182,10 @@ enum class TextId : int {
     cancelButton = 339,
 
     // 340-359: installation and the rest
+    linkBadReplies = 340,          // %1 repeats
+    cancelledWhileVerifying = 341, // a cancel after the write, while it was read back
+    portNotConfiguredCommandLine = 342,
+    portNoSuchDeviceCommandLine = 343, // %1 device
 
     // 360-379: what the radio holds against what the user sees
     frequencyAboveBand = 360,  // %1 the typed frequency, %2 the band's edge

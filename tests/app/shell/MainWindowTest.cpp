@@ -140,7 +140,11 @@ TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
     EXPECT_TRUE(bytes.contains("[window]\r\nx=40\r\ny=30\r\nwidth=1100\r\n"));
 
     start();
-    EXPECT_EQ(form->geometry(), QRect(40, 30, 1100, smallest.height() + 400));
+    // As large as it was left, as far as the screens reach (the offscreen one is small).
+    const QSize desktop = form->screen()->availableVirtualGeometry().size();
+    EXPECT_EQ(form->geometry(), QRect(QPoint(40, 30), QSize(1100, smallest.height() + 400)
+                                                          .boundedTo(desktop)
+                                                          .expandedTo(form->minimumSize())));
     exitProgram();
     writeConfig({"[window]", "x=40", "y=30", "width=10", "height=10"});
     start();
@@ -150,6 +154,21 @@ TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
     start();
     EXPECT_TRUE(form->screen()->availableGeometry().contains(form->geometry().center()))
         << "a place no screen shows any more is not kept";
+}
+
+// A size no screen has, as a hand-edited myini.ini may hold, is neither shown nor saved back.
+TEST_F(MainWindow, AnAbsurdSizeIsClampedToTheScreens) {
+    writeConfig({"[window]", "x=0", "y=0", "width=2147483647", "height=2147483647"});
+    start();
+    const QSize desktop = form->screen()->availableVirtualGeometry().size();
+    const QSize largest = desktop.expandedTo(form->minimumSize());
+    EXPECT_LE(form->width(), largest.width());
+    EXPECT_LE(form->height(), largest.height());
+    exitProgram();
+    const auto place = storedConfig().window;
+    ASSERT_TRUE(place);
+    EXPECT_LE(place->width, largest.width());
+    EXPECT_LE(place->height, largest.height());
 }
 
 TEST_F(MainWindow, PageItemsShowTheirPages) {

@@ -12,6 +12,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
+#include <iostream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace ktr::app::testing {
@@ -183,6 +186,31 @@ TEST_F(Startup, AConfigurationThatCannotBeReadOrWrittenIsReported) {
     onNextModal<QMessageBox>(take);
     exitProgram();
     EXPECT_EQ(shown, "Unable to write to " + ini);
+}
+
+// Closed by a signal (the session ending), the window may have nobody to close a message:
+// what cannot be written goes to standard error, and the program ends.
+TEST_F(Startup, AtASignalAConfigurationThatCannotBeWrittenIsReportedOnStandardError) {
+    const QString ini = path(QStringLiteral("myini.ini"));
+    ASSERT_TRUE(QDir().mkdir(ini));
+    onNextModal<QMessageBox>([](QMessageBox& box) { box.accept(); }); // the one at start-up
+    start();
+    bool boxShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&boxShown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            boxShown = true;
+            modal->close();
+        }
+    });
+    watch.start(10);
+    std::ostringstream said;
+    std::streambuf* const stderrBuffer = std::cerr.rdbuf(said.rdbuf());
+    form->closeForSignal();
+    exitProgram();
+    std::cerr.rdbuf(stderrBuffer);
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(said.str(), "ktr640: Unable to write to " + ini.toStdString() + "\n");
 }
 
 // A pack that is no regular file would hold the program up for ever: it is reported instead,

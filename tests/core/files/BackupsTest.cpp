@@ -68,6 +68,18 @@ TEST_F(Backups, EachKindLeavesOneFileThatOpensAsSaved) {
     EXPECT_EQ(list[2].path, read);
 }
 
+// They hold the radio's password and DTMF codes: the user's eyes only, even under umask 022.
+TEST_F(Backups, TheFolderAndEveryBackupAreTheUsersAlone) {
+    const BackupFolder folder(dir / "backups");
+    const fs::path made = folder.save(plug, BackupKind::Read, at(1, 14, 3, 22));
+    EXPECT_EQ(fs::status(dir / "backups").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(dir / "backups", fs::perms::all); // one an earlier version made
+    folder.save(plug, BackupKind::Exit, at(1, 15, 0, 0));
+    EXPECT_EQ(fs::status(dir / "backups").permissions(), fs::perms::owner_all);
+}
+
 TEST_F(Backups, BackupsWithinOneSecondGetASequenceAndKeepTheirOrder) {
     const BackupFolder folder(dir.path());
     const auto second = at(3, 8, 0, 0);

@@ -120,6 +120,19 @@ TEST(ChannelFileWriter, SaveReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+// Only the permission bits come over: a set-user-ID or set-group-ID bit would make a file the
+// user wrote run as someone else.
+TEST(ChannelFileWriter, ASavedFileNeverKeepsSetIdBits) {
+    TempDir dir;
+    const fs::path file = dir / "a.vkx";
+    test::writeBytes(file, "old contents");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
+                              fs::perms::set_uid | fs::perms::set_gid);
+    channelfile::save(file, Codeplug{});
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
+}
+
 // A rename would replace the file regardless of its own permission: Save must not.
 TEST(ChannelFileWriter, AFileTheUserMayNotWriteIsRefusedAndLeftAsItIs) {
     TempDir dir;

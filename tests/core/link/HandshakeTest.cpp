@@ -25,9 +25,10 @@ struct Case {
 TEST(Handshake, OnlyTheExactRepliesOpenProgramming) {
     const std::string bandRequest = HexToStr(buildFrame(kBandRequest).value());
     const Case cases[] = {
+        // The band limits then go unanswered: asked a second time once the line has settled.
         {"a reply with one extra byte does not match; the next attempt may succeed",
          {"060676656C64616E1400", "060676656C64616E14", "060006"},
-         {kHello, kHello, kConfirm, bandRequest, kEnd},
+         {kHello, kHello, kConfirm, bandRequest, bandRequest, kEnd},
          LinkFailure::Reason::NoAnswer},
         {"the reply's checksum is part of the compared text",
          {"060676656C64616E", "060676656C64616E15", "", "", "", ""},

@@ -48,9 +48,9 @@ void configureChannelGrid(ktr::TextGrid& grid) {
     style.setDrawSelection(false);
 
     style.setFontAt(FormatTarget::column(kPowerColumn), pixelFont(QStringLiteral("Arial"), 12),
-                   QApplication::palette().color(QPalette::ButtonText));
+                    QApplication::palette().color(QPalette::ButtonText));
     style.setFontAt(FormatTarget::column(ktr::ChannelTable::kLinkColumn),
-                   pixelFont(QStringLiteral("Arial"), 11), Qt::red);
+                    pixelFont(QStringLiteral("Arial"), 11), Qt::red);
     for (int row = 1; row <= ktr::ChannelTable::kChannels; row += 3)
         style.setBrushAt(FormatTarget::line(row), QColor(kTintedRow));
     style.setBrushAt(FormatTarget::fixedColumn(0), QColor(kSilver));

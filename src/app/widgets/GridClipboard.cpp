@@ -9,7 +9,7 @@
 namespace ktr {
 
 QString GridClipboard::blockText(const QRect& block, QChar separator) const {
-    const QRect b = grid_.isValidBlock(block) ? block : QRect(0, 0, grid_.colCount(), grid_.rowCount());
+    const QRect b = blockOrGrid(block);
     QString text;
     for (int r = b.top(); r <= b.bottom(); ++r) {
         for (int c = b.left(); c <= b.right(); ++c) {
@@ -48,6 +48,10 @@ void GridClipboard::pasteText(const QRect& block, const QString& text, QChar sep
     }
 }
 
+QRect GridClipboard::blockOrGrid(const QRect& block) const {
+    return grid_.isValidBlock(block) ? block : QRect(0, 0, grid_.colCount(), grid_.rowCount());
+}
+
 bool GridClipboard::mayChange(int c, int r) const {
     return !editableOnly_ || grid_.style().effectiveEditable(c, r);
 }
@@ -58,10 +62,11 @@ void GridClipboard::copy(const QRect& block, QChar separator) const {
 
 void GridClipboard::cut(const QRect& block, QChar separator) {
     copy(block, separator);
-    const QRect b = grid_.isValidBlock(block) ? block : QRect(0, 0, grid_.colCount(), grid_.rowCount());
+    const QRect b = blockOrGrid(block);
     // Headers are not data: a cut never empties fixed cells.
     for (int r = std::max(b.top(), grid_.fixedRows()); r <= b.bottom() && r < grid_.rowCount(); ++r)
-        for (int c = std::max(b.left(), grid_.fixedCols()); c <= b.right() && c < grid_.colCount(); ++c)
+        for (int c = std::max(b.left(), grid_.fixedCols()); c <= b.right() && c < grid_.colCount();
+             ++c)
             if (mayChange(c, r))
                 grid_.setCells(c, r, QString());
 }

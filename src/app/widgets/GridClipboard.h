@@ -26,6 +26,7 @@ public:
     void setEditableOnly(bool on) { editableOnly_ = on; }
 
 private:
+    QRect blockOrGrid(const QRect& block) const; // an invalid block means the whole grid
     bool mayChange(int c, int r) const;
 
     TextGrid& grid_;

@@ -147,8 +147,8 @@ void GridEditing::setTabStop(int c, bool stop) {
 
 bool GridEditing::tabWalk(bool backwards) {
     const WalkDirection d = backwards ? oppositeDirection(nextCellTab_) : nextCellTab_;
-    const auto next = walkFrom(grid_.current_, d, afterLastCellTab_,
-                               [this](QPoint p) { return tabStop(p.x()); });
+    const auto next =
+        walkFrom(grid_.current_, d, afterLastCellTab_, [this](QPoint p) { return tabStop(p.x()); });
     if (!next)
         return false;
     grid_.moveByKeys(*next);

@@ -1,5 +1,6 @@
-// Inserting and deleting rows and columns. Every operation is an index map applied to all
-// per-cell and per-line stores, so formatting travels with its data.
+// Resizing, inserting and deleting rows, and the column the cell walk may add. Every operation
+// is an index map applied to all per-cell and per-line stores, so formatting travels with its
+// data.
 #include "widgets/TextGrid.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 namespace ktr {
 
 namespace {
+
+IndexMap resizeMap(int newCount) {
+    return [newCount](int i) { return i < newCount ? i : -1; };
+}
 
 IndexMap insertMap(int at) {
     return [at](int i) { return i >= at ? i + 1 : i; };
@@ -55,6 +60,18 @@ void TextGrid::applyColMap(const IndexMap& map, int newCount) {
     viewport()->update();
 }
 
+void TextGrid::setColCount(int n) {
+    n = std::max(0, n);
+    if (n != colCount())
+        applyColMap(resizeMap(n), n);
+}
+
+void TextGrid::setRowCount(int n) {
+    n = std::max(0, n);
+    if (n != rowCount())
+        applyRowMap(resizeMap(n), n);
+}
+
 void TextGrid::insertRow(int r) {
     r = std::clamp(r, fixedRows(), rowCount());
     applyRowMap(insertMap(r), rowCount() + 1);
@@ -70,11 +87,6 @@ void TextGrid::insertLine(bool row, int index) {
 void TextGrid::deleteRow(int r) {
     if (r >= fixedRows() && r < rowCount())
         applyRowMap(deleteMap(r), rowCount() - 1);
-}
-
-void TextGrid::deleteCol(int c) {
-    if (c >= fixedCols() && c < colCount())
-        applyColMap(deleteMap(c), colCount() - 1);
 }
 
 } // namespace ktr

@@ -57,7 +57,7 @@ void TextGrid::paintEvent(QPaintEvent* event) {
 }
 
 void TextGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
-                                   const FormatDefaults& defaults, const QRect& selected) {
+                           const FormatDefaults& defaults, const QRect& selected) {
     const bool fixed = isFixed(c, r);
     const bool focused = QPoint(c, r) == current_ && hasFocus();
     CellStates state;

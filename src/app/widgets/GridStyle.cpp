@@ -139,8 +139,7 @@ std::optional<CellBrush> GridStyle::brushAt(const FormatTarget& t) const {
     return p && p->effectiveBrush() ? std::optional(*p->effectiveBrush()) : std::nullopt;
 }
 
-void GridStyle::setBrushAt(const FormatTarget& t, const QColor& color,
-                                  Qt::BrushStyle style) {
+void GridStyle::setBrushAt(const FormatTarget& t, const QColor& color, Qt::BrushStyle style) {
     editRecord(t, [&](CellFormat& p) { p.brush = CellBrush{color, style, true}; });
 }
 

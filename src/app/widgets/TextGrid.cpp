@@ -8,14 +8,6 @@
 
 namespace ktr {
 
-namespace {
-
-IndexMap resizeMap(int newCount) {
-    return [newCount](int i) { return i < newCount ? i : -1; };
-}
-
-} // namespace
-
 TextGrid::TextGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     options_ = GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
                GridOption::HorzLine | GridOption::RangeSelect;
@@ -39,18 +31,6 @@ TextGrid::~TextGrid() {
 }
 
 // --- Shape ---------------------------------------------------------------------------------
-
-void TextGrid::setColCount(int n) {
-    n = std::max(0, n);
-    if (n != colCount())
-        applyColMap(resizeMap(n), n);
-}
-
-void TextGrid::setRowCount(int n) {
-    n = std::max(0, n);
-    if (n != rowCount())
-        applyRowMap(resizeMap(n), n);
-}
 
 void TextGrid::setFixedCols(int n) {
     layout_.cols().setFixed(n);

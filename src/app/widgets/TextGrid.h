@@ -77,7 +77,6 @@ public:
     // Texts, attached data and records move with their row; the current cell stays on its data.
     void insertRow(int r); // never above the fixed rows
     void deleteRow(int r);
-    void deleteCol(int c);
 
     int colWidth(int c) const { return layout_.colWidth(c); }
     void setColWidth(int c, int width);
@@ -117,14 +116,13 @@ public:
     int leftCol() const { return layout_.leftCol(); }
     void setTopRow(int r);
     void setLeftCol(int c);
-    int visibleRowCount() const; // fully visible non-fixed rows
+    int visibleRowCount() const;                                  // fully visible non-fixed rows
     bool redrawWhileScroll() const { return redrawWhileScroll_; } // scroll bars track the thumb
     void setRedrawWhileScroll(bool on);
     // Rectangle of a cell in viewport() coordinates, empty when the cell is not visible.
     QRect cellRect(int c, int r) const;
     // Cell under a viewport point, QPoint(-1, -1) when none.
     QPoint cellAt(const QPoint& viewportPos) const;
-    void invalidateCell(int c, int r);
 
     // --- Parts -----------------------------------------------------------------------------
     GridStyle& style() { return style_; }
@@ -178,6 +176,7 @@ private:
     bool moveCurrent(QPoint to, MoveCause cause, bool keepAnchor);
     bool moveByKeys(QPoint to, bool keepAnchor = false); // moveCurrent, then cellActivated
     void ensureVisible(QPoint cell);
+    void invalidateCell(int c, int r);
     void leaveGrid(bool forward); // focus to the next or previous widget
     void updateScrollBars();
     void syncScrollBars();

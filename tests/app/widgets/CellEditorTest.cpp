@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(AllCases, EnterOnLastCell,
                          ::testing::Values(LastCellCase{AfterLastCell::AddLine, {1, 4}, true, 5},
                                            LastCellCase{AfterLastCell::Stop, {3, 3}, false, 4},
                                            LastCellCase{AfterLastCell::StartOver, {1, 1}, true, 4},
-                                           LastCellCase{AfterLastCell::LeaveGrid, {3, 3}, false, 4}),
+                                           LastCellCase{
+                                               AfterLastCell::LeaveGrid, {3, 3}, false, 4}),
                          [](const ::testing::TestParamInfo<LastCellCase>& info) {
                              return std::string(kLastCellNames[static_cast<int>(info.param.last)]);
                          });

@@ -25,21 +25,31 @@ TEST_P(WalkStep, MovesOnPrimaryAxisThenWrapsOnSecondary) {
     EXPECT_EQ(nextCell(kArea, c.from, c.dir), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllDirections, WalkStep,
-    ::testing::Values(
-        StepCase{WalkDirection::RightDown, {1, 1}, QPoint(2, 1)}, StepCase{WalkDirection::RightDown, {3, 1}, QPoint(1, 2)},
-        StepCase{WalkDirection::RightDown, {3, 3}, std::nullopt}, StepCase{WalkDirection::DownRight, {1, 1}, QPoint(1, 2)},
-        StepCase{WalkDirection::DownRight, {1, 3}, QPoint(2, 1)}, StepCase{WalkDirection::DownRight, {3, 3}, std::nullopt},
-        StepCase{WalkDirection::LeftDown, {2, 1}, QPoint(1, 1)}, StepCase{WalkDirection::LeftDown, {1, 1}, QPoint(3, 2)},
-        StepCase{WalkDirection::LeftDown, {1, 3}, std::nullopt}, StepCase{WalkDirection::DownLeft, {3, 1}, QPoint(3, 2)},
-        StepCase{WalkDirection::DownLeft, {3, 3}, QPoint(2, 1)}, StepCase{WalkDirection::DownLeft, {1, 3}, std::nullopt},
-        StepCase{WalkDirection::LeftUp, {2, 2}, QPoint(1, 2)}, StepCase{WalkDirection::LeftUp, {1, 2}, QPoint(3, 1)},
-        StepCase{WalkDirection::LeftUp, {1, 1}, std::nullopt}, StepCase{WalkDirection::UpLeft, {2, 2}, QPoint(2, 1)},
-        StepCase{WalkDirection::UpLeft, {2, 1}, QPoint(1, 3)}, StepCase{WalkDirection::UpLeft, {1, 1}, std::nullopt},
-        StepCase{WalkDirection::RightUp, {1, 2}, QPoint(2, 2)}, StepCase{WalkDirection::RightUp, {3, 2}, QPoint(1, 1)},
-        StepCase{WalkDirection::RightUp, {3, 1}, std::nullopt}, StepCase{WalkDirection::UpRight, {1, 2}, QPoint(1, 1)},
-        StepCase{WalkDirection::UpRight, {1, 1}, QPoint(2, 3)}, StepCase{WalkDirection::UpRight, {3, 1}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(AllDirections, WalkStep,
+                         ::testing::Values(StepCase{WalkDirection::RightDown, {1, 1}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::RightDown, {3, 1}, QPoint(1, 2)},
+                                           StepCase{WalkDirection::RightDown, {3, 3}, std::nullopt},
+                                           StepCase{WalkDirection::DownRight, {1, 1}, QPoint(1, 2)},
+                                           StepCase{WalkDirection::DownRight, {1, 3}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::DownRight, {3, 3}, std::nullopt},
+                                           StepCase{WalkDirection::LeftDown, {2, 1}, QPoint(1, 1)},
+                                           StepCase{WalkDirection::LeftDown, {1, 1}, QPoint(3, 2)},
+                                           StepCase{WalkDirection::LeftDown, {1, 3}, std::nullopt},
+                                           StepCase{WalkDirection::DownLeft, {3, 1}, QPoint(3, 2)},
+                                           StepCase{WalkDirection::DownLeft, {3, 3}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::DownLeft, {1, 3}, std::nullopt},
+                                           StepCase{WalkDirection::LeftUp, {2, 2}, QPoint(1, 2)},
+                                           StepCase{WalkDirection::LeftUp, {1, 2}, QPoint(3, 1)},
+                                           StepCase{WalkDirection::LeftUp, {1, 1}, std::nullopt},
+                                           StepCase{WalkDirection::UpLeft, {2, 2}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::UpLeft, {2, 1}, QPoint(1, 3)},
+                                           StepCase{WalkDirection::UpLeft, {1, 1}, std::nullopt},
+                                           StepCase{WalkDirection::RightUp, {1, 2}, QPoint(2, 2)},
+                                           StepCase{WalkDirection::RightUp, {3, 2}, QPoint(1, 1)},
+                                           StepCase{WalkDirection::RightUp, {3, 1}, std::nullopt},
+                                           StepCase{WalkDirection::UpRight, {1, 2}, QPoint(1, 1)},
+                                           StepCase{WalkDirection::UpRight, {1, 1}, QPoint(2, 3)},
+                                           StepCase{WalkDirection::UpRight, {3, 1}, std::nullopt}));
 
 struct EndCase {
     WalkDirection dir;
@@ -60,18 +70,19 @@ TEST_P(WalkEnd, RestartsAtFirstCellOrGrowsWhereItRanOut) {
     EXPECT_EQ(g.next, c.continueAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllDirections, WalkEnd,
-                         ::testing::Values(EndCase{WalkDirection::RightDown, {1, 1}, true, 4, {1, 4}},
-                                           EndCase{WalkDirection::DownRight, {1, 1}, false, 4, {4, 1}},
-                                           EndCase{WalkDirection::LeftDown, {3, 1}, true, 4, {3, 4}},
-                                           EndCase{WalkDirection::DownLeft, {3, 1}, false, 1, {1, 1}},
-                                           EndCase{WalkDirection::LeftUp, {3, 3}, true, 1, {3, 1}},
-                                           EndCase{WalkDirection::UpLeft, {3, 3}, false, 1, {1, 3}},
-                                           EndCase{WalkDirection::RightUp, {1, 3}, true, 1, {1, 1}},
-                                           EndCase{WalkDirection::UpRight, {1, 3}, false, 4, {4, 3}}),
-                         [](const ::testing::TestParamInfo<EndCase>& info) {
-                             return std::string(kDirectionNames[static_cast<int>(info.param.dir)]);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllDirections, WalkEnd,
+    ::testing::Values(EndCase{WalkDirection::RightDown, {1, 1}, true, 4, {1, 4}},
+                      EndCase{WalkDirection::DownRight, {1, 1}, false, 4, {4, 1}},
+                      EndCase{WalkDirection::LeftDown, {3, 1}, true, 4, {3, 4}},
+                      EndCase{WalkDirection::DownLeft, {3, 1}, false, 1, {1, 1}},
+                      EndCase{WalkDirection::LeftUp, {3, 3}, true, 1, {3, 1}},
+                      EndCase{WalkDirection::UpLeft, {3, 3}, false, 1, {1, 3}},
+                      EndCase{WalkDirection::RightUp, {1, 3}, true, 1, {1, 1}},
+                      EndCase{WalkDirection::UpRight, {1, 3}, false, 4, {4, 3}}),
+    [](const ::testing::TestParamInfo<EndCase>& info) {
+        return std::string(kDirectionNames[static_cast<int>(info.param.dir)]);
+    });
 
 TEST(WalkDirections, OppositesAreFourApart) {
     EXPECT_EQ(oppositeDirection(WalkDirection::RightDown), WalkDirection::LeftUp);

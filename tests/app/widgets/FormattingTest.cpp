@@ -143,7 +143,8 @@ TEST_F(Drawing, TextIsPlacedByEffectiveAlignmentInsideTwoPixelMargin) {
         grid.setCells(cell.x(), cell.y(), QStringLiteral("WW"));
 
     const QImage image = render();
-    const QRect rightCell = grid.cellRect(2, 3); // column CellAlignment::Right beats row CellAlignment::Center
+    const QRect rightCell =
+        grid.cellRect(2, 3); // column CellAlignment::Right beats row CellAlignment::Center
     const QRect centreCell = grid.cellRect(4, 3);
     const QRect leftCell = grid.cellRect(4, 4); // no record, grid CellAlignment::Unset
     const QRect right = inkBox(image, rightCell);

@@ -22,9 +22,9 @@ protected:
             log.push_back(at("select", c, r));
             a = allow;
         });
-        QObject::connect(
-            &grid, &TextGrid::cellPressed,
-            [=, this](int c, int r, Qt::MouseButton) { log.push_back(at("press", c, r)); });
+        QObject::connect(&grid, &TextGrid::cellPressed, [=, this](int c, int r, Qt::MouseButton) {
+            log.push_back(at("press", c, r));
+        });
         QObject::connect(&grid, &TextGrid::cellActivated,
                          [=, this](int c, int r) { log.push_back(at("activate", c, r)); });
         QObject::connect(&grid, &TextGrid::doubleClicked,

@@ -2,7 +2,7 @@
 // how long a full read's 128 channel updates take to reach the grid and its screen.
 #include "editor/ChannelEditPage.h"
 #include "model/Codeplug.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     plug.settings.selectOrAddBand(ktr::BandField::band1Rx, "400-470MHz");
     plug.channels.fillLinkColumn();
     ktr::app::ChannelEditPage page(plug);
-    ktr::TStringAlignGrid& grid = *page.grid();
+    ktr::TextGrid& grid = *page.grid();
     // Tall enough that every channel row is in view at once.
     page.resize(900, grid.rowCount() * (grid.rowHeight(1) + grid.gridLineWidth()) + 120);
     page.show();

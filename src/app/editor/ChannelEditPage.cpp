@@ -9,7 +9,7 @@
 #include "model/ChannelPaste.h"
 #include "model/Codeplug.h"
 #include "model/ConversionError.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QKeyEvent>
 #include <QPainter> // the grid's drawCell signal carries one
@@ -111,7 +111,7 @@ ChannelEditPage::ChannelEditPage(ktr::Codeplug& codeplug, QWidget* parent)
 ChannelEditPage::~ChannelEditPage() = default;
 
 void ChannelEditPage::buildGrid() {
-    grid_ = new ktr::TStringAlignGrid(this);
+    grid_ = new ktr::TextGrid(this);
     configureChannelGrid(*grid_);
     overlays_ = std::make_unique<ChannelGridOverlays>(*grid_, texts_.offText());
     bulkEditMenu_ = std::make_unique<BulkEditMenu>(codeplug_, *this);
@@ -132,20 +132,20 @@ void ChannelEditPage::buildButtons() {
 }
 
 void ChannelEditPage::connectGrid() {
-    connect(grid_, &ktr::TStringAlignGrid::cellPressed, this, &ChannelEditPage::onCellPressed);
-    connect(grid_, &ktr::TStringAlignGrid::selectCell, this,
+    connect(grid_, &ktr::TextGrid::cellPressed, this, &ChannelEditPage::onCellPressed);
+    connect(grid_, &ktr::TextGrid::selectCell, this,
             [this](int, int, bool& allow) { onSelectCell(allow); });
-    connect(grid_, &ktr::TStringAlignGrid::cellActivated, this, &ChannelEditPage::activateCell);
-    connect(grid_, &ktr::TStringAlignGrid::keyDown, this,
+    connect(grid_, &ktr::TextGrid::cellActivated, this, &ChannelEditPage::activateCell);
+    connect(grid_, &ktr::TextGrid::keyDown, this,
             [this](QKeyEvent* event, bool&) { onKeyDown(event); });
-    connect(grid_, &ktr::TStringAlignGrid::keyPress, this, &ChannelEditPage::onKeyPress);
-    connect(grid_, &ktr::TStringAlignGrid::mouseWheel, this, &ChannelEditPage::onMouseWheel);
-    connect(grid_, &ktr::TStringAlignGrid::doubleClicked, this, &ChannelEditPage::onDoubleClick);
+    connect(grid_, &ktr::TextGrid::keyPress, this, &ChannelEditPage::onKeyPress);
+    connect(grid_, &ktr::TextGrid::mouseWheel, this, &ChannelEditPage::onMouseWheel);
+    connect(grid_, &ktr::TextGrid::doubleClicked, this, &ChannelEditPage::onDoubleClick);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &ChannelEditPage::onContextMenu);
     // An overlay that no longer sits on the cursor's cell goes; the cell already holds what
     // was typed.
-    connect(grid_, &ktr::TStringAlignGrid::drawCell, this,
+    connect(grid_, &ktr::TextGrid::drawCell, this,
             [this] { overlays_->keepOnCell(table_.currentColumn(), table_.currentRow()); });
 }
 

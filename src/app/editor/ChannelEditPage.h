@@ -14,7 +14,7 @@ namespace ktr {
 class ChannelTable;
 struct Codeplug;
 class RadioSettings;
-class TStringAlignGrid;
+class TextGrid;
 class UiTexts;
 } // namespace ktr
 
@@ -35,7 +35,7 @@ public:
     // Coming to the front, the page leaves no cell edit open.
     void setActive(bool active) override;
 
-    ktr::TStringAlignGrid* grid() const { return grid_; }
+    ktr::TextGrid* grid() const { return grid_; }
     bool frequencyEditorShown() const;
     // Completes the current row while the frequency editor is shown. Throws ConversionError.
     void completeRowIfEditing();
@@ -93,7 +93,7 @@ private:
     const ktr::RadioSettings& settings_;
     ktr::UiTexts& texts_;
 
-    ktr::TStringAlignGrid* grid_ = nullptr;
+    ktr::TextGrid* grid_ = nullptr;
     std::unique_ptr<ChannelGridOverlays> overlays_;
     std::unique_ptr<BulkEditMenu> bulkEditMenu_;
 

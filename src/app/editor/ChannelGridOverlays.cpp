@@ -2,7 +2,7 @@
 
 #include "editor/ChannelEditors.h"
 #include "model/ChannelInput.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 namespace ktr::app {
 namespace {
@@ -26,7 +26,7 @@ void setUpLineEdit(QLineEdit& edit, const char* objectName, int width) {
 
 } // namespace
 
-ChannelGridOverlays::ChannelGridOverlays(ktr::TStringAlignGrid& grid, const std::string& offText)
+ChannelGridOverlays::ChannelGridOverlays(ktr::TextGrid& grid, const std::string& offText)
     : grid_(grid), frequencyEditor_(new FrequencyEdit(grid.viewport())),
       aliasEditor_(new AliasEdit(grid.viewport())), toneList_(new ToneListBox(grid.viewport())) {
     setUpLineEdit(*frequencyEditor_, "bsSkinEdit1", 72);

@@ -6,7 +6,7 @@
 class QWidget;
 
 namespace ktr {
-class TStringAlignGrid;
+class TextGrid;
 }
 
 namespace ktr::app {
@@ -23,7 +23,7 @@ public:
     // Which editors a command closes: Open and Save close the frequency editor, a transfer all.
     enum class Closing { FrequencyEditor, All };
 
-    ChannelGridOverlays(ktr::TStringAlignGrid& grid, const std::string& offText);
+    ChannelGridOverlays(ktr::TextGrid& grid, const std::string& offText);
 
     FrequencyEdit& frequencyEditor() const { return *frequencyEditor_; }
     ToneListBox& toneList() const { return *toneList_; }
@@ -40,7 +40,7 @@ public:
     void retranslateToneList(const std::string& offText) const;
 
 private:
-    ktr::TStringAlignGrid& grid_;
+    ktr::TextGrid& grid_;
     // Created in this order, which is their order among the viewport's children.
     FrequencyEdit* frequencyEditor_;
     AliasEdit* aliasEditor_;

@@ -1,7 +1,7 @@
 #include "editor/ChannelGridSetup.h"
 
 #include "model/ChannelTable.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -26,7 +26,7 @@ QFont pixelFont(const QString& family, int pixels) {
 
 } // namespace
 
-void configureChannelGrid(ktr::TStringAlignGrid& grid) {
+void configureChannelGrid(ktr::TextGrid& grid) {
     using ktr::FormatTarget;
     using ktr::GridOption;
 
@@ -42,19 +42,19 @@ void configureChannelGrid(ktr::TStringAlignGrid& grid) {
 
     grid.setOptions(GridOption::FixedVertLine | GridOption::FixedHorzLine | GridOption::VertLine |
                     GridOption::HorzLine | GridOption::RangeSelect);
-    grid.setAlignment(ktr::alCenter);
-    grid.setShowCellHints(false);
-    grid.setSelectEditText(false);
-    grid.setDrawSelection(false);
+    ktr::GridStyle& style = grid.style();
+    style.setAlignment(ktr::CellAlignment::Center);
+    grid.editing().setSelectEditText(false);
+    style.setDrawSelection(false);
 
-    grid.setFontAt(FormatTarget::column(kPowerColumn), pixelFont(QStringLiteral("Arial"), 12),
-                   QApplication::palette().color(QPalette::ButtonText));
-    grid.setFontAt(FormatTarget::column(ktr::ChannelTable::kLinkColumn),
-                   pixelFont(QStringLiteral("Arial"), 11), Qt::red);
+    style.setFontAt(FormatTarget::column(kPowerColumn), pixelFont(QStringLiteral("Arial"), 12),
+                    QApplication::palette().color(QPalette::ButtonText));
+    style.setFontAt(FormatTarget::column(ktr::ChannelTable::kLinkColumn),
+                    pixelFont(QStringLiteral("Arial"), 11), Qt::red);
     for (int row = 1; row <= ktr::ChannelTable::kChannels; row += 3)
-        grid.setBrushAt(FormatTarget::line(row), QColor(kTintedRow));
-    grid.setBrushAt(FormatTarget::fixedColumn(0), QColor(kSilver));
-    grid.setBrushAt(FormatTarget::fixedLine(0), QColor(kSilver));
+        style.setBrushAt(FormatTarget::line(row), QColor(kTintedRow));
+    style.setBrushAt(FormatTarget::fixedColumn(0), QColor(kSilver));
+    style.setBrushAt(FormatTarget::fixedLine(0), QColor(kSilver));
 }
 
 } // namespace ktr::app

@@ -29,7 +29,7 @@
 #include "shell/TrayIcon.h"
 #include "shell/WindowCaption.h"
 #include "transfer/TR_and_W.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 namespace ktr {
 
 // Maps an old row or column index to its new one; -1 drops the line. Row and column operations
-// (insert, delete, move, exchange) are all expressed this way, so every per-cell and per-line
+// (resize, insert, delete) are all expressed this way, so every per-cell and per-line
 // store follows its data through one code path.
 using IndexMap = std::function<int(int)>;
 

@@ -14,17 +14,17 @@ struct Direction {
 };
 
 constexpr std::array<Direction, 8> kDirections{{
-    {true, +1, +1},  // nc_rightdown
-    {false, +1, +1}, // nc_downright
-    {true, -1, +1},  // nc_leftdown
-    {false, -1, +1}, // nc_downleft
-    {true, -1, -1},  // nc_leftup
-    {false, -1, -1}, // nc_upleft
-    {true, +1, -1},  // nc_rightup
-    {false, +1, -1}, // nc_upright
+    {true, +1, +1},  // RightDown
+    {false, +1, +1}, // DownRight
+    {true, -1, +1},  // LeftDown
+    {false, -1, +1}, // DownLeft
+    {true, -1, -1},  // LeftUp
+    {false, -1, -1}, // UpLeft
+    {true, +1, -1},  // RightUp
+    {false, +1, -1}, // UpRight
 }};
 
-const Direction& direction(T_nextcell d) {
+const Direction& direction(WalkDirection d) {
     return kDirections[static_cast<std::size_t>(d) % kDirections.size()];
 }
 
@@ -35,11 +35,11 @@ int startOf(int step, int first, int last) {
 
 } // namespace
 
-T_nextcell oppositeDirection(T_nextcell d) {
-    return static_cast<T_nextcell>((d + 4) % 8);
+WalkDirection oppositeDirection(WalkDirection d) {
+    return static_cast<WalkDirection>((static_cast<int>(d) + 4) % 8);
 }
 
-std::optional<QPoint> nextCell(const WalkArea& area, QPoint from, T_nextcell d) {
+std::optional<QPoint> nextCell(const WalkArea& area, QPoint from, WalkDirection d) {
     if (area.isEmpty())
         return std::nullopt;
     const Direction& dir = direction(d);
@@ -65,13 +65,13 @@ std::optional<QPoint> nextCell(const WalkArea& area, QPoint from, T_nextcell d) 
     return QPoint(c, r);
 }
 
-QPoint firstCellOfWalk(const WalkArea& area, T_nextcell d) {
+QPoint firstCellOfWalk(const WalkArea& area, WalkDirection d) {
     const Direction& dir = direction(d);
     return {startOf(dir.colStep, area.firstCol(), area.lastCol()),
             startOf(dir.rowStep, area.firstRow(), area.lastRow())};
 }
 
-WalkGrowth growthForWalk(const WalkArea& area, T_nextcell d) {
+WalkGrowth growthForWalk(const WalkArea& area, WalkDirection d) {
     const Direction& dir = direction(d);
     WalkGrowth g;
     // The walk runs out on its secondary axis; the new line grows that axis where it ran out.

@@ -6,20 +6,21 @@
 namespace ktr {
 
 // Direction of the walk from cell to cell: the first word is the primary move, the second the
-// move taken when the primary one leaves the non-fixed area. Values are stored form values.
-enum T_nextcell : int {
-    nc_rightdown = 0,
-    nc_downright = 1,
-    nc_leftdown = 2,
-    nc_downleft = 3,
-    nc_leftup = 4,
-    nc_upleft = 5,
-    nc_rightup = 6,
-    nc_upright = 7
+// move taken when the primary one leaves the non-fixed area. Opposite directions are four apart.
+enum class WalkDirection : int {
+    RightDown,
+    DownRight,
+    LeftDown,
+    DownLeft,
+    LeftUp,
+    UpLeft,
+    RightUp,
+    UpRight
 };
 
-// What happens when the walk runs past its last cell.
-enum T_lastcell : int { lc_newcolrow = 0, lc_stop = 1, lc_first = 2, lc_exit = 3 };
+// What happens when the walk runs past its last cell: a new row or column is added there, the
+// walk stops, starts over at its first cell, or focus leaves the grid.
+enum class AfterLastCell : int { AddLine, Stop, StartOver, LeaveGrid };
 
 // The shape the walk runs over (cells are QPoint(column, row)).
 struct WalkArea {
@@ -35,23 +36,23 @@ struct WalkArea {
     bool isEmpty() const { return colCount <= fixedCols || rowCount <= fixedRows; }
 };
 
-// 0 and 4, 1 and 5, 2 and 6, 3 and 7 are opposites.
-T_nextcell oppositeDirection(T_nextcell d);
+// RightDown and LeftUp, DownRight and UpLeft, LeftDown and RightUp, DownLeft and UpRight.
+WalkDirection oppositeDirection(WalkDirection d);
 
 // The cell after `from` in direction `d`, or nothing when the walk has run out.
-std::optional<QPoint> nextCell(const WalkArea& area, QPoint from, T_nextcell d);
+std::optional<QPoint> nextCell(const WalkArea& area, QPoint from, WalkDirection d);
 
-// Where lc_first restarts: top left for 0 and 1, top right for 2 and 3, bottom right for 4 and 5,
-// bottom left for 6 and 7.
-QPoint firstCellOfWalk(const WalkArea& area, T_nextcell d);
+// Where StartOver restarts: the corner the walk's two moves start from (top left for RightDown
+// and DownRight, bottom right for LeftUp and UpLeft, and so on).
+QPoint firstCellOfWalk(const WalkArea& area, WalkDirection d);
 
-// lc_newcolrow: the row or column to insert where the walk ran out, and the cell to continue in
+// AddLine: the row or column to insert where the walk ran out, and the cell to continue in
 // (in the grid after the insertion).
 struct WalkGrowth {
     bool insertRow = true; // false: insert a column
     int index = 0;
     QPoint next;
 };
-WalkGrowth growthForWalk(const WalkArea& area, T_nextcell d);
+WalkGrowth growthForWalk(const WalkArea& area, WalkDirection d);
 
 } // namespace ktr

@@ -1,9 +1,9 @@
-// Keyboard, mouse, wheel and hint handling of TStringAlignGrid.
-#include "widgets/InplaceEdit.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/GridInput.h"
+
+#include "widgets/CellEditor.h"
+#include "widgets/TextGrid.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -13,32 +13,32 @@ namespace ktr {
 namespace {
 
 constexpr int kWheelNotch = 120; // angle delta of one wheel notch
-constexpr int kSizingGrip = 3;   // pixels either side of a line edge that start a resize
-constexpr int kHintDistance = 6; // the hint sits this far below its cell
+constexpr int kSizingGrip = 3;   // pixels either side of a column edge that start a resize
 
 } // namespace
 
 // --- Keys ----------------------------------------------------------------------------------
 
-void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
-    hideHint();
-    handleClipboardKey(event); // acts first, then the key goes on like any other
+void GridInput::keyPress(QKeyEvent* event) {
+    clipboardKey(event); // acts first, then the key goes on like any other
     bool handled = false;
-    emit keyDown(event, handled);
+    emit grid_.keyDown(event, handled);
     if (handled)
         return;
-    if (handleNavigationKey(event))
+    if (navigationKey(event))
         return;
+    const GridOptions options = grid_.options();
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (tab && (options_ & GridOption::Tabs)) {
-        handleTabKey(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+    if (tab && (options & GridOption::Tabs)) {
+        grid_.editing().tabWalk(event->key() == Qt::Key_Backtab ||
+                                (event->modifiers() & Qt::ShiftModifier));
         return;
     }
-    const bool editing = options_ & GridOption::Editing;
+    const bool editing = options & GridOption::Editing;
     if (editing && (event->key() == Qt::Key_F2 ||
                     ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                      !(event->modifiers() & Qt::ShiftModifier)))) {
-        showEditor();
+        grid_.editing().open();
         return;
     }
     QString text = event->text();
@@ -46,61 +46,65 @@ void TStringAlignGrid::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    emit keyPress(text);
+    emit grid_.keyPress(text);
     // A printable character starts editing with that character as the new text.
-    if (editing && !text.isEmpty() && text.at(0).isPrint() && showEditor()) {
-        editor_->setPlainText(text);
-        editor_->moveCursor(QTextCursor::End);
+    if (editing && !text.isEmpty() && text.at(0).isPrint() && grid_.editing().open()) {
+        CellEditor* editor = grid_.editing().editor();
+        editor->setPlainText(text);
+        editor->moveCursor(QTextCursor::End);
     }
 }
 
-bool TStringAlignGrid::handleClipboardKey(QKeyEvent* event) {
+bool GridInput::clipboardKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const QRect block = selection();
+    const QRect block = grid_.selection();
+    GridClipboard& clipboard = grid_.clipboard();
     if (event->key() == Qt::Key_Insert && mods == Qt::ControlModifier)
-        copyToClipboard(block);
+        clipboard.copy(block);
     else if (event->key() == Qt::Key_Delete && mods == Qt::ShiftModifier)
-        cutToClipboard(block);
+        clipboard.cut(block);
     else if (event->key() == Qt::Key_Insert && mods == Qt::ShiftModifier)
-        pasteFromClipboard(block);
+        clipboard.paste(block);
     else
         return false;
     return true;
 }
 
-bool TStringAlignGrid::handleNavigationKey(QKeyEvent* event) {
+bool GridInput::navigationKey(QKeyEvent* event) {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const int lastCol = colCount() - 1;
-    const int lastRow = rowCount() - 1;
-    const int page = std::max(1, visibleRowCount());
-    QPoint to = current_;
+    const int fixedCols = grid_.fixedCols();
+    const int fixedRows = grid_.fixedRows();
+    const int lastCol = grid_.colCount() - 1;
+    const int lastRow = grid_.rowCount() - 1;
+    const int page = std::max(1, grid_.visibleRowCount());
+    QPoint to(grid_.col(), grid_.row());
     switch (event->key()) {
     case Qt::Key_Up:
         if (ctrl) {
-            setTopRow(topRow() - 1);
+            grid_.setTopRow(grid_.topRow() - 1);
             return true;
         }
         to.ry() -= 1;
         break;
     case Qt::Key_Down:
         if (ctrl) {
-            setTopRow(topRow() + 1);
+            grid_.setTopRow(grid_.topRow() + 1);
             return true;
         }
         to.ry() += 1;
         break;
     case Qt::Key_Left:
         if (ctrl) {
-            setLeftCol(leftCol() - 1);
+            grid_.setLeftCol(grid_.leftCol() - 1);
             return true;
         }
         to.rx() -= 1;
         break;
     case Qt::Key_Right:
         if (ctrl) {
-            setLeftCol(leftCol() + 1);
+            grid_.setLeftCol(grid_.leftCol() + 1);
             return true;
         }
         to.rx() += 1;
@@ -112,7 +116,7 @@ bool TStringAlignGrid::handleNavigationKey(QKeyEvent* event) {
         to.ry() += page;
         break;
     case Qt::Key_Home:
-        to = ctrl ? QPoint(fixedCols(), fixedRows()) : QPoint(fixedCols(), to.y());
+        to = ctrl ? QPoint(fixedCols, fixedRows) : QPoint(fixedCols, to.y());
         break;
     case Qt::Key_End:
         to = ctrl ? QPoint(lastCol, lastRow) : QPoint(lastCol, to.y());
@@ -120,219 +124,148 @@ bool TStringAlignGrid::handleNavigationKey(QKeyEvent* event) {
     default:
         return false;
     }
-    to.rx() = std::clamp(to.x(), fixedCols(), std::max(fixedCols(), lastCol));
-    to.ry() = std::clamp(to.y(), fixedRows(), std::max(fixedRows(), lastRow));
-    if (moveCurrent(to, MoveCause::Keys, shift))
-        emit cellActivated(col(), row());
+    to.rx() = std::clamp(to.x(), fixedCols, std::max(fixedCols, lastCol));
+    to.ry() = std::clamp(to.y(), fixedRows, std::max(fixedRows, lastRow));
+    grid_.moveByKeys(to, shift);
     return true;
-}
-
-bool TStringAlignGrid::focusNextPrevChild(bool next) {
-    // With Tabs the grid keeps Tab for itself (keyPressEvent walks the cells).
-    if (options_ & GridOption::Tabs)
-        return false;
-    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 // --- Mouse ---------------------------------------------------------------------------------
 
-// The line whose trailing edge is under a fixed-area point (for resizing), -1 when none.
-int TStringAlignGrid::sizingEdgeAt(const QPoint& pos, bool& isRow, int& index) const {
-    const QPoint cell = cellAt(pos);
-    if (cell.x() < 0)
+// With ColSizing: the start of the column whose trailing edge is under a point of the fixed
+// rows, -1 when none; `col` is that column.
+int GridInput::sizingEdgeAt(const QPoint& pos, int& col) const {
+    const QPoint cell = grid_.cellAt(pos);
+    if (cell.x() < 0 || !(grid_.options() & GridOption::ColSizing) || cell.y() >= grid_.fixedRows())
         return -1;
-    const auto edgeNear = [&](const GridAxis& axis, int at, int i) {
-        // The edge after line i, or before it (then it belongs to line i - 1).
-        const int start = axis.start(i);
-        const int end = start + axis.size(i);
-        if (std::abs(at - end) <= kSizingGrip)
-            return i;
-        if (i > 0 && std::abs(at - start) <= kSizingGrip && axis.start(i - 1) >= 0)
-            return i - 1;
+    const GridAxis& cols = grid_.layout_.cols();
+    // The edge after column i, or before it (then it belongs to column i - 1).
+    const int i = cell.x();
+    const int start = cols.start(i);
+    if (std::abs(pos.x() - (start + cols.size(i))) <= kSizingGrip)
+        col = i;
+    else if (i > 0 && std::abs(pos.x() - start) <= kSizingGrip && cols.start(i - 1) >= 0)
+        col = i - 1;
+    else
         return -1;
-    };
-    if ((options_ & GridOption::ColSizing) && cell.y() < fixedRows()) {
-        index = edgeNear(layout_.cols(), pos.x(), cell.x());
-        isRow = false;
-        return index >= 0 ? layout_.cols().start(index) : -1;
-    }
-    if ((options_ & GridOption::RowSizing) && cell.x() < fixedCols()) {
-        index = edgeNear(layout_.rows(), pos.y(), cell.y());
-        isRow = true;
-        return index >= 0 ? layout_.rows().start(index) : -1;
-    }
-    return -1;
+    return cols.start(col);
 }
 
-void TStringAlignGrid::mousePressEvent(QMouseEvent* event) {
-    hideHint();
-    setFocus(Qt::MouseFocusReason);
+void GridInput::mousePress(QMouseEvent* event) {
+    grid_.setFocus(Qt::MouseFocusReason);
     pressedCell_ = {-1, -1};
     pressedOnCurrent_ = false;
     const QPoint pos = event->position().toPoint();
     if (event->button() != Qt::LeftButton) {
         // Other buttons are reported but select nothing.
-        if (const QPoint cell = cellAt(pos); cell.x() >= 0)
-            emit cellPressed(cell.x(), cell.y(), event->button());
+        if (const QPoint cell = grid_.cellAt(pos); cell.x() >= 0)
+            emit grid_.cellPressed(cell.x(), cell.y(), event->button());
         return;
     }
-    bool isRow = false;
-    int index = -1;
-    const int origin = sizingEdgeAt(pos, isRow, index);
+    int col = -1;
+    const int origin = sizingEdgeAt(pos, col);
     if (origin >= 0) {
-        drag_ = isRow ? Drag::SizingRow : Drag::SizingCol;
-        sizingIndex_ = index;
+        drag_ = Drag::SizingCol;
+        sizingIndex_ = col;
         sizingOrigin_ = origin;
         return;
     }
-    const QPoint cell = cellAt(pos);
+    const QPoint cell = grid_.cellAt(pos);
     if (cell.x() < 0)
         return;
-    emit cellPressed(cell.x(), cell.y(), event->button());
+    emit grid_.cellPressed(cell.x(), cell.y(), event->button());
     pressedCell_ = cell;
-    if (isFixed(cell.x(), cell.y()))
+    if (grid_.isFixed(cell.x(), cell.y()))
         return;
-    pressedOnCurrent_ = cell == current_;
+    pressedOnCurrent_ = cell == grid_.current_;
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
-    moveCurrent(cell, MoveCause::Mouse, extend);
-    if (options_ & GridOption::RangeSelect)
+    grid_.moveCurrent(cell, TextGrid::MoveCause::Mouse, extend);
+    if (grid_.options() & GridOption::RangeSelect)
         drag_ = Drag::Selecting;
 }
 
-void TStringAlignGrid::mouseMoveEvent(QMouseEvent* event) {
+void GridInput::mouseMove(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     switch (drag_) {
     case Drag::SizingCol:
-        setColWidth(sizingIndex_, pos.x() - sizingOrigin_);
-        return;
-    case Drag::SizingRow:
-        setRowHeight(sizingIndex_, pos.y() - sizingOrigin_);
+        grid_.setColWidth(sizingIndex_, pos.x() - sizingOrigin_);
         return;
     case Drag::Selecting: {
-        const QPoint cell = cellAt(pos);
-        if (cell.x() >= fixedCols() && cell.y() >= fixedRows())
-            moveCurrent(cell, MoveCause::Mouse, true);
+        const QPoint cell = grid_.cellAt(pos);
+        if (cell.x() >= grid_.fixedCols() && cell.y() >= grid_.fixedRows())
+            grid_.moveCurrent(cell, TextGrid::MoveCause::Mouse, true);
         return;
     }
     case Drag::None:
         break;
     }
-    bool isRow = false;
-    int index = -1;
-    if (sizingEdgeAt(pos, isRow, index) >= 0)
-        viewport()->setCursor(isRow ? Qt::SplitVCursor : Qt::SplitHCursor);
+    int col = -1;
+    if (sizingEdgeAt(pos, col) >= 0)
+        grid_.viewport()->setCursor(Qt::SplitHCursor);
     else
-        viewport()->unsetCursor();
-    updateHint(pos);
+        grid_.viewport()->unsetCursor();
 }
 
-void TStringAlignGrid::mouseReleaseEvent(QMouseEvent* event) {
+void GridInput::mouseRelease(QMouseEvent* event) {
     const Drag drag = std::exchange(drag_, Drag::None);
-    if (drag == Drag::SizingCol || drag == Drag::SizingRow) {
-        adjustLastCol();
+    if (drag == Drag::SizingCol) {
+        grid_.adjustLastCol();
         return;
     }
     const bool afterDoubleClick = std::exchange(releaseAfterDoubleClick_, false);
     const QPoint pressed = std::exchange(pressedCell_, QPoint(-1, -1));
     if (event->button() != Qt::LeftButton || pressed.x() < 0 || afterDoubleClick)
         return;
-    if (isFixed(pressed.x(), pressed.y())) {
-        if (cellAt(event->position().toPoint()) != pressed)
+    if (grid_.isFixed(pressed.x(), pressed.y())) {
+        if (grid_.cellAt(event->position().toPoint()) != pressed)
             return;
-        if (pressed.x() < fixedCols())
-            emit fixedColClick(pressed.x());
-        if (pressed.y() < fixedRows())
-            emit fixedRowClick(pressed.y());
+        if (pressed.x() < grid_.fixedCols())
+            emit grid_.fixedColClick(pressed.x());
+        if (pressed.y() < grid_.fixedRows())
+            emit grid_.fixedRowClick(pressed.y());
         return;
     }
-    adjustLastCol();
-    emit cellActivated(col(), row());
-    if (pressedOnCurrent_ && (options_ & GridOption::Editing))
-        showEditor();
-    else if (options_ & GridOption::AlwaysShowEditor)
-        showEditor();
+    grid_.adjustLastCol();
+    emit grid_.cellActivated(grid_.col(), grid_.row());
+    const GridOptions options = grid_.options();
+    if (pressedOnCurrent_ && (options & GridOption::Editing))
+        grid_.editing().open();
+    else if (options & GridOption::AlwaysShowEditor)
+        grid_.editing().open();
 }
 
-void TStringAlignGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+void GridInput::mouseDoubleClick(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint cell = cellAt(event->position().toPoint());
+    const QPoint cell = grid_.cellAt(event->position().toPoint());
     if (cell.x() < 0)
         return;
     // The second press of a double click (delivered before this event) makes no second click.
     releaseAfterDoubleClick_ = true;
-    emit doubleClicked(col(), row());
-    if ((options_ & GridOption::Editing) && !isFixed(cell.x(), cell.y()))
-        showEditor();
+    emit grid_.doubleClicked(grid_.col(), grid_.row());
+    if ((grid_.options() & GridOption::Editing) && !grid_.isFixed(cell.x(), cell.y()))
+        grid_.editing().open();
 }
 
-void TStringAlignGrid::wheelEvent(QWheelEvent* event) {
+void GridInput::wheel(QWheelEvent* event) {
     event->accept();
     bool handled = false;
-    emit mouseWheel(event, handled);
+    emit grid_.mouseWheel(event, handled);
     if (handled)
         return;
     wheelAccumulator_ += event->angleDelta().y();
     while (std::abs(wheelAccumulator_) >= kWheelNotch) {
         const int notch = wheelAccumulator_ > 0 ? 1 : -1;
         wheelAccumulator_ -= notch * kWheelNotch;
-        onWheelNotch(notch);
+        wheelNotch(notch);
     }
 }
 
-void TStringAlignGrid::onWheelNotch(int notch) {
+void GridInput::wheelNotch(int notch) {
     // Wheel up (away from the user) selects the previous row, down the next.
-    const QPoint to(current_.x(), current_.y() - notch);
-    if (moveCurrent(to, MoveCause::Wheel, false))
-        emit cellActivated(col(), row());
-}
-
-// --- Hints ---------------------------------------------------------------------------------
-
-bool TStringAlignGrid::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Leave)
-        hideHint();
-    return QAbstractScrollArea::viewportEvent(event);
-}
-
-void TStringAlignGrid::leaveEvent(QEvent* event) {
-    hideHint();
-    QAbstractScrollArea::leaveEvent(event);
-}
-
-void TStringAlignGrid::updateHint(const QPoint& pos) {
-    const QPoint cell = showCellHints_ ? cellAt(pos) : QPoint(-1, -1);
-    if (cell == hintCell_)
-        return;
-    hideHint();
-    hintCell_ = cell;
-    if (cell.x() < 0)
-        return;
-    QString text = cellHint(cell.x(), cell.y());
-    const QRect rect = cellRect(cell.x(), cell.y());
-    QPoint at(rect.left(), rect.top() + rect.height() + kHintDistance);
-    bool show = !text.isEmpty();
-    emit showHintCell(cell.x(), cell.y(), text, show, at);
-    if (!show || text.isEmpty())
-        return;
-    if (!hintLabel_) {
-        hintLabel_ = new QLabel(this, Qt::ToolTip);
-        hintLabel_->setObjectName(QStringLiteral("cellHint"));
-        hintLabel_->setForegroundRole(QPalette::ToolTipText);
-        hintLabel_->setBackgroundRole(QPalette::ToolTipBase);
-        hintLabel_->setAutoFillBackground(true);
-        hintLabel_->setMargin(2);
-    }
-    hintLabel_->setText(text);
-    hintLabel_->adjustSize();
-    hintLabel_->move(viewport()->mapToGlobal(at));
-    hintLabel_->show();
-}
-
-void TStringAlignGrid::hideHint() {
-    hintCell_ = {-1, -1};
-    if (hintLabel_)
-        hintLabel_->hide();
+    const QPoint to(grid_.col(), grid_.row() - notch);
+    if (grid_.moveCurrent(to, TextGrid::MoveCause::Wheel, false))
+        emit grid_.cellActivated(grid_.col(), grid_.row());
 }
 
 } // namespace ktr

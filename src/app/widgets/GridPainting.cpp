@@ -1,5 +1,5 @@
-// Drawing of TStringAlignGrid: only the cells inside the repainted region are drawn.
-#include "widgets/TStringAlignGrid.h"
+// Drawing of TextGrid: only the cells inside the repainted region are drawn.
+#include "widgets/TextGrid.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,11 +23,11 @@ template <typename Visit> void forVisibleLines(const GridAxis& axis, int extent,
         step(i);
 }
 
-int horizontalFlag(TMyAlign a) {
+int horizontalFlag(CellAlignment a) {
     switch (a) {
-    case alRight:
+    case CellAlignment::Right:
         return Qt::AlignRight;
-    case alCenter:
+    case CellAlignment::Center:
         return Qt::AlignHCenter;
     default:
         return Qt::AlignLeft;
@@ -36,12 +36,12 @@ int horizontalFlag(TMyAlign a) {
 
 } // namespace
 
-void TStringAlignGrid::paintEvent(QPaintEvent* event) {
+void TextGrid::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     const QRect dirty = event->rect();
-    p.fillRect(dirty, defaults_.brushColor);
+    p.fillRect(dirty, style_.color());
     const QSize size = viewport()->size();
-    const FormatDefaults defaults = effectiveDefaults();
+    const FormatDefaults defaults = style_.effectiveDefaults();
     const QRect selected = selection();
     forVisibleLines(layout_.rows(), size.height(), [&](int r, int y) {
         forVisibleLines(layout_.cols(), size.width(), [&](int c, int x) {
@@ -56,8 +56,8 @@ void TStringAlignGrid::paintEvent(QPaintEvent* event) {
     });
 }
 
-void TStringAlignGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
-                                   const FormatDefaults& defaults, const QRect& selected) {
+void TextGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
+                           const FormatDefaults& defaults, const QRect& selected) {
     const bool fixed = isFixed(c, r);
     const bool focused = QPoint(c, r) == current_ && hasFocus();
     CellStates state;
@@ -68,15 +68,16 @@ void TStringAlignGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
     if (focused)
         state |= CellState::Focused;
 
-    TMyFont font = formats_.font(c, r, fixed, defaults);
-    TMyBrush brush = formats_.brush(c, r, fixed, defaults);
+    const CellFormats& formats = style_.formats();
+    CellFont font = formats.font(c, r, fixed, defaults);
+    CellBrush brush = formats.brush(c, r, fixed, defaults);
     const bool showSelected =
-        drawSelection_ && (state & CellState::Selected) &&
+        style_.drawSelection() && (state & CellState::Selected) &&
         (!focused || (options_ & (GridOption::DrawFocusSelected | GridOption::RowSelect)));
     if (showSelected) {
-        brush.color = formats_.selectedCellColor(c, r, defaults);
+        brush.color = formats.selectedCellColor(c, r, defaults);
         brush.style = Qt::SolidPattern;
-        font.color = formats_.selectedFontColor(c, r, defaults);
+        font.color = formats.selectedFontColor(c, r, defaults);
     }
 
     p.save();
@@ -87,22 +88,10 @@ void TStringAlignGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
         const QRect textRect = rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin);
         p.setFont(font.font);
         p.setPen(font.color);
-        int flags = Qt::AlignTop | horizontalFlag(formats_.alignment(c, r, fixed, defaults));
-        switch (formats_.wordwrap(c, r, fixed, defaults)) {
-        case ww_wordwrap:
-            flags |= Qt::TextWordWrap;
-            p.drawText(textRect, flags, text);
-            break;
-        case ww_ellipsis:
-            p.drawText(textRect, flags,
-                       p.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
-            break;
-        default:
-            p.drawText(textRect, flags, text);
-            break;
-        }
+        p.drawText(textRect,
+                   Qt::AlignTop | horizontalFlag(formats.alignment(c, r, fixed, defaults)), text);
     }
-    if (focused && drawSelection_ && !fixed) {
+    if (focused && style_.drawSelection() && !fixed) {
         p.setPen(QPen(font.color, 1, Qt::DotLine));
         p.drawRect(rect.adjusted(0, 0, -1, -1));
     }
@@ -113,7 +102,7 @@ void TStringAlignGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
     p.restore();
 }
 
-void TStringAlignGrid::drawGridLines(QPainter& p, int c, int r, const QRect& rect) {
+void TextGrid::drawGridLines(QPainter& p, int c, int r, const QRect& rect) {
     const bool fixed = isFixed(c, r);
     const bool vert = options_ & (fixed ? GridOption::FixedVertLine : GridOption::VertLine);
     const bool horz = options_ & (fixed ? GridOption::FixedHorzLine : GridOption::HorzLine);

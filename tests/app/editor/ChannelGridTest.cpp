@@ -37,23 +37,22 @@ TEST_F(ChannelGridTest, GridIsConfiguredAndMirrorsTheTable) {
         EXPECT_EQ(grid().colWidth(c), widths[c]) << c;
     EXPECT_EQ(grid().rowHeight(0), 20);
     EXPECT_EQ(grid().rowHeight(128), 20);
-    EXPECT_EQ(grid().effectiveAlignment(3, 7), alCenter);
-    EXPECT_FALSE(grid().showCellHints());
-    EXPECT_FALSE(grid().drawSelection());
+    EXPECT_EQ(grid().style().effectiveAlignment(3, 7), CellAlignment::Center);
+    EXPECT_FALSE(grid().style().drawSelection());
     EXPECT_FALSE(grid().options() & GridOption::Editing);
 
     const QColor silver(192, 192, 192), tint(241, 235, 241);
-    EXPECT_EQ(grid().effectiveBrushColor(0, 5), silver);
-    EXPECT_EQ(grid().effectiveBrushColor(5, 0), silver);
+    EXPECT_EQ(grid().style().effectiveBrushColor(0, 5), silver);
+    EXPECT_EQ(grid().style().effectiveBrushColor(5, 0), silver);
     for (int row : {1, 4, 7, 127})
-        EXPECT_EQ(grid().effectiveBrushColor(2, row), tint) << row;
+        EXPECT_EQ(grid().style().effectiveBrushColor(2, row), tint) << row;
     for (int row : {2, 3, 5, 6, 128})
-        EXPECT_NE(grid().effectiveBrushColor(2, row), tint) << row;
+        EXPECT_NE(grid().style().effectiveBrushColor(2, row), tint) << row;
     for (int row : {1, 2}) {
-        EXPECT_EQ(grid().effectiveFont(5, row).font.family(), "Arial");
-        EXPECT_EQ(grid().effectiveFont(5, row).font.pixelSize(), 12);
-        EXPECT_EQ(grid().effectiveFont(11, row).font.pixelSize(), 11);
-        EXPECT_EQ(grid().effectiveFontColor(11, row), QColor(Qt::red));
+        EXPECT_EQ(grid().style().effectiveFont(5, row).font.family(), "Arial");
+        EXPECT_EQ(grid().style().effectiveFont(5, row).font.pixelSize(), 12);
+        EXPECT_EQ(grid().style().effectiveFont(11, row).font.pixelSize(), 11);
+        EXPECT_EQ(grid().style().effectiveFontColor(11, row), QColor(Qt::red));
     }
 
     EXPECT_EQ(grid().cells(1, 0), "接收频率");

@@ -3,7 +3,7 @@
 #include "editor/ChannelEditPage.h"
 #include "editor/SingleChannelPage.h"
 #include "model/Codeplug.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -22,7 +22,7 @@ protected:
     static constexpr int kEditTab = 0;
     static constexpr int kSingleTab = 1;
 
-    TStringAlignGrid& grid() const { return *editPage->grid(); }
+    TextGrid& grid() const { return *editPage->grid(); }
     template <typename T> T* find(const char* objectName) const {
         T* widget = tabs->findChild<T*>(QString::fromLatin1(objectName));
         EXPECT_NE(widget, nullptr) << objectName;

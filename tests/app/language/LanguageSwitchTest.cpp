@@ -6,7 +6,7 @@
 #include "language/TextTargets.h"
 #include "shell/FileDialogs.h"
 #include "shell/Tform1.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -132,7 +132,7 @@ protected:
     }
     QAction* action(const char* objectName) const { return control<QAction>(objectName); }
     QTabWidget* pageControl() const { return control<QTabWidget>("bsSkinPageControl1"); }
-    TStringAlignGrid* channelGrid() const { return control<TStringAlignGrid>("StringAlignGrid1"); }
+    TextGrid* channelGrid() const { return control<TextGrid>("StringAlignGrid1"); }
     Codeplug& codeplug() const { return form->codeplug(); }
 
     // Shown texts of every target, in table order.
@@ -266,7 +266,7 @@ TEST_F(MainWindowLanguage, TheFrequencyEditorShowsAWholeFrequencyInEveryLanguage
     start();
     codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
     codeplug().channels.applyNewChannelValues(1);
-    TStringAlignGrid* grid = channelGrid();
+    TextGrid* grid = channelGrid();
     auto* editor = control<QLineEdit>("bsSkinEdit1");
     for (Language language : {Chinese, English, Traditional}) {
         choose(language);
@@ -292,7 +292,7 @@ TEST_F(MainWindowLanguage, TheToneListOpensFifteenRowsHighInEverySkin) {
     start();
     codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
     codeplug().channels.applyNewChannelValues(1);
-    TStringAlignGrid* grid = channelGrid();
+    TextGrid* grid = channelGrid();
     auto* tones = control<QComboBox>("ComboBox1");
     for (QAction* skin : skinItems()) {
         skin->trigger();
@@ -453,7 +453,7 @@ TEST_F(MainWindowLanguage, SwitchingLanguagesConvertsEveryValueTextAndKeepsEvery
                   channel2[ChannelField::txTone]);
         EXPECT_TRUE(codeplug().channels.isEmpty(3));
 
-        TStringAlignGrid* grid = channelGrid();
+        TextGrid* grid = channelGrid();
         for (int column = 1; column <= 10; ++column)
             EXPECT_EQ(grid->cells(column, 1), in(grid1[column - 1], language)) << column;
         for (const auto& h : headers)
@@ -559,7 +559,7 @@ TEST_F(MainWindowLanguage, AFileSavedInEnglishOpensInTheCurrentLanguage) {
 
     action("rsgg1")->trigger();
     expectChannelsIn(codeplug(), Chinese);
-    TStringAlignGrid* grid = channelGrid();
+    TextGrid* grid = channelGrid();
     EXPECT_EQ(grid->cells(7, 1), QString::fromUtf8("启用"));
     EXPECT_EQ(grid->cells(4, 1), QString::fromUtf8("禁用"));
     EXPECT_EQ(grid->cells(5, 2), QString::fromUtf8("高功率"));

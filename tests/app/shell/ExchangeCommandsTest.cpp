@@ -7,7 +7,7 @@
 #include "model/TextCatalog.h"
 #include "shell/FileDialogs.h"
 #include "util/TextFormat.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "shell/TaboutForm.h"
 #include "shell/TrayIcon.h"
 #include "shell/WindowCaption.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,7 +119,7 @@ TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
     writeConfig({"[mine]", "kept=yes"});
     start();
     const QSize smallest = form->size();
-    auto* grid = control<TStringAlignGrid>("StringAlignGrid1");
+    auto* grid = control<TextGrid>("StringAlignGrid1");
     const int rowsShown = grid->viewport()->height() / grid->rowHeight(1);
     form->setGeometry(40, 30, 1100, smallest.height() + 400);
     QTest::qWait(0);
@@ -198,7 +198,7 @@ TEST_F(MainWindow, TheStatusLineSaysWhereAClampedFrequencyWent) {
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    auto* grid = control<TStringAlignGrid>("StringAlignGrid1");
+    auto* grid = control<TextGrid>("StringAlignGrid1");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
     for (const char key : std::string("480\r")) {
         QWidget* focus = QApplication::focusWidget();

@@ -5,7 +5,7 @@
 #include "VirtualRadio.h"
 #include "common/QtText.h"
 #include "files/ChannelFile.h"
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ protected:
         grid().setFocus();
     }
 
-    TStringAlignGrid& grid() const { return *control<TStringAlignGrid>("StringAlignGrid1"); }
+    TextGrid& grid() const { return *control<TextGrid>("StringAlignGrid1"); }
     QAction& undoItem() const { return *action("Undo1"); }
     QAction& redoItem() const { return *action("Redo1"); }
 

@@ -13,7 +13,7 @@ constexpr const char* kDirectionNames[] = {"rightdown", "downright", "leftdown",
 const WalkArea kArea{4, 4, 1, 1};
 
 struct StepCase {
-    T_nextcell dir;
+    WalkDirection dir;
     QPoint from;
     std::optional<QPoint> to;
 };
@@ -25,26 +25,36 @@ TEST_P(WalkStep, MovesOnPrimaryAxisThenWrapsOnSecondary) {
     EXPECT_EQ(nextCell(kArea, c.from, c.dir), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllDirections, WalkStep,
-    ::testing::Values(
-        StepCase{nc_rightdown, {1, 1}, QPoint(2, 1)}, StepCase{nc_rightdown, {3, 1}, QPoint(1, 2)},
-        StepCase{nc_rightdown, {3, 3}, std::nullopt}, StepCase{nc_downright, {1, 1}, QPoint(1, 2)},
-        StepCase{nc_downright, {1, 3}, QPoint(2, 1)}, StepCase{nc_downright, {3, 3}, std::nullopt},
-        StepCase{nc_leftdown, {2, 1}, QPoint(1, 1)}, StepCase{nc_leftdown, {1, 1}, QPoint(3, 2)},
-        StepCase{nc_leftdown, {1, 3}, std::nullopt}, StepCase{nc_downleft, {3, 1}, QPoint(3, 2)},
-        StepCase{nc_downleft, {3, 3}, QPoint(2, 1)}, StepCase{nc_downleft, {1, 3}, std::nullopt},
-        StepCase{nc_leftup, {2, 2}, QPoint(1, 2)}, StepCase{nc_leftup, {1, 2}, QPoint(3, 1)},
-        StepCase{nc_leftup, {1, 1}, std::nullopt}, StepCase{nc_upleft, {2, 2}, QPoint(2, 1)},
-        StepCase{nc_upleft, {2, 1}, QPoint(1, 3)}, StepCase{nc_upleft, {1, 1}, std::nullopt},
-        StepCase{nc_rightup, {1, 2}, QPoint(2, 2)}, StepCase{nc_rightup, {3, 2}, QPoint(1, 1)},
-        StepCase{nc_rightup, {3, 1}, std::nullopt}, StepCase{nc_upright, {1, 2}, QPoint(1, 1)},
-        StepCase{nc_upright, {1, 1}, QPoint(2, 3)}, StepCase{nc_upright, {3, 1}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(AllDirections, WalkStep,
+                         ::testing::Values(StepCase{WalkDirection::RightDown, {1, 1}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::RightDown, {3, 1}, QPoint(1, 2)},
+                                           StepCase{WalkDirection::RightDown, {3, 3}, std::nullopt},
+                                           StepCase{WalkDirection::DownRight, {1, 1}, QPoint(1, 2)},
+                                           StepCase{WalkDirection::DownRight, {1, 3}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::DownRight, {3, 3}, std::nullopt},
+                                           StepCase{WalkDirection::LeftDown, {2, 1}, QPoint(1, 1)},
+                                           StepCase{WalkDirection::LeftDown, {1, 1}, QPoint(3, 2)},
+                                           StepCase{WalkDirection::LeftDown, {1, 3}, std::nullopt},
+                                           StepCase{WalkDirection::DownLeft, {3, 1}, QPoint(3, 2)},
+                                           StepCase{WalkDirection::DownLeft, {3, 3}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::DownLeft, {1, 3}, std::nullopt},
+                                           StepCase{WalkDirection::LeftUp, {2, 2}, QPoint(1, 2)},
+                                           StepCase{WalkDirection::LeftUp, {1, 2}, QPoint(3, 1)},
+                                           StepCase{WalkDirection::LeftUp, {1, 1}, std::nullopt},
+                                           StepCase{WalkDirection::UpLeft, {2, 2}, QPoint(2, 1)},
+                                           StepCase{WalkDirection::UpLeft, {2, 1}, QPoint(1, 3)},
+                                           StepCase{WalkDirection::UpLeft, {1, 1}, std::nullopt},
+                                           StepCase{WalkDirection::RightUp, {1, 2}, QPoint(2, 2)},
+                                           StepCase{WalkDirection::RightUp, {3, 2}, QPoint(1, 1)},
+                                           StepCase{WalkDirection::RightUp, {3, 1}, std::nullopt},
+                                           StepCase{WalkDirection::UpRight, {1, 2}, QPoint(1, 1)},
+                                           StepCase{WalkDirection::UpRight, {1, 1}, QPoint(2, 3)},
+                                           StepCase{WalkDirection::UpRight, {3, 1}, std::nullopt}));
 
 struct EndCase {
-    T_nextcell dir;
-    QPoint first;      // where lc_first restarts
-    bool insertRow;    // what lc_newcolrow inserts
+    WalkDirection dir;
+    QPoint first;      // where StartOver restarts
+    bool insertRow;    // what AddLine inserts
     int index;         // and where
     QPoint continueAt; // the cell the walk continues in
 };
@@ -60,29 +70,30 @@ TEST_P(WalkEnd, RestartsAtFirstCellOrGrowsWhereItRanOut) {
     EXPECT_EQ(g.next, c.continueAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllDirections, WalkEnd,
-                         ::testing::Values(EndCase{nc_rightdown, {1, 1}, true, 4, {1, 4}},
-                                           EndCase{nc_downright, {1, 1}, false, 4, {4, 1}},
-                                           EndCase{nc_leftdown, {3, 1}, true, 4, {3, 4}},
-                                           EndCase{nc_downleft, {3, 1}, false, 1, {1, 1}},
-                                           EndCase{nc_leftup, {3, 3}, true, 1, {3, 1}},
-                                           EndCase{nc_upleft, {3, 3}, false, 1, {1, 3}},
-                                           EndCase{nc_rightup, {1, 3}, true, 1, {1, 1}},
-                                           EndCase{nc_upright, {1, 3}, false, 4, {4, 3}}),
-                         [](const ::testing::TestParamInfo<EndCase>& info) {
-                             return std::string(kDirectionNames[info.param.dir]);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllDirections, WalkEnd,
+    ::testing::Values(EndCase{WalkDirection::RightDown, {1, 1}, true, 4, {1, 4}},
+                      EndCase{WalkDirection::DownRight, {1, 1}, false, 4, {4, 1}},
+                      EndCase{WalkDirection::LeftDown, {3, 1}, true, 4, {3, 4}},
+                      EndCase{WalkDirection::DownLeft, {3, 1}, false, 1, {1, 1}},
+                      EndCase{WalkDirection::LeftUp, {3, 3}, true, 1, {3, 1}},
+                      EndCase{WalkDirection::UpLeft, {3, 3}, false, 1, {1, 3}},
+                      EndCase{WalkDirection::RightUp, {1, 3}, true, 1, {1, 1}},
+                      EndCase{WalkDirection::UpRight, {1, 3}, false, 4, {4, 3}}),
+    [](const ::testing::TestParamInfo<EndCase>& info) {
+        return std::string(kDirectionNames[static_cast<int>(info.param.dir)]);
+    });
 
-TEST(WalkDirection, OppositesPairZeroFourOneFiveTwoSixThreeSeven) {
-    EXPECT_EQ(oppositeDirection(nc_rightdown), nc_leftup);
-    EXPECT_EQ(oppositeDirection(nc_downright), nc_upleft);
-    EXPECT_EQ(oppositeDirection(nc_leftdown), nc_rightup);
-    EXPECT_EQ(oppositeDirection(nc_downleft), nc_upright);
-    EXPECT_EQ(oppositeDirection(nc_upright), nc_downleft);
+TEST(WalkDirections, OppositesAreFourApart) {
+    EXPECT_EQ(oppositeDirection(WalkDirection::RightDown), WalkDirection::LeftUp);
+    EXPECT_EQ(oppositeDirection(WalkDirection::DownRight), WalkDirection::UpLeft);
+    EXPECT_EQ(oppositeDirection(WalkDirection::LeftDown), WalkDirection::RightUp);
+    EXPECT_EQ(oppositeDirection(WalkDirection::DownLeft), WalkDirection::UpRight);
+    EXPECT_EQ(oppositeDirection(WalkDirection::UpRight), WalkDirection::DownLeft);
 }
 
-TEST(WalkDirection, GridWithoutNormalCellsHasNoNextCell) {
-    EXPECT_EQ(nextCell(WalkArea{1, 5, 1, 1}, {0, 1}, nc_rightdown), std::nullopt);
+TEST(WalkDirections, GridWithoutNormalCellsHasNoNextCell) {
+    EXPECT_EQ(nextCell(WalkArea{1, 5, 1, 1}, {0, 1}, WalkDirection::RightDown), std::nullopt);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(Clipboard, CopyWithoutValidBlockTakesWholeGrid) {
     grid.setRowCount(2);
     grid.setColCount(2);
     grid.setCells(0, 0, QStringLiteral("h"));
-    EXPECT_EQ(grid.blockText(QRect()), QStringLiteral("h\t\t\r\n\tk\t\r\n"));
+    EXPECT_EQ(grid.clipboard().blockText(QRect()), QStringLiteral("h\t\t\r\n\tk\t\r\n"));
 }
 
 struct PasteCase {
@@ -89,7 +89,7 @@ TEST_F(Clipboard, PasteFillsBlockFieldByFieldAndLineByLine) {
         SetUp();
         grid.setRowCount(10);
         grid.setCurrentCell(1, 1);
-        grid.pasteText(c.block, c.text);
+        grid.clipboard().pasteText(c.block, c.text);
         for (const auto& [at, text] : c.expected)
             EXPECT_EQ(grid.cells(at.x(), at.y()), text) << at.x() << "," << at.y();
         EXPECT_EQ(grid.rowCount(), c.rowCount);
@@ -99,7 +99,7 @@ TEST_F(Clipboard, PasteFillsBlockFieldByFieldAndLineByLine) {
 
 TEST_F(Clipboard, OpenEndedPasteAddsColumns) {
     grid.setCurrentCell(5, 9);
-    grid.pasteText(QRect(), QStringLiteral("a\tb\r\nc"));
+    grid.clipboard().pasteText(QRect(), QStringLiteral("a\tb\r\nc"));
     EXPECT_EQ(grid.colCount(), 7);
     EXPECT_EQ(grid.rowCount(), 11);
     EXPECT_EQ(grid.cells(6, 9), QStringLiteral("b"));
@@ -110,14 +110,14 @@ TEST_F(Clipboard, ShiftInsertPastesIntoSelection) {
     QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n"));
     grid.setSelection(block(2, 2, 3, 3));
     key(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(grid.blockText(block(1, 1, 4, 4)),
+    EXPECT_EQ(grid.clipboard().blockText(block(1, 1, 4, 4)),
               QStringLiteral("k\tk\tk\tk\t\r\nk\t1\t2\tk\t\r\nk\t4\t5\tk\t\r\nk\tk\tk\tk\t\r\n"));
 }
 
 TEST_F(Clipboard, ShiftDeleteCutsFirstThenReachesKeyDown) {
     grid.setSelection(block(1, 1, 1, 2));
     bool sawKey = false;
-    QObject::connect(&grid, &TStringAlignGrid::keyDown, [&](QKeyEvent* e, bool&) {
+    QObject::connect(&grid, &TextGrid::keyDown, [&](QKeyEvent* e, bool&) {
         if (e->key() != Qt::Key_Delete)
             return; // the Shift key itself
         sawKey = true;
@@ -131,12 +131,12 @@ TEST_F(Clipboard, ShiftDeleteCutsFirstThenReachesKeyDown) {
 }
 
 TEST_F(Clipboard, EditableOnlyLimitSparesReadOnlyCells) {
-    grid.setEditableAt(FormatTarget::cell(1, 1), editNo);
-    grid.pasteText(block(1, 1, 2, 1), QStringLiteral("a\tb"));
+    grid.style().setEditableAt(FormatTarget::cell(1, 1), CellEditable::No);
+    grid.clipboard().pasteText(block(1, 1, 2, 1), QStringLiteral("a\tb"));
     EXPECT_EQ(grid.cells(1, 1), QStringLiteral("a")); // the limit is off by default
-    grid.setClipboardEditableOnly(true);
-    grid.pasteText(block(1, 1, 2, 1), QStringLiteral("x\ty"));
-    grid.cutToClipboard(block(1, 1, 2, 1));
+    grid.clipboard().setEditableOnly(true);
+    grid.clipboard().pasteText(block(1, 1, 2, 1), QStringLiteral("x\ty"));
+    grid.clipboard().cut(block(1, 1, 2, 1));
     EXPECT_EQ(grid.cells(1, 1), QStringLiteral("a"));
     EXPECT_EQ(grid.cells(2, 1), QString());
 }

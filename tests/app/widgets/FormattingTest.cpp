@@ -9,100 +9,94 @@ namespace {
 using Formatting = GridFixture;
 
 TEST_F(Formatting, CellBeatsColumnBeatsRowBeatsGridDefault) {
-    grid.setAlignmentAt(FormatTarget::column(2), alRight);
-    grid.setAlignmentAt(FormatTarget::line(3), alCenter);
-    EXPECT_EQ(grid.effectiveAlignment(2, 3), alRight); // column wins over row
-    EXPECT_EQ(grid.effectiveAlignment(3, 3), alCenter);
-    EXPECT_EQ(grid.effectiveAlignment(3, 4), alLeft);
-    grid.setAlignmentAt(FormatTarget::cell(2, 3), alLeft);
-    EXPECT_EQ(grid.effectiveAlignment(2, 3), alLeft);
-
-    grid.setWordwrapAt(FormatTarget::line(3), ww_ellipsis);
-    EXPECT_EQ(grid.effectiveWordwrap(2, 3), ww_ellipsis);
-    EXPECT_EQ(grid.effectiveWordwrap(2, 4), ww_none);
+    grid.style().setAlignmentAt(FormatTarget::column(2), CellAlignment::Right);
+    grid.style().setAlignmentAt(FormatTarget::line(3), CellAlignment::Center);
+    EXPECT_EQ(grid.style().effectiveAlignment(2, 3), CellAlignment::Right); // column wins over row
+    EXPECT_EQ(grid.style().effectiveAlignment(3, 3), CellAlignment::Center);
+    EXPECT_EQ(grid.style().effectiveAlignment(3, 4), CellAlignment::Left);
+    grid.style().setAlignmentAt(FormatTarget::cell(2, 3), CellAlignment::Left);
+    EXPECT_EQ(grid.style().effectiveAlignment(2, 3), CellAlignment::Left);
 }
 
-TEST_F(Formatting, GridDefaultsReadAlDefaultAsLeftAndWwDefaultAsNone) {
-    grid.setAlignment(alDefault);
-    grid.setWordwrap(ww_default);
-    EXPECT_EQ(grid.effectiveAlignment(2, 2), alLeft);
-    EXPECT_EQ(grid.effectiveWordwrap(2, 2), ww_none);
-    grid.setAlignment(alCenter);
-    EXPECT_EQ(grid.effectiveAlignment(2, 2), alCenter);
+TEST_F(Formatting, GridDefaultReadsUnsetAlignmentAsLeft) {
+    grid.style().setAlignment(CellAlignment::Unset);
+    EXPECT_EQ(grid.style().effectiveAlignment(2, 2), CellAlignment::Left);
+    grid.style().setAlignment(CellAlignment::Center);
+    EXPECT_EQ(grid.style().effectiveAlignment(2, 2), CellAlignment::Center);
 }
 
 TEST_F(Formatting, FirstRecordThatSetsEditabilityDecides) {
-    grid.setEditableAt(FormatTarget::line(2), editNo);
-    grid.setEditableAt(FormatTarget::column(3), editYes);
-    EXPECT_TRUE(grid.effectiveEditable(3, 2));  // column before row
-    EXPECT_FALSE(grid.effectiveEditable(2, 2)); // row
-    EXPECT_TRUE(grid.effectiveEditable(2, 3));  // grid default
-    grid.setEditable(false);
-    EXPECT_FALSE(grid.effectiveEditable(2, 3));
-    grid.setEditableAt(FormatTarget::cell(2, 2), editYes);
-    EXPECT_TRUE(grid.effectiveEditable(2, 2));
+    grid.style().setEditableAt(FormatTarget::line(2), CellEditable::No);
+    grid.style().setEditableAt(FormatTarget::column(3), CellEditable::Yes);
+    EXPECT_TRUE(grid.style().effectiveEditable(3, 2));  // column before row
+    EXPECT_FALSE(grid.style().effectiveEditable(2, 2)); // row
+    EXPECT_TRUE(grid.style().effectiveEditable(2, 3));  // grid default
+    grid.style().setEditable(false);
+    EXPECT_FALSE(grid.style().effectiveEditable(2, 3));
+    grid.style().setEditableAt(FormatTarget::cell(2, 2), CellEditable::Yes);
+    EXPECT_TRUE(grid.style().effectiveEditable(2, 2));
 }
 
 TEST_F(Formatting, FixedCellUsesFixedStoresButNormalSelectionColours) {
     const QColor silver(192, 192, 192);
-    grid.setAlignmentAt(FormatTarget::column(0), alRight);
-    grid.setBrushAt(FormatTarget::column(0), Qt::yellow);
-    grid.setAlignmentAt(FormatTarget::line(3), alRight);
-    grid.setSelectedCellColorAt(FormatTarget::column(0), Qt::green);
-    grid.setSelectedFontColorAt(FormatTarget::line(3), Qt::magenta);
-    grid.setFixedColor(silver);
+    grid.style().setAlignmentAt(FormatTarget::column(0), CellAlignment::Right);
+    grid.style().setBrushAt(FormatTarget::column(0), Qt::yellow);
+    grid.style().setAlignmentAt(FormatTarget::line(3), CellAlignment::Right);
+    grid.style().setSelectedCellColorAt(FormatTarget::column(0), Qt::green);
+    grid.style().setSelectedFontColorAt(FormatTarget::line(3), Qt::magenta);
+    grid.style().setFixedColor(silver);
     QFont fixedFont("Arial");
     fixedFont.setPixelSize(13);
-    grid.setFixedFont(fixedFont, Qt::darkBlue);
+    grid.style().setFixedFont(fixedFont, Qt::darkBlue);
 
     // The normal column and row records do not reach the fixed cell (0, 3).
-    EXPECT_EQ(grid.effectiveAlignment(0, 3), alLeft);
-    EXPECT_EQ(grid.effectiveBrushColor(0, 3), silver);
-    EXPECT_EQ(grid.effectiveFont(0, 3).font.pixelSize(), 13);
-    EXPECT_EQ(grid.effectiveFontColor(0, 3), QColor(Qt::darkBlue));
+    EXPECT_EQ(grid.style().effectiveAlignment(0, 3), CellAlignment::Left);
+    EXPECT_EQ(grid.style().effectiveBrushColor(0, 3), silver);
+    EXPECT_EQ(grid.style().effectiveFont(0, 3).font.pixelSize(), 13);
+    EXPECT_EQ(grid.style().effectiveFontColor(0, 3), QColor(Qt::darkBlue));
     // ... but their selection colours do.
-    EXPECT_EQ(grid.effectiveSelectedCellColor(0, 3), QColor(Qt::green));
-    EXPECT_EQ(grid.effectiveSelectedFontColor(0, 3), QColor(Qt::magenta));
+    EXPECT_EQ(grid.style().effectiveSelectedCellColor(0, 3), QColor(Qt::green));
+    EXPECT_EQ(grid.style().effectiveSelectedFontColor(0, 3), QColor(Qt::magenta));
 
-    grid.setAlignmentAt(FormatTarget::fixedColumn(0), alCenter);
-    grid.setBrushAt(FormatTarget::fixedLine(3), Qt::red);
-    EXPECT_EQ(grid.effectiveAlignment(0, 3), alCenter);
-    EXPECT_EQ(grid.effectiveBrushColor(0, 3), QColor(Qt::red));
+    grid.style().setAlignmentAt(FormatTarget::fixedColumn(0), CellAlignment::Center);
+    grid.style().setBrushAt(FormatTarget::fixedLine(3), Qt::red);
+    EXPECT_EQ(grid.style().effectiveAlignment(0, 3), CellAlignment::Center);
+    EXPECT_EQ(grid.style().effectiveBrushColor(0, 3), QColor(Qt::red));
     // A fixed-column record never reaches a normal cell.
-    EXPECT_EQ(grid.effectiveAlignment(1, 3), alRight);
-    EXPECT_EQ(grid.effectiveSelectedCellColor(1, 3), grid.selectedCellColor());
+    EXPECT_EQ(grid.style().effectiveAlignment(1, 3), CellAlignment::Right);
+    EXPECT_EQ(grid.style().effectiveSelectedCellColor(1, 3), grid.style().selectedCellColor());
 }
 
 TEST_F(Formatting, ColumnFontHoldsOnTintedRows) {
     // The channel grid's pattern: a tinted row and a column with its own font.
     QFont arial("Arial");
     arial.setPixelSize(11);
-    grid.setFontAt(FormatTarget::column(5), arial, Qt::red);
-    grid.setBrushAt(FormatTarget::line(1), QColor(241, 235, 241));
+    grid.style().setFontAt(FormatTarget::column(5), arial, Qt::red);
+    grid.style().setBrushAt(FormatTarget::line(1), QColor(241, 235, 241));
     for (const int r : {1, 2}) {
-        EXPECT_EQ(grid.effectiveFont(5, r).font.family(), QStringLiteral("Arial"));
-        EXPECT_EQ(grid.effectiveFontColor(5, r), QColor(Qt::red));
+        EXPECT_EQ(grid.style().effectiveFont(5, r).font.family(), QStringLiteral("Arial"));
+        EXPECT_EQ(grid.style().effectiveFontColor(5, r), QColor(Qt::red));
     }
-    EXPECT_EQ(grid.effectiveBrushColor(5, 1), QColor(241, 235, 241));
-    EXPECT_EQ(grid.effectiveBrushColor(5, 2), grid.color());
-    EXPECT_EQ(grid.effectiveFont(4, 1).font, grid.font());
+    EXPECT_EQ(grid.style().effectiveBrushColor(5, 1), QColor(241, 235, 241));
+    EXPECT_EQ(grid.style().effectiveBrushColor(5, 2), grid.style().color());
+    EXPECT_EQ(grid.style().effectiveFont(4, 1).font, grid.font());
 }
 
 TEST_F(Formatting, RecordsAreCreatedOnSetAndDroppedWhenEmpty) {
     const FormatTarget col2 = FormatTarget::column(2);
-    EXPECT_EQ(grid.properties(col2), nullptr);
-    grid.setSelectedFontColorAt(col2, Qt::blue);
-    ASSERT_NE(grid.properties(col2), nullptr);
+    EXPECT_EQ(grid.style().format(col2), nullptr);
+    grid.style().setSelectedFontColorAt(col2, Qt::blue);
+    ASSERT_NE(grid.style().format(col2), nullptr);
     // The selected font is a copy of the grid's font; it does not set the cell font.
-    EXPECT_EQ(grid.fontAt(col2), std::nullopt);
-    EXPECT_EQ(grid.selectedFontColorAt(col2), QColor(Qt::blue));
+    EXPECT_EQ(grid.style().fontAt(col2), std::nullopt);
+    EXPECT_EQ(grid.style().selectedFontColorAt(col2), QColor(Qt::blue));
 
-    grid.setAlignmentAt(FormatTarget::cell(1, 1), alCenter);
-    grid.setAlignmentAt(FormatTarget::cell(1, 1), alDefault);
-    EXPECT_EQ(grid.properties(FormatTarget::cell(1, 1)), nullptr);
+    grid.style().setAlignmentAt(FormatTarget::cell(1, 1), CellAlignment::Center);
+    grid.style().setAlignmentAt(FormatTarget::cell(1, 1), CellAlignment::Unset);
+    EXPECT_EQ(grid.style().format(FormatTarget::cell(1, 1)), nullptr);
 
-    TCellProperties unchangedCopy;
-    unchangedCopy.font = TMyFont{grid.font(), Qt::black, false};
+    CellFormat unchangedCopy;
+    unchangedCopy.font = CellFont{grid.font(), Qt::black, false};
     EXPECT_TRUE(unchangedCopy.isEmpty());
 }
 
@@ -111,12 +105,12 @@ TEST_F(Formatting, GridColoursFollowThePaletteUntilSet) {
     pal.setColor(QPalette::Base, QColor(10, 20, 30));
     pal.setColor(QPalette::Button, QColor(40, 50, 60));
     grid.setPalette(pal);
-    EXPECT_EQ(grid.effectiveBrushColor(2, 2), QColor(10, 20, 30));
-    EXPECT_EQ(grid.effectiveBrushColor(0, 2), QColor(40, 50, 60));
-    grid.setFixedColor(Qt::gray);
+    EXPECT_EQ(grid.style().effectiveBrushColor(2, 2), QColor(10, 20, 30));
+    EXPECT_EQ(grid.style().effectiveBrushColor(0, 2), QColor(40, 50, 60));
+    grid.style().setFixedColor(Qt::gray);
     pal.setColor(QPalette::Button, Qt::black);
     grid.setPalette(pal);
-    EXPECT_EQ(grid.fixedColor(), QColor(Qt::gray));
+    EXPECT_EQ(grid.style().fixedColor(), QColor(Qt::gray));
 }
 
 // Bounding box of the dark pixels inside a rectangle of an image.
@@ -133,25 +127,26 @@ class Drawing : public GridFixture {
 protected:
     void SetUp() override {
         GridFixture::SetUp();
-        grid.setDrawSelection(false);
-        grid.setColor(Qt::white);
-        grid.setFontColor(Qt::black);
+        grid.style().setDrawSelection(false);
+        grid.style().setColor(Qt::white);
+        grid.style().setFontColor(Qt::black);
         grid.setColWidth(2, 150);
     }
     QImage render() { return grid.viewport()->grab().toImage(); }
 };
 
 TEST_F(Drawing, TextIsPlacedByEffectiveAlignmentInsideTwoPixelMargin) {
-    grid.setAlignment(alDefault);
-    grid.setAlignmentAt(FormatTarget::column(2), alRight);
-    grid.setAlignmentAt(FormatTarget::line(3), alCenter);
+    grid.style().setAlignment(CellAlignment::Unset);
+    grid.style().setAlignmentAt(FormatTarget::column(2), CellAlignment::Right);
+    grid.style().setAlignmentAt(FormatTarget::line(3), CellAlignment::Center);
     for (const QPoint cell : {QPoint(2, 3), QPoint(4, 3), QPoint(4, 4)})
         grid.setCells(cell.x(), cell.y(), QStringLiteral("WW"));
 
     const QImage image = render();
-    const QRect rightCell = grid.cellRect(2, 3); // column alRight beats row alCenter
+    const QRect rightCell =
+        grid.cellRect(2, 3); // column CellAlignment::Right beats row CellAlignment::Center
     const QRect centreCell = grid.cellRect(4, 3);
-    const QRect leftCell = grid.cellRect(4, 4); // no record, grid alDefault
+    const QRect leftCell = grid.cellRect(4, 4); // no record, grid CellAlignment::Unset
     const QRect right = inkBox(image, rightCell);
     EXPECT_NEAR(right.right(), rightCell.right() - 2, 2);
     EXPECT_LE(right.top(), rightCell.top() + 6); // at the top, not centred vertically
@@ -159,34 +154,19 @@ TEST_F(Drawing, TextIsPlacedByEffectiveAlignmentInsideTwoPixelMargin) {
     EXPECT_NEAR(inkBox(image, leftCell).left(), leftCell.left() + 2, 2);
 }
 
-TEST_F(Drawing, WordWrapBreaksOntoFurtherLinesAndEllipsisShortens) {
-    grid.setRowHeight(2, 80);
-    grid.setColWidth(3, 60);
-    const QString text = QStringLiteral("aaaa bbbb cccc dddd");
-    grid.setCells(3, 2, text);
-    const QRect rect = grid.cellRect(3, 2);
-    const int oneLine = inkBox(render(), rect).height();
-    grid.setWordwrapAt(FormatTarget::cell(3, 2), ww_wordwrap);
-    EXPECT_GT(inkBox(render(), rect).height(), 2 * oneLine);
-    grid.setWordwrapAt(FormatTarget::cell(3, 2), ww_ellipsis);
-    const QRect elided = inkBox(render(), rect);
-    EXPECT_LE(elided.height(), oneLine);
-    EXPECT_LE(elided.right(), rect.right() - 2);
-}
-
 TEST_F(Drawing, SelectedCellsUseSelectionColoursOnlyWithDrawSelection) {
-    grid.setSelectedCellColor(QColor(0, 0, 200));
+    grid.style().setSelectedCellColor(QColor(0, 0, 200));
     grid.setOption(GridOption::RangeSelect);
     grid.setSelection(QRect(QPoint(1, 1), QPoint(2, 2)));
     const QPoint inside = grid.cellRect(2, 2).topLeft() + QPoint(1, 1);
     EXPECT_EQ(render().pixelColor(inside), QColor(Qt::white));
-    grid.setDrawSelection(true);
+    grid.style().setDrawSelection(true);
     EXPECT_EQ(render().pixelColor(inside), QColor(0, 0, 200));
 }
 
 TEST_F(Drawing, DrawCellHookPaintsOverEachCellWithItsState) {
     int fixedCalls = 0;
-    QObject::connect(&grid, &TStringAlignGrid::drawCell,
+    QObject::connect(&grid, &TextGrid::drawCell,
                      [&](int c, int r, QPainter* p, const QRect& rect, CellStates state) {
                          if (state & CellState::Fixed)
                              ++fixedCalls;
@@ -203,7 +183,7 @@ TEST_F(Drawing, OnlyVisibleCellsArePainted) {
     grid.setRowCount(129);
     grid.setColCount(12);
     int calls = 0;
-    QObject::connect(&grid, &TStringAlignGrid::drawCell,
+    QObject::connect(&grid, &TextGrid::drawCell,
                      [&](int, int, QPainter*, const QRect&, CellStates) { ++calls; });
     render();
     EXPECT_GT(calls, 0);

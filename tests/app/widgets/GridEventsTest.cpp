@@ -1,7 +1,6 @@
 #include "GridFixture.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <string>
@@ -19,29 +18,29 @@ protected:
             return std::string(what) + " " + std::to_string(c) + "," + std::to_string(r) + " cur " +
                    std::to_string(grid.col()) + "," + std::to_string(grid.row());
         };
-        QObject::connect(&grid, &TStringAlignGrid::selectCell, [=, this](int c, int r, bool& a) {
+        QObject::connect(&grid, &TextGrid::selectCell, [=, this](int c, int r, bool& a) {
             log.push_back(at("select", c, r));
             a = allow;
         });
-        QObject::connect(
-            &grid, &TStringAlignGrid::cellPressed,
-            [=, this](int c, int r, Qt::MouseButton) { log.push_back(at("press", c, r)); });
-        QObject::connect(&grid, &TStringAlignGrid::cellActivated,
+        QObject::connect(&grid, &TextGrid::cellPressed, [=, this](int c, int r, Qt::MouseButton) {
+            log.push_back(at("press", c, r));
+        });
+        QObject::connect(&grid, &TextGrid::cellActivated,
                          [=, this](int c, int r) { log.push_back(at("activate", c, r)); });
-        QObject::connect(&grid, &TStringAlignGrid::doubleClicked,
+        QObject::connect(&grid, &TextGrid::doubleClicked,
                          [=, this](int c, int r) { log.push_back(at("double", c, r)); });
-        QObject::connect(&grid, &TStringAlignGrid::fixedColClick,
+        QObject::connect(&grid, &TextGrid::fixedColClick,
                          [this](int c) { log.push_back("fixedCol " + std::to_string(c)); });
-        QObject::connect(&grid, &TStringAlignGrid::fixedRowClick,
+        QObject::connect(&grid, &TextGrid::fixedRowClick,
                          [this](int r) { log.push_back("fixedRow " + std::to_string(r)); });
-        QObject::connect(&grid, &TStringAlignGrid::keyDown, [=, this](QKeyEvent* e, bool& h) {
+        QObject::connect(&grid, &TextGrid::keyDown, [=, this](QKeyEvent* e, bool& h) {
             log.push_back(at("keyDown", e->key() == Qt::Key_Down ? 1 : 0, 0));
             h = consumeKeys;
         });
-        QObject::connect(&grid, &TStringAlignGrid::keyPress, [this](QString& text) {
+        QObject::connect(&grid, &TextGrid::keyPress, [this](QString& text) {
             log.push_back("keyPress " + text.toStdString());
         });
-        QObject::connect(&grid, &TStringAlignGrid::mouseWheel, [=, this](QWheelEvent*, bool& h) {
+        QObject::connect(&grid, &TextGrid::mouseWheel, [=, this](QWheelEvent*, bool& h) {
             log.push_back(at("wheel", 0, 0));
             h = consumeWheel;
         });
@@ -174,7 +173,7 @@ TEST_F(Events, ShiftExtendsSelectionFromAnchor) {
 TEST_F(Events, MovingOutOfViewScrollsAndCellRectsFollow) {
     grid.setRowCount(100);
     int scrolled = 0;
-    QObject::connect(&grid, &TStringAlignGrid::topLeftChanged, [&] { ++scrolled; });
+    QObject::connect(&grid, &TextGrid::topLeftChanged, [&] { ++scrolled; });
     EXPECT_TRUE(grid.cellRect(1, 50).isEmpty());
     grid.setCurrentCell(1, 50);
     EXPECT_GT(scrolled, 0);
@@ -190,31 +189,6 @@ TEST_F(Events, MovingOutOfViewScrollsAndCellRectsFollow) {
     EXPECT_EQ(grid.cellAt(QPoint(-5, 5)), QPoint(-1, -1));
 }
 
-TEST_F(Events, CellHintShowsBelowCellAndHandlerMayChangeOrSuppressIt) {
-    grid.setCellHint(2, 2, QStringLiteral("hint"));
-    grid.setCellHint(3, 2, QStringLiteral("secret"));
-    QObject::connect(&grid, &TStringAlignGrid::showHintCell,
-                     [](int c, int, QString& text, bool& show, QPoint&) {
-                         if (c == 3)
-                             show = false;
-                         else
-                             text += QStringLiteral("!");
-                     });
-    QTest::mouseMove(grid.viewport(), grid.cellRect(2, 2).center());
-    auto* label = grid.findChild<QLabel*>(QStringLiteral("cellHint"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(label->isVisible());
-    EXPECT_EQ(label->text(), QStringLiteral("hint!"));
-    const QRect cell = grid.cellRect(2, 2);
-    EXPECT_EQ(label->pos(),
-              grid.viewport()->mapToGlobal(QPoint(cell.left(), cell.top() + cell.height() + 6)));
-    QTest::mouseMove(grid.viewport(), grid.cellRect(3, 2).center());
-    EXPECT_FALSE(label->isVisible());
-    grid.setShowCellHints(false);
-    QTest::mouseMove(grid.viewport(), grid.cellRect(2, 2).center());
-    EXPECT_FALSE(label->isVisible());
-}
-
 TEST_F(Events, AutoAdjustLastColFillsClientWidth) {
     grid.setAutoAdjustLastCol(true);
     const int others = 5 * 60;
@@ -226,7 +200,7 @@ TEST_F(Events, AutoAdjustLastColFillsClientWidth) {
 TEST_F(Events, ColumnSizingByDraggingTheFixedRowEdge) {
     grid.setOption(GridOption::ColSizing);
     int changes = 0;
-    QObject::connect(&grid, &TStringAlignGrid::colWidthsChanged, [&] { ++changes; });
+    QObject::connect(&grid, &TextGrid::colWidthsChanged, [&] { ++changes; });
     const QRect header = grid.cellRect(2, 0);
     const QPoint edge(header.right() + 1, header.center().y());
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, edge);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -45,7 +45,7 @@ protected:
         QTest::keyClick(&grid, static_cast<Qt::Key>(k), mods);
     }
 
-    TStringAlignGrid grid;
+    TextGrid grid;
 };
 
 } // namespace ktr::test

@@ -10,55 +10,51 @@
 
 namespace ktr {
 
-// Horizontal text alignment of a cell. The numeric values are part of the stored form.
-enum TMyAlign : int { alRight = 0, alLeft = 1, alCenter = 2, alDefault = 3 };
+// Horizontal text alignment of a cell; Unset leaves it to the next level.
+enum class CellAlignment : std::uint8_t { Unset, Left, Center, Right };
 
-// How text that does not fit its cell is drawn. The numeric values are part of the stored form.
-enum T_Wordwrap : int { ww_none = 0, ww_wordwrap = 1, ww_ellipsis = 2, ww_default = 3 };
-
-// Editability item of a record: 0 unset, 1 not editable, 2 editable (stored form values).
-enum CellEditable : std::uint8_t { editUnset = 0, editNo = 1, editYes = 2 };
+// Editability item of a record; Unset leaves it to the next level.
+enum class CellEditable : std::uint8_t { Unset, No, Yes };
 
 // A font with its text colour. `changed` is set once the font differs from the copy it was
 // created from; an unchanged copy does not count as a setting of its record.
-struct TMyFont {
+struct CellFont {
     QFont font;
     QColor color;
     bool changed = false;
 
-    bool operator==(const TMyFont&) const = default;
+    bool operator==(const CellFont&) const = default;
 };
 
-// A background brush. `changed` as for TMyFont.
-struct TMyBrush {
+// A background brush. `changed` as for CellFont.
+struct CellBrush {
     QColor color;
     Qt::BrushStyle style = Qt::SolidPattern;
     bool changed = false;
 
-    bool operator==(const TMyBrush&) const = default;
+    bool operator==(const CellBrush&) const = default;
 };
 
 // One formatting record. Every item has an unset value; a record whose items are all unset is
 // empty and is not kept in a store.
-struct TCellProperties {
-    TMyAlign alignment = alDefault;
-    T_Wordwrap wordwrap = ww_default;
-    CellEditable editable = editUnset;
-    std::optional<TMyBrush> brush;
-    std::optional<TMyBrush> selectedBrush; // only its colour is used
-    std::optional<TMyFont> font;
-    std::optional<TMyFont> selectedFont; // only its colour is used
+struct CellFormat {
+    CellAlignment alignment = CellAlignment::Unset;
+    CellEditable editable = CellEditable::Unset;
+    std::optional<CellBrush> brush;
+    std::optional<CellBrush> selectedBrush; // only its colour is used
+    std::optional<CellFont> font;
+    std::optional<CellFont> selectedFont; // only its colour is used
 
     bool isEmpty() const;
-    bool operator==(const TCellProperties&) const = default;
+    bool operator==(const CellFormat&) const = default;
 
     // Items that count as set (an unchanged font or brush copy does not).
-    const TMyFont* effectiveFont() const { return font && font->changed ? &*font : nullptr; }
-    const TMyBrush* effectiveBrush() const { return brush && brush->changed ? &*brush : nullptr; }
-    const TMyFont* effectiveSelectedFont() const {
+    const CellFont* effectiveFont() const { return font && font->changed ? &*font : nullptr; }
+    const CellBrush* effectiveBrush() const { return brush && brush->changed ? &*brush : nullptr; }
+    const CellFont* effectiveSelectedFont() const {
         return selectedFont && selectedFont->changed ? &*selectedFont : nullptr;
     }
-    const TMyBrush* effectiveSelectedBrush() const {
+    const CellBrush* effectiveSelectedBrush() const {
         return selectedBrush && selectedBrush->changed ? &*selectedBrush : nullptr;
     }
 };
@@ -80,11 +76,10 @@ struct FormatTarget {
 
 // Grid-wide values that end the lookup of an effective value.
 struct FormatDefaults {
-    TMyAlign alignment = alLeft;
-    T_Wordwrap wordwrap = ww_none;
+    CellAlignment alignment = CellAlignment::Left;
     bool editable = true;
-    TMyFont font;      // the grid's own font
-    TMyFont fixedFont; // the fixed-cell font
+    CellFont font;      // the grid's own font
+    CellFont fixedFont; // the fixed-cell font
     QColor brushColor;
     QColor fixedBrushColor;
     QColor selectedCellColor;
@@ -96,21 +91,20 @@ struct FormatDefaults {
 // default. Selection colours always use the non-fixed stores.
 class CellFormats {
 public:
-    using LineStore = std::map<int, TCellProperties>;
+    using LineStore = std::map<int, CellFormat>;
 
-    const TCellProperties* find(const FormatTarget& target) const;
+    const CellFormat* find(const FormatTarget& target) const;
     // Returns the record, creating an empty one when missing. Call prune() after changing it.
-    TCellProperties& edit(const FormatTarget& target);
-    void set(const FormatTarget& target, const TCellProperties& props); // empty removes
+    CellFormat& edit(const FormatTarget& target);
+    void set(const FormatTarget& target, const CellFormat& props); // empty removes
     void prune(const FormatTarget& target); // drops the record when it became empty
     void clear();
     bool isEmpty() const;
 
-    TMyAlign alignment(int c, int r, bool fixed, const FormatDefaults& d) const;
-    T_Wordwrap wordwrap(int c, int r, bool fixed, const FormatDefaults& d) const;
+    CellAlignment alignment(int c, int r, bool fixed, const FormatDefaults& d) const;
     bool editable(int c, int r, bool fixed, const FormatDefaults& d) const;
-    TMyFont font(int c, int r, bool fixed, const FormatDefaults& d) const;
-    TMyBrush brush(int c, int r, bool fixed, const FormatDefaults& d) const;
+    CellFont font(int c, int r, bool fixed, const FormatDefaults& d) const;
+    CellBrush brush(int c, int r, bool fixed, const FormatDefaults& d) const;
     QColor selectedCellColor(int c, int r, const FormatDefaults& d) const;
     QColor selectedFontColor(int c, int r, const FormatDefaults& d) const;
 
@@ -118,7 +112,7 @@ public:
     void remapRows(const IndexMap& map);
     void remapCols(const IndexMap& map);
 
-    const CellMap<TCellProperties>& cells() const { return cells_; }
+    const CellMap<CellFormat>& cells() const { return cells_; }
     const LineStore& cols() const { return cols_; }
     const LineStore& rows() const { return rows_; }
     const LineStore& fixedCols() const { return fixedCols_; }
@@ -129,13 +123,13 @@ public:
 private:
     // The three records of a cell in lookup order (any may be null).
     struct Chain {
-        const TCellProperties* cell;
-        const TCellProperties* col;
-        const TCellProperties* row;
+        const CellFormat* cell;
+        const CellFormat* col;
+        const CellFormat* row;
     };
     Chain chain(int c, int r, bool fixed) const;
 
-    CellMap<TCellProperties> cells_;
+    CellMap<CellFormat> cells_;
     LineStore cols_;
     LineStore rows_;
     LineStore fixedCols_;

@@ -4,16 +4,18 @@
 
 namespace ktr {
 
-class TStringAlignGrid;
+class GridEditing;
+class TextGrid;
 
 // The grid's in-place editor. It takes the cell's effective font, brush colour and alignment,
-// remembers the text it opened with, and reports Enter, Esc and Tab to its grid, which decides
-// about validation and the walk to the next cell. Tab is never entered into the text.
-class TNewInplaceEdit : public QTextEdit {
+// remembers the text it opened with, and reports Enter, Esc and Tab to the grid's editing,
+// which decides about validation and the walk to the next cell. Tab is never entered into the
+// text.
+class CellEditor : public QTextEdit {
     Q_OBJECT
 
 public:
-    explicit TNewInplaceEdit(TStringAlignGrid* grid);
+    CellEditor(TextGrid& grid, GridEditing& editing);
 
     int col() const { return col_; }
     int row() const { return row_; }
@@ -31,7 +33,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    TStringAlignGrid* grid_;
+    TextGrid& grid_;
+    GridEditing& editing_;
     int col_ = -1;
     int row_ = -1;
     QString originalText_;

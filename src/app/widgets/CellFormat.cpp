@@ -1,16 +1,16 @@
-#include "widgets/CellProperties.h"
+#include "widgets/CellFormat.h"
 
 namespace ktr {
 
-bool TCellProperties::isEmpty() const {
-    return alignment == alDefault && wordwrap == ww_default && editable == editUnset &&
+bool CellFormat::isEmpty() const {
+    return alignment == CellAlignment::Unset && editable == CellEditable::Unset &&
            !effectiveBrush() && !effectiveSelectedBrush() && !effectiveFont() &&
            !effectiveSelectedFont();
 }
 
 namespace {
 
-const TCellProperties* findLine(const CellFormats::LineStore& store, int index) {
+const CellFormat* findLine(const CellFormats::LineStore& store, int index) {
     const auto it = store.find(index);
     return it == store.end() ? nullptr : &it->second;
 }
@@ -18,7 +18,7 @@ const TCellProperties* findLine(const CellFormats::LineStore& store, int index) 
 // The first record of the chain for which `pick` yields a value.
 template <typename Chain, typename Pick>
 auto firstSet(const Chain& chain, Pick pick) -> decltype(pick(*chain.cell)) {
-    for (const TCellProperties* p : {chain.cell, chain.col, chain.row})
+    for (const CellFormat* p : {chain.cell, chain.col, chain.row})
         if (p)
             if (auto v = pick(*p))
                 return v;
@@ -27,7 +27,7 @@ auto firstSet(const Chain& chain, Pick pick) -> decltype(pick(*chain.cell)) {
 
 } // namespace
 
-const TCellProperties* CellFormats::find(const FormatTarget& t) const {
+const CellFormat* CellFormats::find(const FormatTarget& t) const {
     switch (t.level) {
     case FormatLevel::Cell:
         return cells_.find(t.col, t.row);
@@ -43,7 +43,7 @@ const TCellProperties* CellFormats::find(const FormatTarget& t) const {
     return nullptr;
 }
 
-TCellProperties& CellFormats::edit(const FormatTarget& t) {
+CellFormat& CellFormats::edit(const FormatTarget& t) {
     switch (t.level) {
     case FormatLevel::Cell:
         return cells_(t.col, t.row);
@@ -60,7 +60,7 @@ TCellProperties& CellFormats::edit(const FormatTarget& t) {
 }
 
 void CellFormats::prune(const FormatTarget& t) {
-    const TCellProperties* p = find(t);
+    const CellFormat* p = find(t);
     if (!p || !p->isEmpty())
         return;
     switch (t.level) {
@@ -82,7 +82,7 @@ void CellFormats::prune(const FormatTarget& t) {
     }
 }
 
-void CellFormats::set(const FormatTarget& t, const TCellProperties& props) {
+void CellFormats::set(const FormatTarget& t, const CellFormat& props) {
     edit(t) = props;
     prune(t);
 }
@@ -101,58 +101,50 @@ CellFormats::Chain CellFormats::chain(int c, int r, bool fixed) const {
             findLine(fixed ? fixedRows_ : rows_, r)};
 }
 
-TMyAlign CellFormats::alignment(int c, int r, bool fixed, const FormatDefaults& d) const {
-    const auto a = firstSet(chain(c, r, fixed), [](const TCellProperties& p) {
-        return p.alignment != alDefault ? std::optional(p.alignment) : std::nullopt;
+CellAlignment CellFormats::alignment(int c, int r, bool fixed, const FormatDefaults& d) const {
+    const auto a = firstSet(chain(c, r, fixed), [](const CellFormat& p) {
+        return p.alignment != CellAlignment::Unset ? std::optional(p.alignment) : std::nullopt;
     });
     if (a)
         return *a;
-    return d.alignment == alDefault ? alLeft : d.alignment;
-}
-
-T_Wordwrap CellFormats::wordwrap(int c, int r, bool fixed, const FormatDefaults& d) const {
-    const auto w = firstSet(chain(c, r, fixed), [](const TCellProperties& p) {
-        return p.wordwrap != ww_default ? std::optional(p.wordwrap) : std::nullopt;
-    });
-    if (w)
-        return *w;
-    return d.wordwrap == ww_default ? ww_none : d.wordwrap;
+    return d.alignment == CellAlignment::Unset ? CellAlignment::Left : d.alignment;
 }
 
 bool CellFormats::editable(int c, int r, bool fixed, const FormatDefaults& d) const {
-    const auto e = firstSet(chain(c, r, fixed), [](const TCellProperties& p) {
-        return p.editable != editUnset ? std::optional(p.editable == editYes) : std::nullopt;
+    const auto e = firstSet(chain(c, r, fixed), [](const CellFormat& p) {
+        return p.editable != CellEditable::Unset ? std::optional(p.editable == CellEditable::Yes)
+                                                 : std::nullopt;
     });
     return e ? *e : d.editable;
 }
 
-TMyFont CellFormats::font(int c, int r, bool fixed, const FormatDefaults& d) const {
-    const auto f = firstSet(chain(c, r, fixed), [](const TCellProperties& p) {
+CellFont CellFormats::font(int c, int r, bool fixed, const FormatDefaults& d) const {
+    const auto f = firstSet(chain(c, r, fixed), [](const CellFormat& p) {
         return p.effectiveFont() ? std::optional(*p.effectiveFont()) : std::nullopt;
     });
     return f ? *f : (fixed ? d.fixedFont : d.font);
 }
 
-TMyBrush CellFormats::brush(int c, int r, bool fixed, const FormatDefaults& d) const {
-    const auto b = firstSet(chain(c, r, fixed), [](const TCellProperties& p) {
+CellBrush CellFormats::brush(int c, int r, bool fixed, const FormatDefaults& d) const {
+    const auto b = firstSet(chain(c, r, fixed), [](const CellFormat& p) {
         return p.effectiveBrush() ? std::optional(*p.effectiveBrush()) : std::nullopt;
     });
     if (b)
         return *b;
-    return TMyBrush{fixed ? d.fixedBrushColor : d.brushColor, Qt::SolidPattern, false};
+    return CellBrush{fixed ? d.fixedBrushColor : d.brushColor, Qt::SolidPattern, false};
 }
 
 QColor CellFormats::selectedCellColor(int c, int r, const FormatDefaults& d) const {
-    const auto color = firstSet(chain(c, r, false), [](const TCellProperties& p) {
-        const TMyBrush* b = p.effectiveSelectedBrush();
+    const auto color = firstSet(chain(c, r, false), [](const CellFormat& p) {
+        const CellBrush* b = p.effectiveSelectedBrush();
         return b ? std::optional(b->color) : std::nullopt;
     });
     return color ? *color : d.selectedCellColor;
 }
 
 QColor CellFormats::selectedFontColor(int c, int r, const FormatDefaults& d) const {
-    const auto color = firstSet(chain(c, r, false), [](const TCellProperties& p) {
-        const TMyFont* f = p.effectiveSelectedFont();
+    const auto color = firstSet(chain(c, r, false), [](const CellFormat& p) {
+        const CellFont* f = p.effectiveSelectedFont();
         return f ? std::optional(f->color) : std::nullopt;
     });
     return color ? *color : d.selectedFontColor;

@@ -1,6 +1,6 @@
-#include "widgets/InplaceEdit.h"
+#include "widgets/CellEditor.h"
 
-#include "widgets/TStringAlignGrid.h"
+#include "widgets/TextGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,11 +14,11 @@ namespace ktr::test {
 namespace {
 
 // An editing grid with normal cells (1..3, 1..3), followed in the window by a line edit.
-class InplaceEdit : public ::testing::Test {
+class CellEditing : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
-        grid = new TStringAlignGrid(&window);
+        grid = new TextGrid(&window);
         after = new QLineEdit(&window);
         layout->addWidget(grid);
         layout->addWidget(after);
@@ -27,7 +27,7 @@ protected:
         grid->setDefaultColWidth(60);
         grid->setDefaultRowHeight(22);
         grid->setOption(GridOption::Editing);
-        grid->setSelectEditText(false);
+        grid->editing().setSelectEditText(false);
         window.resize(400, 300);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -35,13 +35,13 @@ protected:
         for (int r = 1; r < 4; ++r)
             for (int c = 1; c < 4; ++c)
                 grid->setCells(c, r, QString::number(c * 10 + r));
-        QObject::connect(grid, &TStringAlignGrid::beforeEdit,
+        QObject::connect(grid, &TextGrid::beforeEdit,
                          [this](int c, int r) { log.push_back("before " + cell(c, r)); });
-        QObject::connect(grid, &TStringAlignGrid::afterEdit,
+        QObject::connect(grid, &TextGrid::afterEdit,
                          [this](int c, int r) { log.push_back("after " + cell(c, r)); });
-        QObject::connect(grid, &TStringAlignGrid::cancelEdit,
+        QObject::connect(grid, &TextGrid::cancelEdit,
                          [this](int c, int r) { log.push_back("cancel " + cell(c, r)); });
-        QObject::connect(grid, &TStringAlignGrid::validateEdit, [this](int c, int r, bool& ok) {
+        QObject::connect(grid, &TextGrid::validateEdit, [this](int c, int r, bool& ok) {
             log.push_back("validate " + cell(c, r));
             ok = accept;
         });
@@ -49,7 +49,7 @@ protected:
     std::string cell(int c, int r) const {
         return std::to_string(c) + "," + std::to_string(r) + "=" + grid->cells(c, r).toStdString();
     }
-    TNewInplaceEdit* editor() const { return grid->inplaceEditor(); }
+    CellEditor* editor() const { return grid->editing().editor(); }
     void editorKey(int k, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(editor(), static_cast<Qt::Key>(k), mods);
     }
@@ -60,16 +60,16 @@ protected:
     Log log; // outlives the window, whose destruction may still report
     bool accept = true;
     QWidget window;
-    TStringAlignGrid* grid = nullptr;
+    TextGrid* grid = nullptr;
     QLineEdit* after = nullptr;
 };
 
-TEST_F(InplaceEdit, OpensOverTheCellWithItsEffectiveLook) {
-    grid->setAlignmentAt(FormatTarget::column(2), alRight);
-    grid->setBrushAt(FormatTarget::line(1), Qt::yellow);
+TEST_F(CellEditing, OpensOverTheCellWithItsEffectiveLook) {
+    grid->style().setAlignmentAt(FormatTarget::column(2), CellAlignment::Right);
+    grid->style().setBrushAt(FormatTarget::line(1), Qt::yellow);
     grid->setCurrentCell(2, 1);
     QTest::keyClick(grid, Qt::Key_F2);
-    ASSERT_TRUE(grid->editorMode());
+    ASSERT_TRUE(grid->editing().isOpen());
     EXPECT_EQ(take(), (Log{"before 2,1=21"}));
     EXPECT_EQ(editor()->geometry(), grid->cellRect(2, 1));
     EXPECT_EQ(editor()->text(), QStringLiteral("21"));
@@ -78,113 +78,114 @@ TEST_F(InplaceEdit, OpensOverTheCellWithItsEffectiveLook) {
     EXPECT_EQ(editor()->document()->defaultTextOption().alignment(), Qt::AlignRight);
 }
 
-TEST_F(InplaceEdit, OpensOnlyWithEditingOnEditableCells) {
-    grid->setEditableAt(FormatTarget::cell(1, 1), editNo);
-    EXPECT_FALSE(grid->showEditor());
+TEST_F(CellEditing, OpensOnlyWithEditingOnEditableCells) {
+    grid->style().setEditableAt(FormatTarget::cell(1, 1), CellEditable::No);
+    EXPECT_FALSE(grid->editing().open());
     grid->setCurrentCell(2, 1);
     grid->setOption(GridOption::Editing, false);
-    EXPECT_FALSE(grid->showEditor());
+    EXPECT_FALSE(grid->editing().open());
     grid->setOption(GridOption::Editing);
-    EXPECT_TRUE(grid->showEditor());
+    EXPECT_TRUE(grid->editing().open());
 }
 
-TEST_F(InplaceEdit, EnterValidatesThenAccepts) {
-    grid->showEditor();
+TEST_F(CellEditing, EnterValidatesThenAccepts) {
+    grid->editing().open();
     QTest::keyClicks(editor(), QStringLiteral("x"));
     accept = false;
     editorKey(Qt::Key_Return);
-    EXPECT_TRUE(grid->editorMode()); // refused: stays for a correction
+    EXPECT_TRUE(grid->editing().isOpen()); // refused: stays for a correction
     accept = true;
     editorKey(Qt::Key_Return);
-    EXPECT_FALSE(grid->editorMode());
+    EXPECT_FALSE(grid->editing().isOpen());
     EXPECT_EQ(take(),
               (Log{"before 1,1=11", "validate 1,1=11x", "validate 1,1=11x", "after 1,1=11x"}));
 }
 
-TEST_F(InplaceEdit, EscapePutsRememberedTextBack) {
-    grid->showEditor();
+TEST_F(CellEditing, EscapePutsRememberedTextBack) {
+    grid->editing().open();
     QTest::keyClicks(editor(), QStringLiteral("zz"));
     editorKey(Qt::Key_Escape);
-    EXPECT_FALSE(grid->editorMode());
+    EXPECT_FALSE(grid->editing().isOpen());
     EXPECT_EQ(take(), (Log{"before 1,1=11", "cancel 1,1=11"}));
 }
 
-TEST_F(InplaceEdit, TypingInTheGridStartsEditingWithTheCharacter) {
+TEST_F(CellEditing, TypingInTheGridStartsEditingWithTheCharacter) {
     QTest::keyClick(grid, Qt::Key_Q);
-    ASSERT_TRUE(grid->editorMode());
+    ASSERT_TRUE(grid->editing().isOpen());
     EXPECT_EQ(editor()->text(), QStringLiteral("q"));
 }
 
-TEST_F(InplaceEdit, LeavingTheCellAccepts) {
-    grid->showEditor();
+TEST_F(CellEditing, LeavingTheCellAccepts) {
+    grid->editing().open();
     QTest::keyClicks(editor(), QStringLiteral("5"));
     grid->setCurrentCell(3, 3);
-    EXPECT_FALSE(grid->editorMode());
+    EXPECT_FALSE(grid->editing().isOpen());
     EXPECT_EQ(take(), (Log{"before 1,1=11", "validate 1,1=115", "after 1,1=115"}));
 }
 
-TEST_F(InplaceEdit, MultilineKeepsEnterAndArrowsInTheEditor) {
-    grid->setEditMultiline(true);
-    grid->showEditor();
+TEST_F(CellEditing, MultilineKeepsEnterAndArrowsInTheEditor) {
+    grid->editing().setEditMultiline(true);
+    grid->editing().open();
     editorKey(Qt::Key_Return);
     editorKey(Qt::Key_Up);
     editorKey(Qt::Key_Escape);
-    EXPECT_TRUE(grid->editorMode());
+    EXPECT_TRUE(grid->editing().isOpen());
     EXPECT_EQ(editor()->text(), QStringLiteral("11\n"));
     EXPECT_EQ(current(), QPoint(1, 1));
 }
 
-constexpr const char* kLastCellNames[] = {"newcolrow", "stop", "first", "exit"};
+constexpr const char* kLastCellNames[] = {"addLine", "stop", "startOver", "leaveGrid"};
 
 struct LastCellCase {
-    T_lastcell last;
+    AfterLastCell last;
     QPoint expected; // current cell afterwards
     bool editing;    // editor open afterwards
     int rowCount;
 };
 
-class AfterLastCell : public InplaceEdit, public ::testing::WithParamInterface<LastCellCase> {};
+class EnterOnLastCell : public CellEditing, public ::testing::WithParamInterface<LastCellCase> {};
 
-TEST_P(AfterLastCell, EnterOnLastCellFollowsAfterLastCellEdit) {
+TEST_P(EnterOnLastCell, FollowsAfterLastCellEdit) {
     const LastCellCase& c = GetParam();
-    grid->setAutoEditNextCell(true);
-    grid->setAfterLastCellEdit(c.last);
+    grid->editing().setAutoEditNextCell(true);
+    grid->editing().setAfterLastCellEdit(c.last);
     grid->setCurrentCell(3, 3);
-    grid->showEditor();
+    grid->editing().open();
     editorKey(Qt::Key_Return);
     EXPECT_EQ(current(), c.expected);
-    EXPECT_EQ(grid->editorMode(), c.editing);
+    EXPECT_EQ(grid->editing().isOpen(), c.editing);
     EXPECT_EQ(grid->rowCount(), c.rowCount);
-    if (c.last == lc_exit) {
+    if (c.last == AfterLastCell::LeaveGrid) {
         EXPECT_TRUE(after->hasFocus());
     }
-    if (c.last == lc_newcolrow) {
+    if (c.last == AfterLastCell::AddLine) {
         EXPECT_EQ(grid->cells(1, 4), QString());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCases, AfterLastCell,
-                         ::testing::Values(LastCellCase{lc_newcolrow, {1, 4}, true, 5},
-                                           LastCellCase{lc_stop, {3, 3}, false, 4},
-                                           LastCellCase{lc_first, {1, 1}, true, 4},
-                                           LastCellCase{lc_exit, {3, 3}, false, 4}),
+INSTANTIATE_TEST_SUITE_P(AllCases, EnterOnLastCell,
+                         ::testing::Values(LastCellCase{AfterLastCell::AddLine, {1, 4}, true, 5},
+                                           LastCellCase{AfterLastCell::Stop, {3, 3}, false, 4},
+                                           LastCellCase{AfterLastCell::StartOver, {1, 1}, true, 4},
+                                           LastCellCase{
+                                               AfterLastCell::LeaveGrid, {3, 3}, false, 4}),
                          [](const ::testing::TestParamInfo<LastCellCase>& info) {
-                             return std::string(kLastCellNames[info.param.last]);
+                             return std::string(kLastCellNames[static_cast<int>(info.param.last)]);
                          });
 
-TEST_F(InplaceEdit, AutoEditNextCellSkipsCellsThatAreNotEditable) {
-    grid->setAutoEditNextCell(true);
-    grid->setNextCellEdit(nc_downright);
-    grid->setEditableAt(FormatTarget::cell(1, 2), editNo);
-    grid->showEditor();
+TEST_F(CellEditing, AutoEditNextCellSkipsCellsThatAreNotEditable) {
+    grid->editing().setAutoEditNextCell(true);
+    grid->editing().setNextCellEdit(WalkDirection::DownRight);
+    grid->style().setEditableAt(FormatTarget::cell(1, 2), CellEditable::No);
+    grid->editing().open();
     editorKey(Qt::Key_Return);
     EXPECT_EQ(current(), QPoint(1, 3));
-    EXPECT_TRUE(grid->editorMode());
+    EXPECT_TRUE(grid->editing().isOpen());
 }
 
-TEST_F(InplaceEdit, TabWalksNextCellTabAndShiftTabTheOpposite) {
+TEST_F(CellEditing, TabWalksNextCellTabAndShiftTabTheOpposite) {
     grid->setOption(GridOption::Tabs);
-    grid->setTabStop(2, false);
+    grid->editing().setTabStop(2, false);
     QTest::keyClick(grid, Qt::Key_Tab);
     EXPECT_EQ(current(), QPoint(3, 1)); // column 2 is no tab stop
     QTest::keyClick(grid, Qt::Key_Tab);
@@ -192,14 +193,14 @@ TEST_F(InplaceEdit, TabWalksNextCellTabAndShiftTabTheOpposite) {
     QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(current(), QPoint(3, 1));
 
-    grid->showEditor();
+    grid->editing().open();
     editorKey(Qt::Key_Tab); // never typed into the text
     EXPECT_EQ(grid->cells(3, 1), QStringLiteral("31"));
     EXPECT_EQ(current(), QPoint(1, 2));
-    EXPECT_TRUE(grid->editorMode());
+    EXPECT_TRUE(grid->editing().isOpen());
 
     grid->setCurrentCell(3, 3);
-    QTest::keyClick(grid, Qt::Key_Tab); // lc_first by default
+    QTest::keyClick(grid, Qt::Key_Tab); // AfterLastCell::StartOver by default
     EXPECT_EQ(current(), QPoint(1, 1));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Captions.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,11 +55,19 @@ public:
         addRow(makeLabel(owner_, labelName, caption), control);
         return control;
     }
+    // The same, the label showing a setting's caption.
+    template <typename Control>
+    Control* addLabelled(const char* labelName, Setting s, const char* controlName) {
+        return addLabelled<Control>(labelName, settingCaption(s), controlName);
+    }
     // A named check box across both columns.
     QCheckBox* addCheckBox(const char* objectName, const QString& caption) {
         auto* box = makeCheckBox(owner_, objectName, caption);
         addWide(box);
         return box;
+    }
+    QCheckBox* addCheckBox(const char* objectName, Setting s) {
+        return addCheckBox(objectName, settingCaption(s));
     }
     QGridLayout* layout() const { return layout_; }
 

@@ -1,5 +1,6 @@
 #include "editor/SingleChannelPage.h"
 
+#include "common/Captions.h"
 #include "common/ErrorDisplay.h"
 #include "editor/ChannelEditors.h"
 #include "editor/ChannelFieldBindings.h"
@@ -73,60 +74,58 @@ void SingleChannelPage::buildControls() {
         connect(edit, &ChannelFieldEdit::focusLeft, this, &SingleChannelPage::completeAndLoad);
     }
 
+    grid->addWidget(makeLabel("bsSkinStdLabel49", QStringLiteral("信道"), group), 0, 0);
+    grid->addWidget(channelNumber_, 0, 1);
     const struct {
         const char* label;
-        QString text;
+        F field;
         QWidget* control;
     } rows[] = {
-        {"bsSkinStdLabel49", QStringLiteral("信道"), channelNumber_},
-        {"bsSkinStdLabel50", QStringLiteral("接收频率[MHz]"), rxEdit_},
-        {"bsSkinStdLabel51", QStringLiteral("发射频率[MHz]"), txEdit},
-        {"bsSkinStdLabel13", QStringLiteral("信道别名"), aliasEdit},
+        {"bsSkinStdLabel50", F::rxFrequency, rxEdit_},
+        {"bsSkinStdLabel51", F::txFrequency, txEdit},
+        {"bsSkinStdLabel13", F::alias, aliasEdit},
     };
-    int line = 0;
+    int line = 1;
     for (const auto& row : rows) {
-        grid->addWidget(makeLabel(row.label, row.text, group), line, 0);
+        grid->addWidget(makeLabel(row.label, fieldCaption(row.field), group), line, 0);
         grid->addWidget(row.control, line++, 1);
     }
 
     const struct {
         const char* label;
-        QString text;
         const char* name;
         F field;
     } lists[] = {
-        {"bsSkinStdLabel52", QStringLiteral("CTC/DCS解码"), "bsSkinComboBox19", F::rxTone},
-        {"bsSkinStdLabel53", QStringLiteral("CTC/DCS编码"), "bsSkinComboBox23", F::txTone},
-        {"bsSkinStdLabel54", QStringLiteral("发射功率"), "bsSkinComboBox24", F::txPower},
-        {"bsSkinStdLabel55", QStringLiteral("宽/窄带"), "bsSkinComboBox31", F::bandwidth},
-        {"bsSkinStdLabel56", QStringLiteral("语音模式"), "bsSkinComboBox32", F::voiceMode},
+        {"bsSkinStdLabel52", "bsSkinComboBox19", F::rxTone},
+        {"bsSkinStdLabel53", "bsSkinComboBox23", F::txTone},
+        {"bsSkinStdLabel54", "bsSkinComboBox24", F::txPower},
+        {"bsSkinStdLabel55", "bsSkinComboBox31", F::bandwidth},
+        {"bsSkinStdLabel56", "bsSkinComboBox32", F::voiceMode},
     };
     for (const auto& l : lists) {
         auto* list = named(new QComboBox(group), l.name);
         bindings_->bindList(list, l.field);
-        grid->addWidget(makeLabel(l.label, l.text, group), line, 0);
+        grid->addWidget(makeLabel(l.label, fieldCaption(l.field), group), line, 0);
         grid->addWidget(list, line++, 1);
     }
 
     // Tail elimination and VOX store only while the channel has a tail elimination value.
     const struct {
         const char* name;
-        QString text;
         F field;
         F guard;
     } boxes[] = {
-        {"bsSkinCheckRadioBox7", QStringLiteral("繁忙锁定"), F::busyLock, F::rxFrequency},
-        {"bsSkinCheckRadioBox2", QStringLiteral("扫描添加"), F::scanAdd, F::rxFrequency},
-        {"bsSkinCheckRadioBox3", QStringLiteral("尾音消除"), F::tailElimination,
-         F::tailElimination},
-        {"bsSkinCheckRadioBox5", QStringLiteral("DTMF"), F::dtmf, F::rxFrequency},
-        {"bsSkinCheckRadioBox23", QStringLiteral("显示别名"), F::showAlias, F::rxFrequency},
-        {"bsSkinCheckRadioBox15", QStringLiteral("PTT ID"), F::pttId, F::rxFrequency},
-        {"bsSkinCheckRadioBox4", QStringLiteral("VOX"), F::vox, F::tailElimination},
+        {"bsSkinCheckRadioBox7", F::busyLock, F::rxFrequency},
+        {"bsSkinCheckRadioBox2", F::scanAdd, F::rxFrequency},
+        {"bsSkinCheckRadioBox3", F::tailElimination, F::tailElimination},
+        {"bsSkinCheckRadioBox5", F::dtmf, F::rxFrequency},
+        {"bsSkinCheckRadioBox23", F::showAlias, F::rxFrequency},
+        {"bsSkinCheckRadioBox15", F::pttId, F::rxFrequency},
+        {"bsSkinCheckRadioBox4", F::vox, F::tailElimination},
     };
     int boxLine = 0;
     for (const auto& b : boxes) {
-        auto* box = named(new QCheckBox(b.text, group), b.name);
+        auto* box = named(new QCheckBox(fieldCaption(b.field), group), b.name);
         bindings_->bindSwitch(box, b.field, b.guard);
         grid->addWidget(box, boxLine++, 2);
         if (b.field == F::vox)

@@ -1,14 +1,30 @@
 #include "language/TextTargets.h"
 
+#include "model/ChannelFields.h"
+#include "model/Setting.h"
+
 namespace ktr::app {
 namespace {
 
 using enum TextWindow;
 using enum TextPlacement;
+using enum Setting;
+using enum ChannelField;
 
 constexpr std::string_view kStatusIndent = "     ";
 
-constexpr TextTarget kTargets[] = {
+// A setting's label, by the label ID its SettingInfo declares.
+TextTarget settingLabel(Setting s, std::string_view objectName) {
+    return {settingInfo(s).labelTextId, Main, objectName};
+}
+
+// A channel field's label on the single-channel page, by the field's label ID, with its unit.
+TextTarget fieldLabel(ChannelField f, std::string_view objectName) {
+    const ChannelFieldInfo& info = channelFieldInfo(f);
+    return {info.labelTextId, Main, objectName, Text, {}, info.pageUnit};
+}
+
+const TextTarget kTargets[] = {
     // About box, dialogs and status bars
     {1, Main, "A1", Text, {}, "..."},
     {1, About, {}, WindowTitle, {}, "..."},
@@ -69,18 +85,18 @@ constexpr TextTarget kTargets[] = {
     {303, Main, "ExportPdf1"},
 
     // Channel grid page and single-channel page
-    {26, Main, "bsSkinStdLabel50", Text, {}, "[MHz]"},
-    {27, Main, "bsSkinStdLabel52"},
-    {28, Main, "bsSkinStdLabel51", Text, {}, "[MHz]"},
-    {29, Main, "bsSkinStdLabel53"},
-    {30, Main, "bsSkinStdLabel54"},
-    {73, Main, "bsSkinStdLabel55"},
-    {31, Main, "bsSkinCheckRadioBox2"},
-    {101, Main, "bsSkinStdLabel13"},
-    {32, Main, "bsSkinCheckRadioBox7"},
-    {76, Main, "bsSkinCheckRadioBox3"},
-    {77, Main, "bsSkinStdLabel56"},
-    {144, Main, "bsSkinCheckRadioBox23"},
+    fieldLabel(rxFrequency, "bsSkinStdLabel50"),
+    fieldLabel(rxTone, "bsSkinStdLabel52"),
+    fieldLabel(txFrequency, "bsSkinStdLabel51"),
+    fieldLabel(txTone, "bsSkinStdLabel53"),
+    fieldLabel(txPower, "bsSkinStdLabel54"),
+    fieldLabel(bandwidth, "bsSkinStdLabel55"),
+    fieldLabel(scanAdd, "bsSkinCheckRadioBox2"),
+    fieldLabel(alias, "bsSkinStdLabel13"),
+    fieldLabel(busyLock, "bsSkinCheckRadioBox7"),
+    fieldLabel(tailElimination, "bsSkinCheckRadioBox3"),
+    fieldLabel(voiceMode, "bsSkinStdLabel56"),
+    fieldLabel(showAlias, "bsSkinCheckRadioBox23"),
     {65, Main, "bsSkinButton3"},
     {66, Main, "bsSkinButton4"},
     {67, Main, "bsSkinButton5"},
@@ -88,25 +104,25 @@ constexpr TextTarget kTargets[] = {
     {96, Main, "bsSkinButton9"},
 
     // Function options page and band page
-    {38, Main, "bsSkinStdLabel4"},
-    {39, Main, "bsSkinCheckRadioBox10"},
-    {40, Main, "bsSkinStdLabel10"},
-    {41, Main, "bsSkinCheckRadioBox8"},
-    {42, Main, "bsSkinCheckRadioBox13"},
-    {43, Main, "bsSkinStdLabel17"},
-    {45, Main, "bsSkinStdLabel24"},
-    {46, Main, "bsSkinStdLabel25"},
-    {47, Main, "bsSkinCheckRadioBox9"},
-    {81, Main, "bsSkinStdLabel18"},
-    {82, Main, "bsSkinCheckRadioBox11"},
-    {83, Main, "bsSkinStdLabel21"},
-    {84, Main, "bsSkinCheckRadioBox14"},
-    {85, Main, "bsSkinStdLabel15"},
-    {87, Main, "bsSkinCheckRadioBox12"},
+    settingLabel(squelchLevel, "bsSkinStdLabel4"),
+    settingLabel(batterySave, "bsSkinCheckRadioBox10"),
+    settingLabel(txTimeout, "bsSkinStdLabel10"),
+    settingLabel(keyBeep, "bsSkinCheckRadioBox8"),
+    settingLabel(emergencyAlarm, "bsSkinCheckRadioBox13"),
+    settingLabel(scanMode, "bsSkinStdLabel17"),
+    settingLabel(voxLevel, "bsSkinStdLabel24"),
+    settingLabel(voxDelay, "bsSkinStdLabel25"),
+    settingLabel(voxInhibitOnRx, "bsSkinCheckRadioBox9"),
+    settingLabel(autoPowerOff, "bsSkinStdLabel18"),
+    settingLabel(keyLock, "bsSkinCheckRadioBox11"),
+    settingLabel(frequencyStep, "bsSkinStdLabel21"),
+    settingLabel(expandedFrequency, "bsSkinCheckRadioBox14"),
+    settingLabel(selectedBand, "bsSkinStdLabel15"),
+    settingLabel(fmRadio, "bsSkinCheckRadioBox12"),
     {88, Main, "bsSkinNotebook4"},
     {89, Main, "bsSkinNotebook6"},
-    {103, Main, "bsSkinStdLabel48"},
-    {145, Main, "bsSkinCheckRadioBox21"},
+    settingLabel(squelchMode, "bsSkinStdLabel48"),
+    settingLabel(changePassword, "bsSkinCheckRadioBox21"),
     {70, Main, "bsSkinGroupBox1"},
     {90, Main, "bsSkinStdLabel26"},
     {90, Main, "bsSkinStdLabel28"},
@@ -117,32 +133,32 @@ constexpr TextTarget kTargets[] = {
     {106, Main, "bsSkinTabSheet28", TabCaption},
     {106, Main, "bsSkinNotebook2"},
     {107, Main, "bsSkinTabSheet29", TabCaption},
-    {108, Main, "bsSkinStdLabel47"},
-    {109, Main, "bsSkinStdLabel30"},
-    {110, Main, "bsSkinStdLabel31"},
-    {112, Main, "bsSkinStdLabel32"},
-    {113, Main, "bsSkinStdLabel33"},
-    {114, Main, "bsSkinCheckRadioBox19"},
-    {115, Main, "bsSkinCheckRadioBox1"},
-    {116, Main, "bsSkinCheckRadioBox20"},
-    {117, Main, "bsSkinStdLabel35"},
-    {118, Main, "bsSkinStdLabel36"},
-    {119, Main, "bsSkinStdLabel37"},
-    {121, Main, "bsSkinNotebook5"},
+    settingLabel(dtmfDigitTime, "bsSkinStdLabel47"),
+    settingLabel(dtmfDigitSpace, "bsSkinStdLabel30"),
+    settingLabel(dtmfFirstDigitDelay, "bsSkinStdLabel31"),
+    settingLabel(dtmfPreCarrierTime, "bsSkinStdLabel32"),
+    settingLabel(dtmfStarHashTime, "bsSkinStdLabel33"),
+    settingLabel(dtmfAckDecode, "bsSkinCheckRadioBox19"),
+    settingLabel(dtmfSideTone, "bsSkinCheckRadioBox1"),
+    settingLabel(pttIdDisplay, "bsSkinCheckRadioBox20"),
+    settingLabel(pttIdMode, "bsSkinStdLabel35"),
+    settingLabel(pttIdBeginCode, "bsSkinStdLabel36"),
+    settingLabel(pttIdEndCode, "bsSkinStdLabel37"),
+    settingLabel(callList0, "bsSkinNotebook5"),
     {122, Main, "bsSkinStringGrid1", HeaderCell, {}, {}, 0},
     {123, Main, "bsSkinStringGrid1", HeaderCell, {}, {}, 1},
     {124, Main, "bsSkinNotebook11"},
-    {125, Main, "bsSkinStdLabel85"},
-    {126, Main, "bsSkinStdLabel86"},
-    {127, Main, "bsSkinStdLabel14"},
-    {128, Main, "bsSkinCheckRadioBox18"},
-    {129, Main, "bsSkinCheckRadioBox6"},
-    {130, Main, "bsSkinCheckRadioBox17"},
-    {131, Main, "bsSkinCheckRadioBox16"},
-    {132, Main, "bsSkinStdLabel88"},
-    {133, Main, "bsSkinStdLabel34"},
+    settingLabel(dtmfGroupCode, "bsSkinStdLabel85"),
+    settingLabel(dtmfLocalId, "bsSkinStdLabel86"),
+    settingLabel(dtmfAutoResetTime, "bsSkinStdLabel14"),
+    settingLabel(dtmfAutoAck, "bsSkinCheckRadioBox18"),
+    settingLabel(dtmfDecodeBeep, "bsSkinCheckRadioBox6"),
+    settingLabel(dtmfWithTone, "bsSkinCheckRadioBox17"),
+    settingLabel(stunEnabled, "bsSkinCheckRadioBox16"),
+    settingLabel(stunCode, "bsSkinStdLabel88"),
+    settingLabel(stunType, "bsSkinStdLabel34"),
     {140, Main, "bsSkinNotebook9"},
-    {146, Main, "bsSkinCheckRadioBox22"},
+    settingLabel(decodeActivation, "bsSkinCheckRadioBox22"),
 
     // Undo, backups, verify after write
     {200, Main, "Undo1"},

@@ -1,5 +1,6 @@
 #include "settings/CallListGroup.h"
 
+#include "common/Captions.h"
 #include "model/RadioSettings.h"
 #include "settings/DtmfInput.h"
 
@@ -36,7 +37,7 @@ CallListGroup::CallListGroup(RadioSettings& settings, QWidget* parent)
               showEntry(entry);
       }) {
     setObjectName(QStringLiteral("bsSkinNotebook5"));
-    setTitle(QStringLiteral("呼叫列表"));
+    setTitle(settingCaption(Setting::callList0)); // every entry's label, without its number
     createGrid();
     createEditor();
     auto* layout = new QVBoxLayout(this);

@@ -17,19 +17,16 @@ namespace {
 
 struct NumberRow {
     const char* label;
-    const char* caption;
     const char* field;
     Setting setting;
 };
 
 constexpr std::array kTimeRows = {
-    NumberRow{"bsSkinStdLabel47", "DTMF持续时间[毫秒]", "bsSkinSpinEdit17", Setting::dtmfDigitTime},
-    NumberRow{"bsSkinStdLabel30", "DTMF间隔时间[毫秒]", "bsSkinSpinEdit9", Setting::dtmfDigitSpace},
-    NumberRow{"bsSkinStdLabel31", "首码延迟时间[毫秒]", "bsSkinSpinEdit10",
-              Setting::dtmfFirstDigitDelay},
-    NumberRow{"bsSkinStdLabel32", "预载波时间[毫秒]", "bsSkinSpinEdit13",
-              Setting::dtmfPreCarrierTime},
-    NumberRow{"bsSkinStdLabel33", "*和#音[毫秒]", "bsSkinSpinEdit14", Setting::dtmfStarHashTime},
+    NumberRow{"bsSkinStdLabel47", "bsSkinSpinEdit17", Setting::dtmfDigitTime},
+    NumberRow{"bsSkinStdLabel30", "bsSkinSpinEdit9", Setting::dtmfDigitSpace},
+    NumberRow{"bsSkinStdLabel31", "bsSkinSpinEdit10", Setting::dtmfFirstDigitDelay},
+    NumberRow{"bsSkinStdLabel32", "bsSkinSpinEdit13", Setting::dtmfPreCarrierTime},
+    NumberRow{"bsSkinStdLabel33", "bsSkinSpinEdit14", Setting::dtmfStarHashTime},
 };
 
 } // namespace
@@ -76,13 +73,12 @@ QGroupBox* DtmfPage::createTimesGroup(QWidget* parent) {
     auto* group = makeGroup(parent, "bsSkinNotebook2", QStringLiteral("系统"));
     FormGrid form(group);
     for (const NumberRow& row : kTimeRows) {
-        bindings_.bindNumber(
-            form.addLabelled<NumberField>(row.label, QString::fromUtf8(row.caption), row.field),
-            row.setting);
+        bindings_.bindNumber(form.addLabelled<NumberField>(row.label, row.setting, row.field),
+                             row.setting);
     }
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox19", QStringLiteral("回复解码")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox19", Setting::dtmfAckDecode),
                        Setting::dtmfAckDecode);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox1", QStringLiteral("侧音")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox1", Setting::dtmfSideTone),
                        Setting::dtmfSideTone);
     return group;
 }
@@ -90,20 +86,20 @@ QGroupBox* DtmfPage::createTimesGroup(QWidget* parent) {
 QGroupBox* DtmfPage::createPttIdGroup(QWidget* parent) {
     auto* group = makeGroup(parent, "pttIdGroup", QStringLiteral("PTT ID"));
     FormGrid form(group);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox20", QStringLiteral("显示PTT ID")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox20", Setting::pttIdDisplay),
                        Setting::pttIdDisplay);
 
-    auto* mode = form.addLabelled<QComboBox>("bsSkinStdLabel35", QStringLiteral("PTT ID类型"),
-                                             "bsSkinComboBox27");
+    auto* mode =
+        form.addLabelled<QComboBox>("bsSkinStdLabel35", Setting::pttIdMode, "bsSkinComboBox27");
     mode->setContextMenuPolicy(Qt::PreventContextMenu);
     bindings_.bindChoice(mode, Setting::pttIdMode);
 
     auto* begin =
-        form.addLabelled<QLineEdit>("bsSkinStdLabel36", QStringLiteral("发射开始"), "bsSkinEdit3");
+        form.addLabelled<QLineEdit>("bsSkinStdLabel36", Setting::pttIdBeginCode, "bsSkinEdit3");
     bindings_.bindCode(begin, Setting::pttIdBeginCode);
 
     auto* end =
-        form.addLabelled<QLineEdit>("bsSkinStdLabel37", QStringLiteral("发射结束"), "bsSkinEdit4");
+        form.addLabelled<QLineEdit>("bsSkinStdLabel37", Setting::pttIdEndCode, "bsSkinEdit4");
     bindings_.bindCode(end, Setting::pttIdEndCode);
     return group;
 }
@@ -114,22 +110,22 @@ QWidget* DtmfPage::createParametersTab() {
     FormGrid form(group);
 
     auto* groupCode =
-        form.addLabelled<QComboBox>("bsSkinStdLabel85", QStringLiteral("组ID"), "bsSkinComboBox46");
+        form.addLabelled<QComboBox>("bsSkinStdLabel85", Setting::dtmfGroupCode, "bsSkinComboBox46");
     bindings_.bindChoice(groupCode, Setting::dtmfGroupCode);
 
     auto* localId =
-        form.addLabelled<QLineEdit>("bsSkinStdLabel86", QStringLiteral("本机ID"), "bsSkinEdit5");
+        form.addLabelled<QLineEdit>("bsSkinStdLabel86", Setting::dtmfLocalId, "bsSkinEdit5");
     bindings_.bindCode(localId, Setting::dtmfLocalId);
 
-    auto* reset = form.addLabelled<NumberField>(
-        "bsSkinStdLabel14", QStringLiteral("自动复位时间(秒)"), "bsSkinSpinEdit21");
+    auto* reset = form.addLabelled<NumberField>("bsSkinStdLabel14", Setting::dtmfAutoResetTime,
+                                                "bsSkinSpinEdit21");
     bindings_.bindNumber(reset, Setting::dtmfAutoResetTime);
 
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox18", QStringLiteral("自动回复")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox18", Setting::dtmfAutoAck),
                        Setting::dtmfAutoAck);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox6", QStringLiteral("提示音")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox6", Setting::dtmfDecodeBeep),
                        Setting::dtmfDecodeBeep);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox17", QStringLiteral("带CTC/DCS解码")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox17", Setting::dtmfWithTone),
                        Setting::dtmfWithTone);
     form.addWide(createStunGroup(group));
 
@@ -143,18 +139,17 @@ QWidget* DtmfPage::createParametersTab() {
 QGroupBox* DtmfPage::createStunGroup(QWidget* parent) {
     auto* group = makeGroup(parent, "bsSkinNotebook9", QStringLiteral("遥毙"));
     FormGrid form(group);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox16", QStringLiteral("遥控激活")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox16", Setting::stunEnabled),
                        Setting::stunEnabled);
 
-    auto* code =
-        form.addLabelled<QLineEdit>("bsSkinStdLabel88", QStringLiteral("遥控码"), "bsSkinEdit16");
+    auto* code = form.addLabelled<QLineEdit>("bsSkinStdLabel88", Setting::stunCode, "bsSkinEdit16");
     bindings_.bindCode(code, Setting::stunCode);
 
-    auto* type = form.addLabelled<QComboBox>("bsSkinStdLabel34", QStringLiteral("遥控类型"),
-                                             "bsSkinComboBox14");
+    auto* type =
+        form.addLabelled<QComboBox>("bsSkinStdLabel34", Setting::stunType, "bsSkinComboBox14");
     bindings_.bindChoice(type, Setting::stunType);
 
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox22", QStringLiteral("解码激活开关")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox22", Setting::decodeActivation),
                        Setting::decodeActivation);
     return group;
 }

@@ -17,35 +17,33 @@ namespace {
 
 struct ListRow {
     const char* label;
-    const char* caption;
     const char* list;
     Setting setting;
 };
 
 // The left column, top to bottom, which is also the tab order.
 constexpr std::array kListRows = {
-    ListRow{"bsSkinStdLabel18", "APO功能", "bsSkinComboBox1", Setting::autoPowerOff},
-    ListRow{"bsSkinStdLabel17", "扫描模式", "bsSkinComboBox4", Setting::scanMode},
-    ListRow{"bsSkinStdLabel21", "频率步进", "bsSkinComboBox8", Setting::frequencyStep},
-    ListRow{"vfoMrLabel", "VFO/ MR", "bsSkinComboBox7", Setting::vfoMrMode},
-    ListRow{"mrDisplayLabel", "MR freq./ MR CH", "bsSkinComboBox12", Setting::mrDisplayMode},
-    ListRow{"bsSkinStdLabel4", "静噪等级(SQL)", "bsSkinComboBox9", Setting::squelchLevel},
-    ListRow{"bsSkinStdLabel10", "超时禁发", "bsSkinComboBox10", Setting::txTimeout},
-    ListRow{"bsSkinStdLabel48", "静噪模式", "bsSkinComboBox18", Setting::squelchMode},
+    ListRow{"bsSkinStdLabel18", "bsSkinComboBox1", Setting::autoPowerOff},
+    ListRow{"bsSkinStdLabel17", "bsSkinComboBox4", Setting::scanMode},
+    ListRow{"bsSkinStdLabel21", "bsSkinComboBox8", Setting::frequencyStep},
+    ListRow{"vfoMrLabel", "bsSkinComboBox7", Setting::vfoMrMode},
+    ListRow{"mrDisplayLabel", "bsSkinComboBox12", Setting::mrDisplayMode},
+    ListRow{"bsSkinStdLabel4", "bsSkinComboBox9", Setting::squelchLevel},
+    ListRow{"bsSkinStdLabel10", "bsSkinComboBox10", Setting::txTimeout},
+    ListRow{"bsSkinStdLabel48", "bsSkinComboBox18", Setting::squelchMode},
 };
 
 struct FlagRow {
     const char* box;
-    const char* caption;
     Setting setting;
 };
 
 constexpr std::array kFlagRows = {
-    FlagRow{"bsSkinCheckRadioBox8", "提示音", Setting::keyBeep},
-    FlagRow{"bsSkinCheckRadioBox11", "键盘锁定", Setting::keyLock},
-    FlagRow{"bsSkinCheckRadioBox10", "省电模式", Setting::batterySave},
-    FlagRow{"bsSkinCheckRadioBox13", "报警功能", Setting::emergencyAlarm},
-    FlagRow{"bsSkinCheckRadioBox12", "FM开关", Setting::fmRadio},
+    FlagRow{"bsSkinCheckRadioBox8", Setting::keyBeep},
+    FlagRow{"bsSkinCheckRadioBox11", Setting::keyLock},
+    FlagRow{"bsSkinCheckRadioBox10", Setting::batterySave},
+    FlagRow{"bsSkinCheckRadioBox13", Setting::emergencyAlarm},
+    FlagRow{"bsSkinCheckRadioBox12", Setting::fmRadio},
 };
 
 constexpr int kPasswordLength = 6;
@@ -91,9 +89,8 @@ QWidget* FunctionOptionsPage::createLists(QWidget* parent) {
     FormGrid form(area);
     form.layout()->setContentsMargins(0, 0, 0, 0);
     for (const ListRow& entry : kListRows) {
-        bindings_.bindChoice(
-            form.addLabelled<QComboBox>(entry.label, QString::fromUtf8(entry.caption), entry.list),
-            entry.setting);
+        bindings_.bindChoice(form.addLabelled<QComboBox>(entry.label, entry.setting, entry.list),
+                             entry.setting);
     }
     return area;
 }
@@ -104,7 +101,7 @@ QWidget* FunctionOptionsPage::createFlags(QWidget* parent) {
     // No margin of its own, so the first flag lines up with the first list row beside it.
     column->setContentsMargins(0, 0, 0, 0);
     for (const FlagRow& entry : kFlagRows) {
-        auto* box = makeCheckBox(area, entry.box, QString::fromUtf8(entry.caption));
+        auto* box = makeCheckBox(area, entry.box, settingCaption(entry.setting));
         bindings_.bindFlag(box, entry.setting);
         // The alarm option is kept, read, written and saved, but never offered on the page.
         if (entry.setting == Setting::emergencyAlarm)
@@ -117,13 +114,13 @@ QWidget* FunctionOptionsPage::createFlags(QWidget* parent) {
 QFrame* FunctionOptionsPage::createVoxPanel(QWidget* parent) {
     voxPanel_ = makePanel(parent, "bsSkinPanel7");
     FormGrid form(voxPanel_);
-    auto* level = form.addLabelled<QComboBox>("bsSkinStdLabel24", QStringLiteral("VOX 灵敏度"),
-                                              "bsSkinComboBox15");
+    auto* level =
+        form.addLabelled<QComboBox>("bsSkinStdLabel24", Setting::voxLevel, "bsSkinComboBox15");
     bindings_.bindChoice(level, Setting::voxLevel);
-    auto* delay = form.addLabelled<QComboBox>("bsSkinStdLabel25", QStringLiteral("VOX 迟时"),
-                                              "bsSkinComboBox17");
+    auto* delay =
+        form.addLabelled<QComboBox>("bsSkinStdLabel25", Setting::voxDelay, "bsSkinComboBox17");
     bindings_.bindChoice(delay, Setting::voxDelay);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox9", QStringLiteral("接收禁止VOX")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox9", Setting::voxInhibitOnRx),
                        Setting::voxInhibitOnRx);
     return voxPanel_;
 }
@@ -131,12 +128,13 @@ QFrame* FunctionOptionsPage::createVoxPanel(QWidget* parent) {
 QFrame* FunctionOptionsPage::createBandPasswordPanel(QWidget* parent) {
     auto* panel = makePanel(parent, "bandPasswordPanel");
     FormGrid form(panel);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox14", QStringLiteral("按键扩频")),
+    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox14", Setting::expandedFrequency),
                        Setting::expandedFrequency);
     auto* band =
-        form.addLabelled<QComboBox>("bsSkinStdLabel15", QStringLiteral("频段"), "bsSkinComboBox22");
+        form.addLabelled<QComboBox>("bsSkinStdLabel15", Setting::selectedBand, "bsSkinComboBox22");
     bindings_.bindChoice(band, Setting::selectedBand);
-    auto* change = makeCheckBox(panel, "bsSkinCheckRadioBox21", QStringLiteral("修改密码"));
+    auto* change =
+        makeCheckBox(panel, "bsSkinCheckRadioBox21", settingCaption(Setting::changePassword));
     bindings_.bindFlag(change, Setting::changePassword);
 
     password_ = makeNamed<QLineEdit>(panel, "bsSkinEdit15");

@@ -37,7 +37,7 @@ SideKeysPage::SideKeysPage(Codeplug& codeplug, QWidget* parent)
     FormGrid form(group);
     std::array<QWidget*, kKeyRows.size()> lists{}; // by key number
     for (const KeyRow& row : kKeyRows) {
-        auto* label = makeLabel(group, row.label, QStringLiteral("P%1").arg(row.key));
+        auto* label = makeLabel(group, row.label, settingCaption(sideKey(row.key)));
         auto* list = makeNamed<QComboBox>(group, row.list);
         bindings_.bindChoice(list, sideKey(row.key));
         form.addRow(label, list);

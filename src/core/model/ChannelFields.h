@@ -98,6 +98,10 @@ struct ChannelFieldInfo {
     // language name the field with this text.
     int labelTextId = 0;
     std::string_view header{}; // built-in header of the field's column in its store
+    // The field's control on the single-channel page: its built-in caption where that is not the
+    // header, and a unit that follows the caption in every language.
+    std::string_view pageCaption{};
+    std::string_view pageUnit{};
     FieldPlace place{ChannelStore::Visible, 0};
     ChannelFieldKind kind = ChannelFieldKind::Text;
     // Choice: the value texts in the order of the single-channel page's list (a switch: off,
@@ -174,6 +178,7 @@ inline constexpr std::array kFields = {
                      .description = "receive frequency",
                      .labelTextId = 26,
                      .header = "接收频率",
+                     .pageUnit = "[MHz]",
                      .place = visible(1),
                      .kind = K::Frequency,
                      .onNew = {.from = From::Typed},
@@ -183,6 +188,7 @@ inline constexpr std::array kFields = {
                      .description = "receive tone",
                      .labelTextId = 27,
                      .header = "QT/DQT解码",
+                     .pageCaption = "CTC/DCS解码",
                      .place = visible(2),
                      .kind = K::Tone,
                      .values = kToneValues,
@@ -194,6 +200,7 @@ inline constexpr std::array kFields = {
                      .description = "transmit frequency",
                      .labelTextId = 28,
                      .header = "发射频率",
+                     .pageUnit = "[MHz]",
                      .place = visible(3),
                      .kind = K::Frequency,
                      .onNew = {.from = From::ReceiveFrequency},
@@ -203,6 +210,7 @@ inline constexpr std::array kFields = {
                      .description = "transmit tone",
                      .labelTextId = 29,
                      .header = "QT/DQT编码",
+                     .pageCaption = "CTC/DCS编码",
                      .place = visible(4),
                      .kind = K::Tone,
                      .values = kToneValues,
@@ -311,6 +319,7 @@ inline constexpr std::array kFields = {
                  .description = "show alias",
                  .labelTextId = 144,
                  .header = "别名",
+                 .pageCaption = "显示别名",
                  .place = hidden(7)},
                 V::off, std::nullopt, bits(14, 1, 1, kOffIsSet, 1)),
 };
@@ -356,6 +365,10 @@ constexpr std::optional<ChannelField> fieldAt(FieldPlace place) {
 }
 constexpr std::optional<ChannelField> fieldAtGridColumn(int column) {
     return fieldAt({ChannelStore::Visible, column});
+}
+// The built-in caption of a field's control on the single-channel page, without its unit.
+constexpr std::string_view pageCaptionOf(const ChannelFieldInfo& info) {
+    return info.pageCaption.empty() ? info.header : info.pageCaption;
 }
 // A choice between exactly offText and onText: a check box on the single-channel page.
 constexpr bool isSwitch(const ChannelFieldInfo& info) {

@@ -49,9 +49,10 @@ struct SettingInfo {
     std::optional<int> onNew;     // value New sets; nullopt = New keeps the field
     std::string_view startupText; // Text: start-up value
     std::optional<std::string_view> onNewText; // Text: value New sets; nullopt = kept
-    // How the program names the setting to the user: the built-in caption of its control, and
-    // the language pack's ID of that caption (0: none, the caption is the same in every
-    // language), followed by a suffix that no language changes (a call-list entry's number).
+    // How the program names the setting to the user: the built-in caption of its control (the
+    // pages and the relabelling table take it from here), and the language pack's ID of that
+    // caption (0: none, the caption is the same in every language), followed by a suffix that no
+    // language changes (a call-list entry's number).
     std::string_view label;
     int labelTextId = 0;
     std::string_view labelSuffix;

@@ -41,7 +41,8 @@ protected:
     void readInto(Codeplug& target) {
         VirtualRadio copy(radio.image());
         VirtualClockPort copyPort(copy);
-        ASSERT_TRUE(LinkTransfer(copyPort, target, CommMode::DualHead).run(TransferDirection::Read));
+        ASSERT_TRUE(
+            LinkTransfer(copyPort, target, CommMode::DualHead).run(TransferDirection::Read));
     }
     CodeplugState readNow() {
         Codeplug read;
@@ -105,14 +106,15 @@ TEST_F(KeepRadio, TheRadioIsReadAndKeptInTheWritesConnectionBeforeAnythingIsWrit
     radio.image() = imageBefore;
     ASSERT_TRUE(run(TransferDirection::Write));
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(progress.back(), LinkTransfer::progressMaximum(TransferDirection::Write, false, true));
+    EXPECT_EQ(progress.back(),
+              LinkTransfer::progressMaximum(TransferDirection::Write, false, true));
     EXPECT_EQ(progress.back(), 138 + 148);
     EXPECT_NE(std::find(stages.begin(), stages.end(),
                         TransferStage{TransferStage::Step::Channel, 128, true}),
               stages.end());
-    EXPECT_EQ(stageText({TransferStage::Step::Channel, 7, true}, TransferDirection::Write,
-                        plug.texts),
-              "Keeping the radio's programming: reading channel 7 of 128");
+    EXPECT_EQ(
+        stageText({TransferStage::Step::Channel, 7, true}, TransferDirection::Write, plug.texts),
+        "Keeping the radio's programming: reading channel 7 of 128");
 }
 
 TEST_F(KeepRadio, AReadOrABackupThatFailsWritesNothingAndSaysWhy) {
@@ -135,8 +137,7 @@ TEST_F(KeepRadio, AReadOrABackupThatFailsWritesNothingAndSaysWhy) {
              t.radio.refuseBlock(link::kSettingsAddress, VirtualRadio::Access::Read);
          },
          Reason::Refused, "The radio's programming could not be read before the write"},
-        {"backup not saved", [](KeepRadio& t) { t.keepFails = "disk full"; },
-         Reason::RadioNotKept,
+        {"backup not saved", [](KeepRadio& t) { t.keepFails = "disk full"; }, Reason::RadioNotKept,
          "The radio's programming could not be read before the write, so nothing was written: "
          "the backup of the radio's programming could not be saved: disk full"},
     };
@@ -198,9 +199,10 @@ TEST_F(KeepRadio, CompareNamesWhatAWriteWouldChangeAndChangesNothing) {
     };
     for (const std::string& line : expected)
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                           [](const std::string& l) { return l.starts_with("channel 9 RX Freq:"); }),
-              lines.end());
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.starts_with("channel 9 RX Freq:"); }),
+        lines.end());
 
     // The write itself, then a read: exactly the differences compare named.
     keeper = {};

@@ -1,6 +1,7 @@
-// A full read, a full write and a write verified by reading it back through ktr640-sim on a
-// pseudo-terminal, paced at 9600 baud with 5 ms of radio latency, with the described waits and with
-// the fast link, against the floor: every byte's wire time plus the radio's latency once per reply.
+// A full read (what Compare with radio costs), a full write, a write verified by reading it back
+// and a write that keeps the radio's programming first, through ktr640-sim on a pseudo-terminal,
+// paced at 9600 baud with 5 ms of radio latency, with the described waits and with the fast link,
+// against the floor: every byte's wire time plus the radio's latency once per reply.
 //
 //   transfer_bench [--single-head] [--fast-only]
 #include "CountingPort.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,12 +38,15 @@ double floorSeconds(const ktr::bench::CountingPort& port) {
 }
 
 Figures measure(ktr::bench::CountingPort& port, ktr::Codeplug& codeplug, ktr::CommMode mode,
-                ktr::TransferDirection direction, bool fast, bool verify = false) {
+                ktr::TransferDirection direction, bool fast, bool verify = false,
+                bool keepRadio = false) {
     port.resetCounts();
     ktr::LinkTransfer transfer(port, codeplug, mode);
     transfer.setStartChannel(ktr::link::prepareStartChannel(codeplug));
     transfer.setFast(fast);
     transfer.setVerify(verify);
+    if (keepRadio)
+        transfer.setKeepRadio([](const ktr::Codeplug&) { return std::optional<std::string>(); });
     port.setPortOpen(true);
     QElapsedTimer clock;
     clock.start();
@@ -101,7 +106,10 @@ int main(int argc, char** argv) {
         const Figures verified =
             measure(port, codeplug, mode, ktr::TransferDirection::Write, fast, true);
         print("core", fast, "write+verify", verified);
-        allOk = allOk && read.ok && write.ok && verified.ok;
+        const Figures kept =
+            measure(port, codeplug, mode, ktr::TransferDirection::Write, fast, false, true);
+        print("core", fast, "keep+write", kept);
+        allOk = allOk && read.ok && write.ok && verified.ok && kept.ok;
     }
 
     sim.terminate();

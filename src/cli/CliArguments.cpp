@@ -28,8 +28,8 @@ std::optional<Kind> commandKind(std::string_view word) {
     constexpr std::pair<std::string_view, Kind> kWords[] = {
         {"read", Kind::Read},     {"write", Kind::Write}, {"show", Kind::Show},
         {"probe", Kind::Probe},   {"ports", Kind::Ports}, {"export", Kind::Export},
-        {"import", Kind::Import}, {"diff", Kind::Diff},   {"help", Kind::Help},
-        {"--help", Kind::Help},   {"-h", Kind::Help},
+        {"import", Kind::Import}, {"diff", Kind::Diff},   {"compare", Kind::Compare},
+        {"help", Kind::Help},     {"--help", Kind::Help}, {"-h", Kind::Help},
     };
     for (const auto& [name, kind] : kWords)
         if (word == name)
@@ -60,6 +60,8 @@ Takes takes(Kind kind) {
         return {.out = true, .importing = true, .files = 1};
     case Kind::Diff:
         return {.files = 2};
+    case Kind::Compare:
+        return {.port = true, .singleHead = true, .transfer = true, .files = 1};
     case Kind::Ports:
     case Kind::Help:
         break;
@@ -136,6 +138,8 @@ CliArguments parseCliArguments(std::span<const std::string_view> args) {
             command.fast = true;
         } else if (arg == "--verify" && command.kind == Kind::Write) {
             command.verify = true;
+        } else if (arg == "--keep-radio" && command.kind == Kind::Write) {
+            command.keepRadio = true;
         } else if (arg == "--progress-lines" && allowed.transfer) {
             command.progressLines = true;
         } else if (arg == "--append" && allowed.importing) {
@@ -191,7 +195,7 @@ std::string_view cliUsage() {
     return "Usage:\n"
            "  ktr640-cli read  --port DEVICE --out FILE.vkx [--single-head] [--fast]\n"
            "  ktr640-cli write --port DEVICE [--port DEVICE...] FILE.vkx [--single-head] [--fast]\n"
-           "                   [--verify]\n"
+           "                   [--verify] [--keep-radio]\n"
            "  ktr640-cli show  FILE.vkx\n"
            "  ktr640-cli probe --port DEVICE [--single-head]\n"
            "  ktr640-cli ports\n"
@@ -199,6 +203,7 @@ std::string_view cliUsage() {
            "  ktr640-cli import FILE.csv --out FILE.vkx [--base BASE.vkx] [--from N] [--append]\n"
            "                   [--encoding NAME] [--strict]\n"
            "  ktr640-cli diff  A.vkx B.vkx\n"
+           "  ktr640-cli compare --port DEVICE FILE.vkx [--single-head] [--fast]\n"
            "\n"
            "  read          reads the radio into a channel file\n"
            "  write         writes a channel file into the radio; with several ports, into every\n"
@@ -211,6 +216,8 @@ std::string_view cliUsage() {
            "  import        reads a channel CSV into a channel file; skipped rows are listed on\n"
            "                standard error with their line and why\n"
            "  diff          prints every channel field and setting the two files hold differently\n"
+           "  compare       reads the radio and prints what a write of the file would change in\n"
+           "                it, a line per channel field and setting; nothing is written\n"
            "  DEVICE        a serial device path (/dev/ttyUSB0) or COM1..COM4, mapped by the\n"
            "                [serial] section of myini.ini (found as ktr640 finds it)\n"
            "  --single-head the programming cable echoes every frame (single-head cable)\n"
@@ -219,6 +226,9 @@ std::string_view cliUsage() {
            "  --verify      after the write, read every written block back and compare it with\n"
            "                what was sent; a difference is named by channel and field and fails\n"
            "                the write (about as long again as the write)\n"
+           "  --keep-radio  before the write, in the same connection, read the radio and keep\n"
+           "                what it held as a backup (\"radio before write\"), whose path is\n"
+           "                printed; a failed read writes nothing\n"
            "  --progress-lines\n"
            "                report progress as lines \"progress COUNT MAXIMUM\", for programs\n"
            "  --base        import: the channel file that gives the settings and the channels the\n"
@@ -236,7 +246,8 @@ std::string_view cliUsage() {
            "Exit status: 0 done (probe: this radio answered, through the kind of cable the mode\n"
            "says), 1 port, transfer or file failure (write to several ports: any of them; import\n"
            "--strict: a skipped row), 2 usage error, 130 stopped by a signal; diff: 0 equal,\n"
-           "1 different, 2 an error.\n";
+           "1 different, 2 an error; compare: 0 a write would change nothing, 1 it would change\n"
+           "something, 2 the file, the port or the link failed.\n";
 }
 
 std::optional<int> comPortNumber(std::string_view port) {

@@ -12,16 +12,18 @@ namespace ktr::cli {
 
 // One invocation of ktr640-cli.
 struct CliCommand {
-    enum class Kind { Read, Write, Show, Probe, Ports, Export, Import, Diff, Help };
+    enum class Kind { Read, Write, Show, Probe, Ports, Export, Import, Diff, Compare, Help };
     Kind kind = Kind::Help;
-    // read, probe: one device path or "COM1".."COM4"; write: one or more, all written at once
+    // read, probe, compare: one device path or "COM1".."COM4"; write: one or more, all written
+    // at once
     std::vector<std::string> ports;
-    // read: the file written; write, show, export, import, diff: the (first) file read
+    // read: the file written; write, show, export, import, diff, compare: the (first) file read
     std::string file;
-    bool singleHead = false;    // read, write, probe: the cable echoes every frame
-    bool fast = false;          // read, write: replies taken as soon as they are whole
-    bool progressLines = false; // read, write: "progress COUNT MAXIMUM" lines, for programs
+    bool singleHead = false;    // read, write, probe, compare: the cable echoes every frame
+    bool fast = false;          // read, write, compare: replies taken as soon as they are whole
+    bool progressLines = false; // read, write, compare: "progress COUNT MAXIMUM" lines
     bool verify = false;        // write: read every written block back and compare
+    bool keepRadio = false;     // write: read the radio first and keep it as a backup
     std::string out;            // export, import: the file written
     std::string base;           // import: the channel file that gives what the CSV does not
     std::string second;         // diff: the file compared with the first

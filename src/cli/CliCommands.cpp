@@ -6,18 +6,24 @@
 #include "ParallelWrite.h"
 #include "ProgressReport.h"
 #include "SignalEvents.h"
+#include "exchange/RadioCompare.h"
+#include "files/Backups.h"
 #include "files/ChannelFile.h"
 #include "files/ConfigFile.h"
 #include "files/FileIo.h"
+#include "files/ProgramFolders.h"
 #include "link/ChannelCheck.h"
 #include "link/LinkTexts.h"
 #include "link/LinkTransfer.h"
 #include "link/RadioProbe.h"
 #include "link/StartChannel.h"
 #include "model/Codeplug.h"
+#include "model/CodeplugState.h"
 #include "model/TextError.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <ostream>
 
 namespace ktr::cli {
@@ -51,7 +57,7 @@ ProgressReport::Style progressStyle(const CliCommand& command, const CliEnvironm
 // Probe, open, transfer, close: what the transfer dialog does between its opening and its
 // closing, with the progress on stderr. A signal stops the transfer as Cancel does.
 int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& codeplug,
-             TransferDirection direction) {
+             TransferDirection direction, const LinkTransfer::RadioKeeper& keeper = {}) {
     MSComm comm;
     try {
         selectPort(comm, command.ports.front(), env.configPath);
@@ -70,13 +76,16 @@ int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& cod
     link.setStartChannel(link::prepareStartChannel(codeplug));
     link.setFast(command.fast);
     link.setVerify(command.verify);
+    if (direction == TransferDirection::Write && keeper)
+        link.setKeepRadio(keeper);
     if (stop.anyReceived())
         link.requestCancel();
     QObject::connect(&stop, &SignalEvents::received, [&link] { link.requestCancel(); });
     const bool reading = direction == TransferDirection::Read;
     const char* verb = reading ? "read" : "write";
-    ProgressReport progress(env.err, verb, LinkTransfer::progressMaximum(direction, command.verify),
-                            progressStyle(command, env));
+    ProgressReport progress(
+        env.err, verb, LinkTransfer::progressMaximum(direction, command.verify, link.keepsRadio()),
+        progressStyle(command, env));
     const ScopedConnection showProgress(link.progress, [&](int count) { progress.update(count); });
     const bool ok = link.run(direction);
     progress.finish();
@@ -138,12 +147,69 @@ int writeRadio(const CliCommand& command, const CliEnvironment& env) {
     }
     if (command.ports.size() > 1)
         return writeEachPort(command, env);
-    if (const int status = transfer(command, env, codeplug, TransferDirection::Write);
-        status != kExitOk)
+
+    // What the radio held is kept before anything is written, where the window keeps its
+    // backups; its path is told even when the write fails after it.
+    std::optional<std::filesystem::path> kept;
+    LinkTransfer::RadioKeeper keeper;
+    if (command.keepRadio)
+        keeper = [&](const Codeplug& radio) -> std::optional<std::string> {
+            try {
+                kept = BackupFolder(userBackupFolder())
+                           .save(radio, BackupKind::RadioBeforeWrite,
+                                 std::chrono::system_clock::now());
+                return std::nullopt;
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+        };
+    const int status = transfer(command, env, codeplug, TransferDirection::Write, keeper);
+    if (kept)
+        env.out << kept->string() << std::endl;
+    if (status != kExitOk) {
+        if (kept)
+            env.err << kProgram << "what the radio held before is kept in " << kept->string()
+                    << '\n';
         return status;
+    }
     env.err << "wrote " << command.file << " into the radio"
-            << (command.verify ? " and verified it\n" : "\n");
+            << (command.verify ? " and verified it" : "");
+    if (kept)
+        env.err << "; what it held before is kept in " << kept->string();
+    env.err << '\n';
     return kExitOk;
+}
+
+int compareRadio(const CliCommand& command, const CliEnvironment& env) {
+    constexpr int kExitDifferent = 1;
+    constexpr int kExitError = 2;
+    Codeplug file;
+    file.texts = env.texts; // values as the tool's language names them
+    if (const auto error = openChannelFile(command.file, file)) {
+        failWith(env, *error);
+        return kExitError;
+    }
+    try {
+        link::checkChannelsWritable(file);
+    } catch (const TextError& e) {
+        failWith(env, std::string("compare failed: ") + e.what());
+        return kExitError;
+    }
+    // The start channel the write would send, worked out on the file alone.
+    const std::optional<int> startChannel = link::prepareStartChannel(file);
+
+    Codeplug radio;
+    copyCodeplug(file, radio);
+    if (const int status = transfer(command, env, radio, TransferDirection::Read);
+        status != kExitOk)
+        return status == kExitStopped ? status : kExitError;
+    const auto differences = writeChanges(radio, file, startChannel, env.texts);
+    for (const std::string& line : differences)
+        env.out << line << '\n';
+    env.err << (differences.empty() ? "a write of " + command.file + " would change nothing\n"
+                                    : "a write of " + command.file + " would change " +
+                                          std::to_string(differences.size()) + " values\n");
+    return differences.empty() ? kExitOk : kExitDifferent;
 }
 
 int showFile(const CliCommand& command, const CliEnvironment& env) {

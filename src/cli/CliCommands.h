@@ -42,6 +42,9 @@ int importCsv(const CliCommand& command, const CliEnvironment& env);
 // 0 when the files hold the same, 1 when they differ (each difference on its own line), 2 when
 // one cannot be read.
 int diffFiles(const CliCommand& command, const CliEnvironment& env);
+// Reads the radio and prints, a line each, what a write of the file would change: 0 nothing, 1
+// something, 2 when the file cannot be written or the port or the link fails (130: a signal).
+int compareRadio(const CliCommand& command, const CliEnvironment& env);
 
 // The message after "ktr640-cli: ", and kExitFailed.
 int failWith(const CliEnvironment& env, const std::string& message);

@@ -38,6 +38,8 @@ QStringList childArguments(const CliCommand& command, const std::string& port) {
         args << "--fast";
     if (command.verify)
         args << "--verify";
+    if (command.keepRadio)
+        args << "--keep-radio";
     return args;
 }
 
@@ -74,9 +76,10 @@ int writeEachPort(const CliCommand& command, const CliEnvironment& env) {
         writes.push_back({port, std::make_unique<QProcess>(), {}, {}, -1});
         labels.push_back(port + " write");
     }
-    ProgressLines progress(env.err, labels,
-                           LinkTransfer::progressMaximum(TransferDirection::Write, command.verify),
-                           env.errIsTerminal);
+    ProgressLines progress(
+        env.err, labels,
+        LinkTransfer::progressMaximum(TransferDirection::Write, command.verify, command.keepRadio),
+        env.errIsTerminal);
 
     // Ctrl+C in a terminal reaches every child by itself; a signal to this process alone is
     // passed on, so each radio still gets its end command.

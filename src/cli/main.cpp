@@ -1,6 +1,6 @@
 // ktr640-cli: read a radio into a channel file, write a channel file into one radio or several,
-// show a channel file, exchange its channels with a CSV file, compare two, test a cable, list
-// the serial ports.
+// show a channel file, exchange its channels with a CSV file, compare two or one with a radio,
+// test a cable, list the serial ports.
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "MessageTexts.h"
@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
         return importCsv(command, env);
     case CliCommand::Kind::Diff:
         return diffFiles(command, env);
+    case CliCommand::Kind::Compare:
+        return compareRadio(command, env);
     case CliCommand::Kind::Help:
         break;
     }

@@ -16,6 +16,7 @@ struct Case {
     bool singleHead = false;
     bool fast = false;
     bool verify = false;
+    bool keepRadio = false;
 };
 
 TEST(CliArguments, CommandLines) {
@@ -46,6 +47,20 @@ TEST(CliArguments, CommandLines) {
          false,
          false,
          true},
+        {{"write", "--keep-radio", "--port", "COM1", "b.vkx"},
+         Kind::Write,
+         {"COM1"},
+         "b.vkx",
+         false,
+         false,
+         false,
+         true},
+        {{"compare", "--port", "COM2", "--fast", "b.vkx"},
+         Kind::Compare,
+         {"COM2"},
+         "b.vkx",
+         false,
+         true},
         {{"show", "c.vkx"}, Kind::Show, {}, "c.vkx"},
         {{"probe", "--port", "COM3", "--single-head"}, Kind::Probe, {"COM3"}, "", true},
         {{"ports"}, Kind::Ports},
@@ -73,6 +88,11 @@ TEST(CliArguments, CommandLines) {
         {{"ports", "COM1"}, std::nullopt},
         {{"write", "--port", "COM1", "--verbose", "a.vkx"}, std::nullopt},
         {{"read", "--port", "COM1", "--out", "a.vkx", "--verify"}, std::nullopt}, // write only
+        {{"read", "--port", "COM1", "--out", "a.vkx", "--keep-radio"}, std::nullopt},
+        {{"compare", "--port", "COM1", "b.vkx", "--keep-radio"}, std::nullopt},
+        {{"compare", "--port", "COM1"}, std::nullopt}, // no file
+        {{"compare", "b.vkx"}, std::nullopt},          // no port
+        {{"compare", "--port", "COM1", "--port", "COM2", "b.vkx"}, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -93,6 +113,7 @@ TEST(CliArguments, CommandLines) {
         EXPECT_EQ(parsed.command->singleHead, c.singleHead);
         EXPECT_EQ(parsed.command->fast, c.fast);
         EXPECT_EQ(parsed.command->verify, c.verify);
+        EXPECT_EQ(parsed.command->keepRadio, c.keepRadio);
     }
 }
 

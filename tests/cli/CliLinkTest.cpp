@@ -96,6 +96,56 @@ TEST_F(CliLink, OneFileIntoTwoRadiosAtOnceWithASummaryLinePerPort) {
     expectReadsBackTheFixture(radio.device(), cli);
 }
 
+// Compare tells what a write would change; a write that keeps the radio first saves what it
+// held where the window keeps its backups and prints the path; then compare finds nothing.
+TEST_F(CliLink, CompareAndAWriteThatKeepsTheRadioFirst) {
+    Simulator radio(toArgs({}));
+    ASSERT_FALSE(radio.device().empty());
+    const QString cli = englishCli();
+    const fs::path data = dir / "data";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const fs::path before = dir / "before.vkx";
+    ASSERT_EQ(
+        runCli(toArgs({"read", "--port", radio.device(), "--out", before.string(), "--fast"}), cli)
+            .exitCode,
+        0);
+
+    const CliRun different =
+        runCli(toArgs({"compare", "--port", radio.device(), "--fast", fixture.string()}), cli);
+    EXPECT_EQ(different.exitCode, 1) << different.err;
+    EXPECT_NE(different.out.find("channel 1 RX Freq: in the radio 400.12500, after the write "),
+              std::string::npos)
+        << different.out;
+
+    const CliRun write = runCli(
+        toArgs({"write", "--port", radio.device(), "--fast", "--keep-radio", fixture.string()}),
+        cli);
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    ASSERT_FALSE(write.out.empty());
+    const fs::path kept = write.out.substr(0, write.out.find('\n'));
+    EXPECT_EQ(kept.parent_path(), data / "ktr640" / "backups");
+    EXPECT_TRUE(kept.filename().string().ends_with("_radio_CALL_RPT-1_GMRS.vkx")) << kept;
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_NE(write.err.find("; what it held before is kept in " + kept.string()),
+              std::string::npos)
+        << write.err;
+    EXPECT_NE(write.err.find("write: 100% (286/286)"), std::string::npos) << write.err;
+    Codeplug held, keptPlug;
+    channelfile::open(before, held);
+    channelfile::open(kept, keptPlug);
+    EXPECT_EQ(channelfile::compose(keptPlug), channelfile::compose(held));
+
+    const CliRun same =
+        runCli(toArgs({"compare", "--port", radio.device(), "--fast", fixture.string()}), cli);
+    EXPECT_EQ(same.exitCode, 0) << same.out << same.err;
+    EXPECT_TRUE(same.out.empty()) << same.out;
+
+    const CliRun noPort = runCli(
+        toArgs({"compare", "--port", (dir / "no-such-tty").string(), fixture.string()}), cli);
+    EXPECT_EQ(noPort.exitCode, 2) << noPort.err;
+    ::unsetenv("XDG_DATA_HOME");
+}
+
 // A radio that answers a channel record 160 ms late, and busy at a later block: the fast link
 // writes and reads the file exactly, never one reply behind.
 TEST_F(CliLink, ALateReplyAndABusyOneLaterLeaveTheRightDataInBothDirections) {

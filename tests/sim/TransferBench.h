@@ -9,6 +9,7 @@
 #include "link/LinkTransfer.h"
 #include "link/MemoryMap.h"
 #include "model/Codeplug.h"
+#include "model/CodeplugState.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ protected:
         transfer.setStartChannel(startChannel);
         transfer.setFast(fast);
         transfer.setVerify(verify);
+        if (keeper)
+            transfer.setKeepRadio(keeper);
         const ScopedConnection progressed(transfer.progress,
                                           [this](int n) { progress.push_back(n); });
         const ScopedConnection channels(transfer.channelsRead, [this] { ++channelsReadSignals; });
@@ -57,6 +60,9 @@ protected:
         echoLength = transfer.echoLength();
         channelsDone = transfer.channelsDone();
         verified = transfer.verified();
+        kept.reset();
+        if (const Codeplug* radioBefore = transfer.keptRadio())
+            kept = CodeplugState::of(*radioBefore);
         return ok;
     }
 
@@ -96,7 +102,8 @@ protected:
     std::optional<int> startChannel;
     bool fast = false;
     bool verify = false;
-    LinkTransfer* running = nullptr; // while run() runs, for hooks that step in
+    LinkTransfer::RadioKeeper keeper; // keeps the radio's programming before a write when set
+    LinkTransfer* running = nullptr;  // while run() runs, for hooks that step in
 
     std::vector<int> progress;
     int channelsReadSignals = 0;
@@ -108,6 +115,7 @@ protected:
     std::string replyText; // of the last exchange, the end command
     int echoLength = 0;
     bool verified = false;
+    std::optional<CodeplugState> kept; // what the radio held before the write, when kept
 
 private:
     CommMode mode_;

@@ -169,6 +169,9 @@ const TextTarget kTargets[] = {
     {287, Main, "FastTransfer1"},
     {288, Main, "TestConnection1"},
     {289, Main, "SerialPorts1"},
+    // The radio's programming kept before a write, compare with the radio
+    {400, Transfer, "KeepRadioCheck"},
+    {408, Main, "CompareRadio1"},
 };
 
 } // namespace

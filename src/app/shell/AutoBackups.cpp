@@ -28,6 +28,18 @@ void AutoBackups::beforeWrite() {
     reportOnStatusBar(BackupKind::Write);
 }
 
+std::optional<std::string> AutoBackups::keepRadio(const Codeplug& radio) {
+    try {
+        const auto path = folder_.save(radio, BackupKind::RadioBeforeWrite, clock_());
+        statusBar_.showMessage(
+            toQString(formatText(codeplug_.texts.text(TextId::radioKeptIn), {path.string()})),
+            kMessageMs);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 void AutoBackups::atExit() {
     if (history_.matchesSaved())
         return;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QStatusBar;
 
@@ -29,6 +30,10 @@ public:
 
     void afterRead();
     void beforeWrite();
+    // What the radio held, read before a write in the write's own connection: saved as a
+    // "radio before write" backup, told on the status bar with its file. Why it could not be
+    // saved otherwise (the write then does not begin).
+    std::optional<std::string> keepRadio(const Codeplug& radio);
     // Only when the codeplug differs from what was last saved, opened or backed up.
     void atExit();
 

@@ -3,11 +3,14 @@
 #include "common/QtText.h"
 #include "files/Backups.h"
 #include "model/UiTexts.h"
+#include "util/TextFormat.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
@@ -18,6 +21,9 @@ namespace ktr::app {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kRadioRole = Qt::UserRole + 1; // a "radio before write" backup
+constexpr int kDateRole = Qt::UserRole + 2;
+constexpr int kTimeRole = Qt::UserRole + 3;
 
 TextId kindText(BackupKind kind) {
     switch (kind) {
@@ -27,6 +33,8 @@ TextId kindText(BackupKind kind) {
         return TextId::backupKindWrite;
     case BackupKind::Exit:
         return TextId::backupKindExit;
+    case BackupKind::RadioBeforeWrite:
+        return TextId::backupKindRadio;
     }
     return TextId::backupKindRead;
 }
@@ -45,6 +53,7 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
       openButton_(makeButton(texts, TextId::backupOpenButton, "backupOpenButton", this)),
       showFolderButton_(
           makeButton(texts, TextId::backupShowFolderButton, "backupShowFolderButton", this)),
+      writeBackButton_(makeButton(texts, TextId::restoreButton, "backupWriteBackButton", this)),
       folder_(fromNativePath(folder.path())), openFolder_([](const QString& path) {
           QDir().mkpath(path);
           QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -64,9 +73,14 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
 
     auto* closeButton = makeButton(texts, TextId::backupCloseButton, "backupCloseButton", this);
     openButton_->setDefault(true);
-    openButton_->setEnabled(list_->currentItem() != nullptr);
-    connect(list_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { openButton_->setEnabled(item != nullptr); });
+    const auto follow = [this](const QTreeWidgetItem* item) {
+        openButton_->setEnabled(item != nullptr);
+        writeBackButton_->setEnabled(item && item->data(0, kRadioRole).toBool());
+    };
+    follow(list_->currentItem());
+    connect(list_, &QTreeWidget::currentItemChanged, this, follow);
+    connect(writeBackButton_, &QPushButton::clicked, this,
+            [this, &texts] { writeBackChosen(texts); });
     connect(list_, &QTreeWidget::itemActivated, this, &BackupsDialog::openChosen);
     connect(openButton_, &QPushButton::clicked, this, &BackupsDialog::openChosen);
     connect(showFolderButton_, &QPushButton::clicked, this, [this] { openFolder_(folder_); });
@@ -75,6 +89,7 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(showFolderButton_);
     buttons->addStretch();
+    buttons->addWidget(writeBackButton_);
     buttons->addWidget(openButton_);
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
@@ -97,9 +112,41 @@ void BackupsDialog::fill(const BackupFolder& folder, const UiTexts& texts) {
              aliases.join(QStringLiteral(", "))});
         item->setData(0, kPathRole, fromNativePath(file.path));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        if (file.kind == BackupKind::RadioBeforeWrite) {
+            item->setData(0, kRadioRole, true);
+            item->setData(0, kDateRole, toQString(file.date));
+            item->setData(0, kTimeRole, toQString(file.time));
+            QFont bold = item->font(1);
+            bold.setBold(true);
+            item->setFont(1, bold);
+        }
     }
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void BackupsDialog::writeBackChosen(const UiTexts& texts) {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item || !item->data(0, kRadioRole).toBool())
+        return;
+    QMessageBox box(QMessageBox::Question, toQString(texts.text(TextId::restoreCaption)),
+                    toQString(formatText(texts.text(TextId::restoreQuestion),
+                                         {item->data(0, kDateRole).toString().toStdString(),
+                                          item->data(0, kTimeRole).toString().toStdString()})),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("WriteBackQuestion"));
+    QPushButton* write =
+        box.addButton(toQString(texts.text(TextId::restoreCaption)), QMessageBox::AcceptRole);
+    write->setObjectName(QStringLiteral("WriteBack"));
+    QPushButton* cancel =
+        box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("CancelWriteBack"));
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() != write)
+        return;
+    writeBack_ = true;
+    openChosen();
 }
 
 void BackupsDialog::openChosen() {

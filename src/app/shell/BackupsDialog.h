@@ -16,7 +16,9 @@ namespace ktr::app {
 // File > Backups...: the automatic backups, newest first, each with its date and time, kind,
 // number of programmed channels and first aliases. Open (or a double click) closes the dialog
 // accepted with the chosen file, which the window then opens as Open does; the folder itself
-// can be shown in the desktop's file manager.
+// can be shown in the desktop's file manager. A "radio before write" backup (its kind shown in
+// bold) can be written back: once the user confirms the backup's date, the dialog closes
+// accepted with writeBackChosen(), and the window opens it and starts a write.
 class BackupsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -26,22 +28,28 @@ public:
 
     // The chosen backup once the dialog was accepted.
     QString chosenFile() const { return chosen_; }
+    // The chosen backup is to be written back to the radio.
+    bool writeBackChosen() const { return writeBack_; }
 
     QTreeWidget* list() const { return list_; }
     QPushButton* openButton() const { return openButton_; }
     QPushButton* showFolderButton() const { return showFolderButton_; }
+    QPushButton* writeBackButton() const { return writeBackButton_; }
     // Tests look instead of the desktop.
     void setFolderOpener(FolderOpener opener) { openFolder_ = std::move(opener); }
 
 private:
     void fill(const BackupFolder& folder, const UiTexts& texts);
     void openChosen();
+    void writeBackChosen(const UiTexts& texts);
 
     QTreeWidget* list_;
     QPushButton* openButton_;
     QPushButton* showFolderButton_;
+    QPushButton* writeBackButton_;
     QString folder_;
     QString chosen_;
+    bool writeBack_ = false;
     FolderOpener openFolder_;
 };
 

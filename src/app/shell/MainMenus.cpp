@@ -73,6 +73,7 @@ MainMenus MainMenus::build(QMenuBar& bar) {
     m.save = addItem(*m.file, {"segs1", "保存(&S)"});
     m.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m.backups = addItem(*m.file, "Backups1", TextId::backupsMenuItem);
+    m.compareRadio = addItem(*m.file, "CompareRadio1", TextId::compareMenuItem);
     addItem(*m.file, {"ExchangeSeparator1", nullptr});
     m.importCsv = addItem(*m.file, "ImportCsv1", TextId::importCsvMenuItem);
     m.exportCsv = addItem(*m.file, "ExportCsv1", TextId::exportCsvMenuItem);

@@ -24,19 +24,20 @@ struct MainMenus {
     QAction* testConnection = nullptr; // TestConnection1: the cable test
     QAction* fastTransfer = nullptr;   // FastTransfer1: checkable
 
-    QAction* newFile = nullptr;   // fsef1
-    QAction* open = nullptr;      // rsgg1
-    QAction* save = nullptr;      // segs1
-    QAction* backups = nullptr;   // Backups1: the automatic backups
-    QAction* importCsv = nullptr; // ImportCsv1
-    QAction* exportCsv = nullptr; // ExportCsv1
-    QAction* print = nullptr;     // Print1
-    QAction* exportPdf = nullptr; // ExportPdf1
-    QAction* exit = nullptr;      // E1
-    QAction* undo = nullptr;      // Undo1
-    QAction* redo = nullptr;      // Redo1
-    QAction* read = nullptr;      // gs1
-    QAction* write = nullptr;     // N2
+    QAction* newFile = nullptr;      // fsef1
+    QAction* open = nullptr;         // rsgg1
+    QAction* save = nullptr;         // segs1
+    QAction* backups = nullptr;      // Backups1: the automatic backups
+    QAction* compareRadio = nullptr; // CompareRadio1: what a write would change
+    QAction* importCsv = nullptr;    // ImportCsv1
+    QAction* exportCsv = nullptr;    // ExportCsv1
+    QAction* print = nullptr;        // Print1
+    QAction* exportPdf = nullptr;    // ExportPdf1
+    QAction* exit = nullptr;         // E1
+    QAction* undo = nullptr;         // Undo1
+    QAction* redo = nullptr;         // Redo1
+    QAction* read = nullptr;         // gs1
+    QAction* write = nullptr;        // N2
     // N4, N5, DTMF1, N8, N9, T1: show pages 0 to 5.
     std::array<QAction*, 6> pages{};
     // COM11..COM41: ports 1 to 4.

@@ -68,6 +68,9 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     transferDialog_->setCommMode(options_->commMode());
     transferDialog_->setFast(options_->fastTransfer());
     transferDialog_->setVerify(config_.verify);
+    transferDialog_->setKeepRadioChoice(config_.keepRadio);
+    transferDialog_->setRadioKeeper(
+        [this](const Codeplug& radio) { return backups_->keepRadio(radio); });
     messageDialog_ = new Tmessage1(this);
     confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, history_, pages_);
     fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, history_, pages_,
@@ -76,7 +79,8 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
         std::make_unique<ExchangeCommands>(*this, codeplug_, history_, pages_, *fileCommands_);
     transferCommands_ = std::make_unique<TransferCommands>(
         codeplug_, history_, pages_, *transferDialog_, *confirmations_,
-        TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write});
+        TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write,
+                                   menus_.compareRadio});
     transferCommands_->setPort(
         *MSComm1_,
         [this] {
@@ -197,6 +201,8 @@ void Tform1::wireCommands() {
     connect(menus_.open, &QAction::triggered, this, [this] { fileCommands_->open(); });
     connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->save(); });
     connect(menus_.backups, &QAction::triggered, this, &Tform1::showBackups);
+    connect(menus_.compareRadio, &QAction::triggered, this,
+            [this] { transferCommands_->compareWithRadio(); });
     connect(menus_.importCsv, &QAction::triggered, this,
             [this] { exchangeCommands_->importCsv(); });
     connect(menus_.exportCsv, &QAction::triggered, this,
@@ -222,7 +228,11 @@ void Tform1::wireCommands() {
             backups_->beforeWrite();
     });
     connect(transferDialog_, &TR_and_W::transferFinished, this, [this](bool ok) {
-        if (transferDialog_->direction() == TransferDirection::Read) {
+        if (transferDialog_->scratch()) {
+            // Compare with radio: the read is done, the comparison follows the dialog.
+            if (ok)
+                transferDialog_->accept();
+        } else if (transferDialog_->direction() == TransferDirection::Read) {
             fileCommands_->forgetCurrentFile(); // the codeplug is the radio's now
             pages_.loadAll();
             if (ok)
@@ -308,6 +318,7 @@ void Tform1::formDestroy() {
     config_.commode = static_cast<int>(options_->commMode());
     config_.fast = options_->fastTransfer();
     config_.verify = transferDialog_->verify();
+    config_.keepRadio = transferDialog_->keepRadioChoice();
     config_.skin = options_->skin();
     config_.lang = options_->language();
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
@@ -377,8 +388,12 @@ void Tform1::onLanguageSelected(int language) {
 
 void Tform1::showBackups() {
     BackupsDialog dialog(backups_->folder(), codeplug_.texts, this);
-    if (dialog.exec() == QDialog::Accepted)
-        fileCommands_->openFile(dialog.chosenFile());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    fileCommands_->openFile(dialog.chosenFile());
+    // Write back to the radio: the write starts only once the backup is what the window holds.
+    if (dialog.writeBackChosen() && fileCommands_->currentFile() == dialog.chosenFile())
+        transferCommands_->write();
 }
 
 } // namespace ktr::app

@@ -2,20 +2,25 @@
 
 #include "common/ErrorDisplay.h"
 #include "common/QtText.h"
+#include "exchange/RadioCompare.h"
 #include "link/ChannelCheck.h"
 #include "link/LinkPort.h"
 #include "link/LinkTexts.h"
 #include "link/RadioProbe.h"
+#include "link/StartChannel.h"
 #include "model/Codeplug.h"
+#include "model/CodeplugState.h"
 #include "model/EditHistory.h"
 #include "model/TextError.h"
 #include "shell/Confirmations.h"
 #include "shell/MainPages.h"
 #include "transfer/TR_and_W.h"
+#include "util/TextFormat.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -60,12 +65,8 @@ void TransferCommands::enter(TransferDirection direction) {
          !aliasesConfirmed()))
         return;
 
-    if (const PortError why = probe_ ? probe_() : PortError{}; why.kind != PortError::Kind::None) {
-        confirmations_.notify(
-            codeplug_.texts.errorCaption,
-            noticeWithCause(codeplug_.texts.portErrorText, portErrorText(why, codeplug_.texts)));
+    if (!portReady())
         return;
-    }
 
     const bool reading = direction == TransferDirection::Read;
     const QAction* item = reading ? triggers_.readItem : triggers_.writeItem;
@@ -76,6 +77,70 @@ void TransferCommands::enter(TransferDirection direction) {
     // Whatever the dialog brings into the codeplug (a read, the start channel) is one step.
     const EditHistory::Hold oneStep(history_);
     dialog_.exec();
+}
+
+bool TransferCommands::portReady() {
+    if (const PortError why = probe_ ? probe_() : PortError{}; why.kind != PortError::Kind::None) {
+        confirmations_.notify(
+            codeplug_.texts.errorCaption,
+            noticeWithCause(codeplug_.texts.portErrorText, portErrorText(why, codeplug_.texts)));
+        return false;
+    }
+    return true;
+}
+
+void TransferCommands::compareWithRadio() {
+    if (!pages_.finishChannelEditing(ChannelGridOverlays::Closing::All))
+        return;
+    // A codeplug the radio cannot take would not be written at all: said now, as Write says it.
+    if (!runShowingError<TextError>(
+            pages_.tabs->window(), [this] { link::checkChannelsWritable(codeplug_, kShownLines); }))
+        return;
+    if (!portReady())
+        return;
+
+    Codeplug radio;
+    copyCodeplug(codeplug_, radio);
+    const QAction* item = triggers_.compareItem ? triggers_.compareItem : triggers_.readItem;
+    dialog_.prepare(TransferDirection::Read, withoutMnemonicMarks(item->text()),
+                    triggers_.readButton->text());
+    dialog_.setScratch(&radio);
+    dialog_.port().setPortOpen(true);
+    const int result = dialog_.exec();
+    dialog_.setScratch(nullptr);
+    if (result == QDialog::Accepted)
+        showDifferences(radio);
+}
+
+void TransferCommands::showDifferences(const Codeplug& radio) {
+    // The start channel the write would send, worked out on a copy: nothing here changes the
+    // window's codeplug.
+    Codeplug written;
+    copyCodeplug(codeplug_, written);
+    const std::optional<int> startChannel = link::prepareStartChannel(written);
+    const UiTexts& texts = codeplug_.texts;
+    const auto differences = writeChanges(radio, written, startChannel, texts);
+    QStringList lines;
+    for (const std::string& line : differences)
+        lines << toQString(line);
+    QMessageBox box(QMessageBox::Information, toQString(texts.text(TextId::compareCaption)),
+                    toQString(differences.empty()
+                                  ? texts.text(TextId::compareEqual)
+                                  : formatText(texts.text(TextId::compareDifferent),
+                                               {std::to_string(differences.size())})),
+                    QMessageBox::NoButton, pages_.tabs->window());
+    box.setObjectName(QStringLiteral("CompareResult"));
+    constexpr qsizetype kShownDifferences = 20;
+    if (!lines.isEmpty()) {
+        QStringList shown = lines.mid(0, kShownDifferences);
+        if (lines.size() > kShownDifferences)
+            shown << toQString(formatText(texts.text(TextId::moreLines),
+                                          {std::to_string(lines.size() - kShownDifferences)}));
+        box.setInformativeText(shown.join(QLatin1Char('\n')));
+        box.setDetailedText(lines.join(QLatin1Char('\n')));
+    }
+    box.addButton(toQString(texts.text(TextId::messageBoxOk)), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 bool TransferCommands::aliasesConfirmed() {

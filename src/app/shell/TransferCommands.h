@@ -36,6 +36,7 @@ public:
         const QAction* writeItem;
         const QToolButton* readButton; // its caption becomes the transfer button's caption
         const QToolButton* writeButton;
+        const QAction* compareItem = nullptr; // File > Compare with radio
     };
 
     TransferCommands(Codeplug& codeplug, EditHistory& history, const MainPages& pages,
@@ -45,6 +46,9 @@ public:
 
     void read();
     void write();
+    // Reads the radio into a scratch codeplug (the window's stays as it is) and shows what a
+    // write would change, channel by channel and setting by setting.
+    void compareWithRadio();
     // After a transfer: nothing when it succeeded; the link failure notice with the line that
     // says where and why; or how far a cancelled one got.
     void reportOutcome(bool ok);
@@ -53,6 +57,10 @@ public:
 
 private:
     void enter(TransferDirection direction);
+    // The selected port can be opened; otherwise the port notice has been shown.
+    bool portReady();
+    // After a successful compare read: what a write would change, or that it changes nothing.
+    void showDifferences(const Codeplug& radio);
     // Aliases the radio would store otherwise: Write anyway or Cancel. True to go on.
     bool aliasesConfirmed();
 

@@ -35,7 +35,8 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
       status_(new QLabel(product::statusLine(), this)), transferButton_(new QPushButton(this)),
       closeButton_(new QPushButton(tr("关闭"), this)),
       cancelButton_(new QPushButton(tr("取消"), this)),
-      verifyCheck_(new QCheckBox(toQString(builtInText(TextId::verifyAfterWriting)), this)) {
+      verifyCheck_(new QCheckBox(toQString(builtInText(TextId::verifyAfterWriting)), this)),
+      keepRadioCheck_(new QCheckBox(toQString(builtInText(TextId::keepRadioCheck)), this)) {
     setObjectName(QStringLiteral("TR_and_W"));
     setModal(true);
 
@@ -54,6 +55,11 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     verifyCheck_->setObjectName(QStringLiteral("VerifyCheck"));
     verifyCheck_->setVisible(false);
     connect(verifyCheck_, &QCheckBox::toggled, this, &TR_and_W::setGaugeRange);
+    keepRadioCheck_->setObjectName(QStringLiteral("KeepRadioCheck"));
+    keepRadioCheck_->setVisible(false);
+    connect(keepRadioCheck_, &QCheckBox::toggled, this, &TR_and_W::setGaugeRange);
+    connect(keepRadioCheck_, &QCheckBox::clicked, this,
+            [this](bool checked) { keepRadioChoice_ = checked; });
     connect(transferButton_, &QPushButton::clicked, this, &TR_and_W::runTransfer);
     connect(cancelButton_, &QPushButton::clicked, this, &TR_and_W::cancelTransfer);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,7 +75,13 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(gauge_);
-    layout->addWidget(verifyCheck_, 0, Qt::AlignHCenter);
+    auto* checks = new QHBoxLayout;
+    checks->addStretch();
+    checks->addWidget(verifyCheck_);
+    checks->addSpacing(16);
+    checks->addWidget(keepRadioCheck_);
+    checks->addStretch();
+    layout->addLayout(checks);
     layout->addSpacing(16);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -85,6 +97,7 @@ void TR_and_W::prepare(TransferDirection direction, const QString& caption,
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);
     verifyCheck_->setVisible(direction == TransferDirection::Write);
+    keepRadioCheck_->setVisible(direction == TransferDirection::Write);
     setGaugeRange();
     gauge_->setValue(0);
 }
@@ -101,9 +114,28 @@ bool TR_and_W::verifying() const {
     return direction_ == TransferDirection::Write && verifyCheck_->isChecked();
 }
 
+void TR_and_W::setFast(bool fast) {
+    fast_ = fast;
+    if (!keepRadioChoice_)
+        keepRadioCheck_->setChecked(fast);
+}
+
+void TR_and_W::setKeepRadioChoice(std::optional<bool> choice) {
+    keepRadioChoice_ = choice;
+    keepRadioCheck_->setChecked(choice.value_or(fast_));
+}
+
+bool TR_and_W::keepRadio() const {
+    return keepRadioCheck_->isChecked();
+}
+
+bool TR_and_W::keeping() const {
+    return direction_ == TransferDirection::Write && keepRadioCheck_->isChecked() && keeper_;
+}
+
 void TR_and_W::setGaugeRange() {
     if (!running_)
-        gauge_->setRange(0, LinkTransfer::progressMaximum(direction_, verifying()));
+        gauge_->setRange(0, LinkTransfer::progressMaximum(direction_, verifying(), keeping()));
 }
 
 QString TR_and_W::finishedStatus(const LinkTransfer& transfer, const QString& idle) const {
@@ -121,8 +153,10 @@ QString TR_and_W::finishedStatus(const LinkTransfer& transfer, const QString& id
 void TR_and_W::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
     QDialog::showEvent(event);
-    // Byte 0 of the settings block; with no channel in the band the radio starts in VFO.
-    startChannel_ = link::prepareStartChannel(codeplug_);
+    // Byte 0 of the settings block; with no channel in the band the radio starts in VFO. A
+    // read into scratch writes nothing and changes nothing.
+    if (!scratch_)
+        startChannel_ = link::prepareStartChannel(codeplug_);
     transferButton_->setFocus();
     emit shown();
 }
@@ -135,17 +169,24 @@ void TR_and_W::runTransfer() {
     closeButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
     verifyCheck_->setEnabled(false);
+    keepRadioCheck_->setEnabled(false);
     gauge_->setValue(0);
     const QString idleStatus = status_->text();
     emit transferStarting();
 
-    LinkTransfer transfer(*port_, codeplug_, mode_);
+    const bool intoScratch = scratch_ && direction_ == TransferDirection::Read;
+    LinkTransfer transfer(*port_, intoScratch ? *scratch_ : codeplug_, mode_);
     transfer.setStartChannel(startChannel_);
     transfer.setFast(fast_);
     transfer.setVerify(verifying());
+    if (keeping())
+        transfer.setKeepRadio(keeper_);
     const ScopedConnection progress(transfer.progress,
                                     [this](int count) { gauge_->setValue(count); });
-    const ScopedConnection channels(transfer.channelsRead, [this] { emit channelsRead(); });
+    const ScopedConnection channels(transfer.channelsRead, [this, intoScratch] {
+        if (!intoScratch)
+            emit channelsRead();
+    });
     const ScopedConnection stages(transfer.stageChanged, [this](TransferStage stage) {
         status_->setText(QString::fromStdString(stageText(stage, direction_, codeplug_.texts)));
     });
@@ -157,6 +198,7 @@ void TR_and_W::runTransfer() {
     status_->setText(finishedStatus(transfer, idleStatus));
     running_ = false;
     verifyCheck_->setEnabled(true);
+    keepRadioCheck_->setEnabled(true);
     cancelButton_->setEnabled(false);
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);

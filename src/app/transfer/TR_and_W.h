@@ -33,11 +33,23 @@ public:
     void setCommMode(CommMode mode) { mode_ = mode; }
     CommMode commMode() const { return mode_; }
     // The fast link (Options > "Fast transfer").
-    void setFast(bool fast) { fast_ = fast; }
+    void setFast(bool fast);
     bool fast() const { return fast_; }
     // "Verify after writing": the check box a write shows (remembered in myini.ini).
     void setVerify(bool verify);
     bool verify() const;
+    // "Keep the radio's programming first": the other check box a write shows. Until the user
+    // ticks or clears it (choice nullopt) it follows the fast link: on with it, off without.
+    // The choice is remembered in myini.ini.
+    void setKeepRadioChoice(std::optional<bool> choice);
+    std::optional<bool> keepRadioChoice() const { return keepRadioChoice_; }
+    bool keepRadio() const;
+    // Saves what the radio held before a write with the box ticked (LinkTransfer::setKeepRadio).
+    void setRadioKeeper(LinkTransfer::RadioKeeper keeper) { keeper_ = std::move(keeper); }
+    // A read goes into scratch instead of the window's codeplug, and the dialog then leaves the
+    // window's codeplug alone (Compare with radio); nullptr: the window's codeplug.
+    void setScratch(Codeplug* scratch) { scratch_ = scratch; }
+    Codeplug* scratch() const { return scratch_; }
 
     // Entry action: caption, transfer button caption, direction (the dialog's tag) and gauge.
     void prepare(TransferDirection direction, const QString& caption, const QString& buttonCaption);
@@ -53,6 +65,7 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
     QLabel* statusLine() const { return status_; }
     QCheckBox* verifyCheck() const { return verifyCheck_; }
+    QCheckBox* keepRadioCheck() const { return keepRadioCheck_; }
 
     // Runs the transfer (the transfer button's action).
     void runTransfer();
@@ -80,6 +93,8 @@ protected:
 private:
     // A write with the check box set reads its blocks back.
     bool verifying() const;
+    // A write with the keep box set reads the radio first.
+    bool keeping() const;
     void setGaugeRange();
     // The status line after a transfer: the verify's outcome, else the idle text.
     QString finishedStatus(const LinkTransfer& transfer, const QString& idle) const;
@@ -93,6 +108,9 @@ private:
     bool running_ = false;
     LinkTransfer* transfer_ = nullptr; // while one runs
     LinkFailure lastFailure_;
+    std::optional<bool> keepRadioChoice_;
+    LinkTransfer::RadioKeeper keeper_;
+    Codeplug* scratch_ = nullptr;
 
     QProgressBar* gauge_;
     QLabel* status_;
@@ -100,6 +118,7 @@ private:
     QPushButton* closeButton_;
     QPushButton* cancelButton_;
     QCheckBox* verifyCheck_;
+    QCheckBox* keepRadioCheck_;
 };
 
 } // namespace ktr::app

@@ -33,7 +33,12 @@ void compareChannels(const Codeplug& first, const Codeplug& second, std::vector<
         const ChannelRecord b = second.channels.record(row);
         for (const ChannelFieldInfo& info : allChannelFields())
             if (!sameValue(first.texts, info, a[info.id], b[info.id]))
-                out.push_back({channelName(row, info), a[info.id], b[info.id]});
+                out.push_back({.what = channelName(row, info),
+                               .first = a[info.id],
+                               .second = b[info.id],
+                               .kind = Difference::Kind::ChannelField,
+                               .channel = row,
+                               .field = info.id});
     }
 }
 
@@ -43,14 +48,21 @@ void compareSettings(const Codeplug& first, const Codeplug& second, std::vector<
                               ? first.settings.text(info.id) == second.settings.text(info.id)
                               : first.settings.value(info.id) == second.settings.value(info.id);
         if (!same)
-            out.push_back({std::string(info.name), settingValueText(first, info.id),
-                           settingValueText(second, info.id)});
+            out.push_back({.what = std::string(info.name),
+                           .first = settingValueText(first, info.id),
+                           .second = settingValueText(second, info.id),
+                           .kind = Difference::Kind::Setting,
+                           .setting = info.id});
     }
     for (const auto& [field, name] : kBandFieldNames) {
         const std::string a = first.settings.bandRange(field);
         const std::string b = second.settings.bandRange(field);
         if (a != b)
-            out.push_back({std::string(name), a, b});
+            out.push_back({.what = std::string(name),
+                           .first = a,
+                           .second = b,
+                           .kind = Difference::Kind::Band,
+                           .band = field});
     }
 }
 

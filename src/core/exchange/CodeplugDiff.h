@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/BandRange.h"
+#include "model/ChannelFields.h"
+#include "model/Setting.h"
+
 #include <string>
 #include <vector>
 
@@ -14,6 +18,13 @@ struct Difference {
     std::string what; // "channel 005 txTone", "squelchLevel", "band1RxRange"
     std::string first;
     std::string second;
+    // Which it is, for naming it as the pages do.
+    enum class Kind { ChannelField, Setting, Band };
+    Kind kind = Kind::Setting;
+    int channel = 0;                                // ChannelField
+    ChannelField field = ChannelField::rxFrequency; // ChannelField
+    Setting setting = Setting::autoPowerOff;        // Setting
+    BandField band = BandField::band1Rx;            // Band
 };
 
 // Every channel field and radio-wide setting that differs, channels first. A value text counts

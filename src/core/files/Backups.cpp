@@ -5,19 +5,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
+#include <unistd.h>
 
 namespace ktr {
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array kKinds = {BackupKind::Read, BackupKind::Write, BackupKind::Exit};
+constexpr std::array kKinds = {BackupKind::Read, BackupKind::Write, BackupKind::Exit,
+                               BackupKind::RadioBeforeWrite};
 constexpr std::string_view kExtension = ".vkx";
 // "2026-05-01_14-03-22_": the date, the time and the separators before the kind.
 constexpr std::size_t kDateLength = 10;
@@ -60,6 +64,10 @@ std::optional<BackupFile> parseName(const fs::path& path) {
 
     BackupFile file;
     file.path = path;
+    if (const auto underscore = rest.find('_'); underscore != std::string_view::npos) {
+        file.label = std::string(rest.substr(underscore + 1));
+        rest = rest.substr(0, underscore);
+    }
     if (const auto dash = rest.find('-'); dash != std::string_view::npos) {
         const std::string_view number = rest.substr(dash + 1);
         if (number.empty() || !allDigits(number) ||
@@ -71,13 +79,41 @@ std::optional<BackupFile> parseName(const fs::path& path) {
     }
     const auto kind = std::find_if(kKinds.begin(), kKinds.end(),
                                    [rest](BackupKind k) { return backupKindName(k) == rest; });
-    if (kind == kKinds.end())
+    if (kind == kKinds.end() || (*kind != BackupKind::RadioBeforeWrite && !file.label.empty()))
         return std::nullopt;
     file.kind = *kind;
     file.date = std::string(stamp.substr(0, kDateLength));
     file.time = std::string(stamp.substr(kDateLength + 1));
     std::replace(file.time.begin(), file.time.end(), '-', ':');
     return file;
+}
+
+// The first aliases as a part of a file name: the characters every file system takes, each
+// alias after an underscore.
+std::string aliasLabel(const Codeplug& codeplug) {
+    std::string label;
+    for (const std::string& alias : firstAliases(codeplug)) {
+        std::string part;
+        for (const char c : alias)
+            if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '+')
+                part += c;
+        if (!part.empty())
+            label += "_" + part;
+    }
+    return label;
+}
+
+// Creates path for this caller alone; false when it exists already.
+bool reserve(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return false;
+        throw std::runtime_error("Cannot write " + path.string() + ": " +
+                                 std::generic_category().message(errno));
+    }
+    ::close(fd);
+    return true;
 }
 
 bool newerFirst(const BackupFile& a, const BackupFile& b) {
@@ -94,6 +130,8 @@ std::string_view backupKindName(BackupKind kind) {
         return "write";
     case BackupKind::Exit:
         return "exit";
+    case BackupKind::RadioBeforeWrite:
+        return "radio";
     }
     return "read";
 }
@@ -118,11 +156,24 @@ fs::path BackupFolder::save(const Codeplug& codeplug, BackupKind kind,
     for (const BackupFile& file : existing)
         if (file.path.filename().string().starts_with(stamp))
             sequence = std::max(sequence, file.sequence + 1);
-    std::string name = stamp + "_" + std::string(backupKindName(kind));
-    if (sequence > 1)
-        name += "-" + std::to_string(sequence);
-    const fs::path path = folder_ / (name + std::string(kExtension));
-    channelfile::save(path, codeplug, fileio::Readers::OwnerOnly);
+    const std::string label = kind == BackupKind::RadioBeforeWrite ? aliasLabel(codeplug) : "";
+    const auto nameOf = [&](int n) {
+        std::string name = stamp + "_" + std::string(backupKindName(kind));
+        if (n > 1)
+            name += "-" + std::to_string(n);
+        return folder_ / (name + label + std::string(kExtension));
+    };
+    // Another program may be saving a backup in the same second (ktr640-cli writing several
+    // radios at once): the name is taken before the file is written over it.
+    fs::path path = nameOf(sequence);
+    while (!reserve(path))
+        path = nameOf(++sequence);
+    try {
+        channelfile::save(path, codeplug, fileio::Readers::OwnerOnly);
+    } catch (...) {
+        fs::remove(path, ec);
+        throw;
+    }
 
     existing = list();
     for (std::size_t i = kept_; i < existing.size(); ++i)
@@ -141,6 +192,18 @@ std::vector<BackupFile> BackupFolder::list() const {
     return files;
 }
 
+std::vector<std::string> firstAliases(const Codeplug& codeplug, int aliases) {
+    std::vector<std::string> found;
+    for (int row = 1; row <= ChannelTable::kChannels; ++row) {
+        if (static_cast<int>(found.size()) >= aliases)
+            break;
+        const std::string& alias = codeplug.channels.field(row, ChannelField::alias);
+        if (!codeplug.channels.isEmpty(row) && !alias.empty())
+            found.push_back(alias);
+    }
+    return found;
+}
+
 BackupSummary summariseBackup(const fs::path& path, int aliases) {
     BackupSummary summary;
     Codeplug scratch;
@@ -150,14 +213,10 @@ BackupSummary summariseBackup(const fs::path& path, int aliases) {
         return summary;
     }
     summary.readable = true;
-    for (int row = 1; row <= ChannelTable::kChannels; ++row) {
-        if (scratch.channels.isEmpty(row))
-            continue;
-        ++summary.programmedChannels;
-        const std::string& alias = scratch.channels.field(row, ChannelField::alias);
-        if (!alias.empty() && static_cast<int>(summary.firstAliases.size()) < aliases)
-            summary.firstAliases.push_back(alias);
-    }
+    for (int row = 1; row <= ChannelTable::kChannels; ++row)
+        if (!scratch.channels.isEmpty(row))
+            ++summary.programmedChannels;
+    summary.firstAliases = firstAliases(scratch, aliases);
     return summary;
 }
 

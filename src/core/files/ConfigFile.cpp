@@ -149,6 +149,8 @@ AppConfig parseConfig(std::string_view bytes) {
         config.lang = 0;
     config.fast = reader.integer(kOpen, "fast", 0) == 1;
     config.verify = reader.integer(kOpen, "verify", 0) == 1;
+    if (const int keep = reader.integer(kOpen, "keepradio", -1); keep == 0 || keep == 1)
+        config.keepRadio = keep == 1;
     for (int i = 0; i < kBandFieldCount; ++i)
         config.bands[i] = loadBandList(reader, kBandListKeys[i]);
     for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
@@ -187,6 +189,8 @@ std::string composeConfig(std::string_view existing, const AppConfig& config) {
     };
     setSwitch("fast", config.fast);
     setSwitch("verify", config.verify);
+    if (config.keepRadio)
+        setInteger(kOpen, "keepradio", *config.keepRadio ? 1 : 0);
     for (int i = 0; i < kBandFieldCount; ++i) {
         const BandListKeys& keys = kBandListKeys[i];
         const BandList& list = config.bands[i];

@@ -28,6 +28,8 @@ struct LinkFailure {
         ChannelNotEncodable, // write: a channel's texts have no radio encoding (channel)
         Cancelled,           // the user stopped the transfer (channel: channels done)
         VerifyMismatch,      // write: read back, the radio holds other values (mismatches)
+        RadioNotKept,        // write: the radio was read, but its backup could not be written
+                             // (detail: why)
     };
     // Where it happened; Verifying: a cancel while a write's blocks were read back.
     enum class Stage { None, Port, Handshake, ModeConfirm, Block, Codeplug, Verifying };
@@ -40,6 +42,10 @@ struct LinkFailure {
     std::string reply{}; // the last reply, hex digit pairs
     PortError port{};    // PortNotOpened
     std::vector<link::VerifyMismatch> mismatches{}; // VerifyMismatch: every one, in block order
+    std::string detail{};                           // RadioNotKept: why
+    // The failure came while the radio was read before a write, to keep its programming:
+    // nothing was written.
+    bool beforeWrite = false;
     friend bool operator==(const LinkFailure&, const LinkFailure&) = default;
 };
 

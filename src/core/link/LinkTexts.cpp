@@ -118,6 +118,8 @@ std::string cause(const LinkFailure& failure, const UiTexts& texts) {
     case Reason::VerifyMismatch:
         return formatText(texts.text(TextId::linkVerifyMismatch),
                           {link::mismatchSummary(failure.mismatches, texts)});
+    case Reason::RadioNotKept:
+        return formatText(texts.text(TextId::radioNotKept), {failure.detail});
     }
     return {};
 }
@@ -127,16 +129,23 @@ std::string cause(const LinkFailure& failure, const UiTexts& texts) {
 std::string stageText(const TransferStage& stage, TransferDirection direction,
                       const UiTexts& texts) {
     const bool reading = direction == TransferDirection::Read;
+    const auto channelText = [&](TextId id) {
+        return formatText(texts.text(id),
+                          {std::to_string(stage.channel), std::to_string(ChannelTable::kChannels)});
+    };
     switch (stage.step) {
     case TransferStage::Step::Connecting:
         return texts.text(TextId::linkStageConnecting);
     case TransferStage::Step::BandLimits:
         return texts.text(TextId::linkStageBandLimits);
     case TransferStage::Step::Channel:
-        return formatText(
-            texts.text(reading ? TextId::linkStageReadingChannel : TextId::linkStageWritingChannel),
-            {std::to_string(stage.channel), std::to_string(ChannelTable::kChannels)});
+        if (stage.beforeWrite)
+            return channelText(TextId::linkStageKeepingChannel);
+        return channelText(reading ? TextId::linkStageReadingChannel
+                                   : TextId::linkStageWritingChannel);
     case TransferStage::Step::RadioWide:
+        if (stage.beforeWrite)
+            return texts.text(TextId::linkStageKeepingSettings);
         return texts.text(reading ? TextId::linkStageReadingSettings
                                   : TextId::linkStageWritingSettings);
     case TransferStage::Step::Verifying:
@@ -153,7 +162,9 @@ std::string failureLine(const LinkFailure& failure, const UiTexts& texts) {
         return portErrorText(failure.port, texts);
     const std::string where = place(failure, texts);
     const std::string why = cause(failure, texts);
-    return where.empty() ? why : formatText(texts.text(TextId::linkFailureAt), {where, why});
+    const std::string line =
+        where.empty() ? why : formatText(texts.text(TextId::linkFailureAt), {where, why});
+    return failure.beforeWrite ? formatText(texts.text(TextId::keepReadFailed), {line}) : line;
 }
 
 std::string portErrorText(const PortError& error, const UiTexts& texts) {
@@ -182,6 +193,8 @@ std::string cancelText(const LinkFailure& failure, TransferDirection direction,
     // Every block was written and acknowledged before the read-back began.
     if (failure.stage == Stage::Verifying)
         return texts.text(TextId::cancelledWhileVerifying);
+    if (failure.beforeWrite)
+        return texts.text(TextId::cancelledWhileKeeping);
     std::string text =
         failure.channel > 0
             ? formatText(texts.text(TextId::cancelledAfterChannel),

@@ -4,6 +4,7 @@
 #include "link/Frame.h"
 #include "link/HandshakeAnswer.h"
 #include "link/MemoryMap.h"
+#include "model/Codeplug.h"
 
 namespace ktr {
 namespace {
@@ -17,6 +18,8 @@ LinkTransfer::LinkTransfer(LinkPort& port, Codeplug& codeplug, CommMode mode)
     : port_(port), codeplug_(codeplug), mode_(mode), block_(port, mode) {
     block_.setStopCheck([this] { return halted(); });
 }
+
+LinkTransfer::~LinkTransfer() = default;
 
 bool LinkTransfer::run(TransferDirection direction) {
     const ReceiverScope scope(
@@ -32,6 +35,7 @@ bool LinkTransfer::run(TransferDirection direction) {
     verified_ = false;
     verifying_ = false;
     sentBlocks_.clear();
+    kept_.reset();
     progress.notify(progressCount_);
     enter(TransferStage::Step::Connecting);
 
@@ -41,13 +45,15 @@ bool LinkTransfer::run(TransferDirection direction) {
         return false;
     }
     transferOk_ = handshake() && confirmMode();
-    if (transferOk_) {
-        const bool done = direction == TransferDirection::Read ? readProcedure() : writeProcedure();
+    const bool writing = direction == TransferDirection::Write;
+    const bool keep = writing && keepsRadio();
+    if (transferOk_ && (!keep || keepRadio())) {
+        const bool done = writing ? writeProcedure() : readProcedure(codeplug_);
         if (done && transferOk_) {
-            fillGauge(progressMaximum(direction));
-            if (direction == TransferDirection::Write && verify_ && verifyProcedure()) {
+            fillGauge(progressMaximum(direction, false, keep));
+            if (writing && verify_ && verifyProcedure()) {
                 verified_ = true;
-                fillGauge(progressMaximum(direction, true));
+                fillGauge(progressMaximum(direction, true, keep));
             }
         }
     }
@@ -205,7 +211,7 @@ bool LinkTransfer::writeCounted(int address, std::span<const std::uint8_t> data)
 }
 
 void LinkTransfer::enter(TransferStage::Step step, int channel) {
-    stageChanged.notify({step, channel});
+    stageChanged.notify({step, channel, keeping_});
 }
 
 void LinkTransfer::step() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,7 @@ struct TransferStage {
     enum class Step { Connecting, BandLimits, Channel, RadioWide, Verifying };
     Step step = Step::Connecting;
     int channel = 0; // Step::Channel: 1..128; Step::Verifying: 1..128, 0 for radio-wide blocks
+    bool beforeWrite = false; // the radio is read before a write, to keep its programming
     friend bool operator==(const TransferStage&, const TransferStage&) = default;
 };
 
@@ -45,15 +47,17 @@ public:
     static constexpr int kMaxTransferRepeats = link::BlockLink::kMaxConnectionRepeats;
 
     LinkTransfer(LinkPort& port, Codeplug& codeplug, CommMode mode);
+    ~LinkTransfer();
     LinkTransfer(const LinkTransfer&) = delete;
     LinkTransfer& operator=(const LinkTransfer&) = delete;
 
     // The gauge maximum: 138 for reading, 148 for writing, twice that for a write with
-    // verify.
-    static int progressMaximum(TransferDirection direction, bool verify = false) {
+    // verify; a write that keeps the radio's programming first adds a read's 138.
+    static int progressMaximum(TransferDirection direction, bool verify = false,
+                               bool keepRadio = false) {
         if (direction == TransferDirection::Read)
             return 138;
-        return verify ? 2 * 148 : 148;
+        return (keepRadio ? 138 : 0) + (verify ? 2 * 148 : 148);
     }
 
     // The start channel written as byte 0 of the settings block (nullopt: FF). The dialog
@@ -73,6 +77,18 @@ public:
     bool verify() const { return verify_; }
     // The last run was a write that was read back and found exactly as sent.
     bool verified() const { return verified_; }
+
+    // Keep the radio's programming before a write: once the mode is confirmed, in the same
+    // connection, the radio is read as a read would (into a copy of the codeplug, which is not
+    // touched) and handed to keep, which saves it and returns why it could not (nullopt once
+    // it is kept). Only then does the write begin. A read that fails, or a programming that
+    // cannot be kept, ends the transfer with nothing written (LinkFailure::beforeWrite). An
+    // empty function: off, the default.
+    using RadioKeeper = std::function<std::optional<std::string>(const Codeplug& radio)>;
+    void setKeepRadio(RadioKeeper keep) { keepRadio_ = std::move(keep); }
+    bool keepsRadio() const { return static_cast<bool>(keepRadio_); }
+    // What the radio held before the last write, once it was read and kept; else nullptr.
+    const Codeplug* keptRadio() const { return kept_.get(); }
 
     // Stops a running transfer after the exchange in progress: nothing more is sent but the
     // end command, and the transfer fails as Cancelled. Meant to be called while the port
@@ -113,7 +129,10 @@ private:
     TransferDirection direction_ = TransferDirection::Read;
     bool verify_ = false;
     bool verified_ = false;
-    bool verifying_ = false;                  // the write is done; its blocks are read back
+    bool verifying_ = false; // the write is done; its blocks are read back
+    RadioKeeper keepRadio_;
+    std::unique_ptr<Codeplug> kept_;
+    bool keeping_ = false;                    // the radio is read before the write
     std::vector<link::SentBlock> sentBlocks_; // what the write sent, while verify is on
     bool transferOk_ = false;
     int retriesLeft_ = 2;
@@ -151,13 +170,16 @@ private:
     Outcome twiceIfSilent(const std::function<Outcome()>& attempt, int& attempts);
     Outcome writeBlock(int address, std::span<const std::uint8_t> data);
 
-    bool readProcedure();
+    // Reads the radio into target: the codeplug, or the copy kept before a write.
+    bool readProcedure(Codeplug& target);
     // A radio-wide block read once and decoded into the settings; false when the read failed.
-    bool readInto(const link::RadioBlock& block);
+    bool readInto(const link::RadioBlock& block, Codeplug& target);
     // A radio-wide block encoded from the codeplug, written and counted as writeCounted.
     bool writeCounted(const link::RadioBlock& block);
-    bool readChannels();
-    bool readRadioWideBlocks();
+    bool readChannels(Codeplug& target);
+    bool readRadioWideBlocks(Codeplug& target);
+    // The read before a write; false when nothing is to be written.
+    bool keepRadio();
     bool writeProcedure();
     bool writeChannels(const std::vector<std::vector<std::uint8_t>>& records);
     bool writeRadioWideBlocks();

@@ -6,6 +6,7 @@
 #include "link/MemoryMap.h"
 #include "link/RadioBlocks.h"
 #include "model/Codeplug.h"
+#include "model/CodeplugState.h"
 
 namespace ktr {
 namespace {
@@ -16,25 +17,26 @@ link::BlockData block(const std::vector<std::uint8_t>& data) {
 
 } // namespace
 
-bool LinkTransfer::readProcedure() {
+bool LinkTransfer::readProcedure(Codeplug& target) {
     enter(TransferStage::Step::BandLimits);
-    if (!readInto(link::radio_blocks::bandLimits()))
+    if (!readInto(link::radio_blocks::bandLimits(), target))
         return false;
-    const bool channelsOk = readChannels();
-    channelsRead.notify();
-    return channelsOk && readRadioWideBlocks();
+    const bool channelsOk = readChannels(target);
+    if (&target == &codeplug_)
+        channelsRead.notify();
+    return channelsOk && readRadioWideBlocks(target);
 }
 
-bool LinkTransfer::readInto(const link::RadioBlock& radioBlock) {
+bool LinkTransfer::readInto(const link::RadioBlock& radioBlock, Codeplug& target) {
     const auto data = readOnce(radioBlock.address, link::kBlockSize);
     if (!data)
         return false;
-    radioBlock.decode(block(*data), codeplug_.settings);
+    radioBlock.decode(block(*data), target.settings);
     return true;
 }
 
-bool LinkTransfer::readChannels() {
-    ChannelTable& channels = codeplug_.channels;
+bool LinkTransfer::readChannels(Codeplug& target) {
+    ChannelTable& channels = target.channels;
     for (int n = 1; n <= ChannelTable::kChannels; ++n) {
         enter(TransferStage::Step::Channel, n);
         // Cleared before every request, so a repeated request never leaves stale values.
@@ -44,7 +46,7 @@ bool LinkTransfer::readChannels() {
             return false;
         const auto bytes = std::span<const std::uint8_t, link::kChannelRecordSize>(
             record->data(), link::kChannelRecordSize);
-        channels.setRecord(n, link::decodeChannel(bytes, codeplug_.texts));
+        channels.setRecord(n, link::decodeChannel(bytes, target.texts));
         retriesLeft_ = link::kRetries;
         step();
 
@@ -58,14 +60,14 @@ bool LinkTransfer::readChannels() {
     return true;
 }
 
-bool LinkTransfer::readRadioWideBlocks() {
+bool LinkTransfer::readRadioWideBlocks(Codeplug& target) {
     namespace blocks = link::radio_blocks;
     enter(TransferStage::Step::RadioWide);
 
-    if (!readInto(blocks::settings()))
+    if (!readInto(blocks::settings(), target))
         return false;
     step();
-    if (!readInto(blocks::keys()))
+    if (!readInto(blocks::keys(), target))
         return false;
     step();
 
@@ -74,18 +76,47 @@ bool LinkTransfer::readRadioWideBlocks() {
         const auto data = readRetrying(calls.address, link::kBlockSize, {});
         if (!data)
             return false;
-        calls.decode(block(*data), codeplug_.settings);
+        calls.decode(block(*data), target.settings);
         retriesLeft_ = link::kRetries;
         step();
     }
 
-    if (!readInto(blocks::pttId()))
+    if (!readInto(blocks::pttId(), target))
         return false;
     step();
-    if (!readInto(blocks::password()))
+    if (!readInto(blocks::password(), target))
         return false;
     step();
-    return readInto(blocks::idBlock());
+    return readInto(blocks::idBlock(), target);
+}
+
+} // namespace ktr
+
+namespace ktr {
+
+bool LinkTransfer::keepRadio() {
+    auto kept = std::make_unique<Codeplug>();
+    copyCodeplug(codeplug_, *kept); // what a read in the window would leave
+    keeping_ = true;
+    bool ok = readProcedure(*kept) && transferOk_;
+    keeping_ = false;
+    if (ok) {
+        fillGauge(progressMaximum(TransferDirection::Read));
+        if (auto why = keepRadio_(*kept)) {
+            fail({.reason = LinkFailure::Reason::RadioNotKept, .detail = std::move(*why)});
+            ok = false;
+        } else {
+            kept_ = std::move(kept);
+        }
+    }
+    if (!ok) {
+        failure_.beforeWrite = true;
+        return false;
+    }
+    // The write counts its own attempts and channels.
+    retriesLeft_ = link::kRetries;
+    channelsDone_ = 0;
+    return true;
 }
 
 } // namespace ktr

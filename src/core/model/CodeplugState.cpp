@@ -88,4 +88,9 @@ void CodeplugState::restoreInto(Codeplug& codeplug) const {
     codeplug.settings.restore(settings_);
 }
 
+void copyCodeplug(const Codeplug& source, Codeplug& target) {
+    target.texts = source.texts;
+    CodeplugState::of(source).restoreInto(target);
+}
+
 } // namespace ktr

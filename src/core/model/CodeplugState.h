@@ -27,4 +27,7 @@ private:
     RadioSettings::State settings_;
 };
 
+// Makes target hold what source holds, in source's language texts.
+void copyCodeplug(const Codeplug& source, Codeplug& target);
+
 } // namespace ktr

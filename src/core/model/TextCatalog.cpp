@@ -231,6 +231,26 @@ constexpr CatalogText kTexts[] = {
     {TextId::importCoverageOnly, "频段未知:只按电台的频率范围 100-999.99999MHz 检查频率。"},
     {TextId::importInOrderOption, "按文件顺序,从信道"},
     {TextId::csvNotInEncoding, "%1 无法按 %2 读取,没有导入任何信道。"},
+
+    // 400-419: the radio's programming kept before a write, compare with the radio, restore
+    {TextId::keepRadioCheck, "写入前保存对讲机原有数据"},
+    {TextId::linkStageKeepingChannel, "写入前保存：正在读取第 %1 信道（共 %2 个）"},
+    {TextId::linkStageKeepingSettings, "写入前保存：正在读取功能设置"},
+    {TextId::keepReadFailed, "写入前未能读出对讲机原有数据，没有写入任何数据：%1"},
+    {TextId::radioNotKept, "对讲机原有数据的备份未能保存：%1"},
+    {TextId::cancelledWhileKeeping, "写入前读取对讲机时已取消：没有写入任何数据。"},
+    {TextId::backupKindRadio, "写入前的对讲机"},
+    {TextId::radioKeptIn, "对讲机写入前的数据已保存在 %1"},
+    {TextId::compareMenuItem, "与对讲机比较(&C)..."},
+    {TextId::compareCaption, "与对讲机比较"},
+    {TextId::compareEqual, "对讲机中的数据与程序中的相同：写入不会改变任何内容。"},
+    {TextId::compareDifferent, "写入将改变 %1 项："},
+    {TextId::compareChannelLine, "信道 %1 %2：对讲机中为 %3，写入后为 %4"},
+    {TextId::compareSettingLine, "设置 %1：对讲机中为 %2，写入后为 %3"},
+    {TextId::restoreButton, "写回对讲机..."},
+    {TextId::restoreCaption, "写回对讲机"},
+    {TextId::restoreQuestion,
+     "将 %1 %2 写入前保存的对讲机数据写回对讲机？对讲机现有的数据将被替换。"},
 };
 
 } // namespace

@@ -226,10 +226,29 @@ enum class TextId : int {
     importCoverageOnly = 396,
     importInOrderOption = 397,
     csvNotInEncoding = 398, // %1 the file, %2 the encoding's name
+
+    // 400-419: the radio's programming kept before a write, compare with the radio, restore
+    keepRadioCheck = 400,
+    linkStageKeepingChannel = 401, // %1 channel, %2 channels
+    linkStageKeepingSettings = 402,
+    keepReadFailed = 403, // %1 where and why the read failed
+    radioNotKept = 404,   // %1 why the backup could not be written
+    cancelledWhileKeeping = 405,
+    backupKindRadio = 406,
+    radioKeptIn = 407, // %1 the backup's file
+    compareMenuItem = 408,
+    compareCaption = 409,
+    compareEqual = 410,
+    compareDifferent = 411,   // %1 how many
+    compareChannelLine = 412, // %1 channel, %2 field, %3 in the radio, %4 after the write
+    compareSettingLine = 413, // %1 setting, %2 in the radio, %3 after the write
+    restoreButton = 414,
+    restoreCaption = 415,
+    restoreQuestion = 416, // %1 the backup's date, %2 its time
 };
 
 inline constexpr int kFirstCatalogId = 147;
-inline constexpr int kLastCatalogId = 399;
+inline constexpr int kLastCatalogId = 419;
 
 struct CatalogText {
     TextId id;

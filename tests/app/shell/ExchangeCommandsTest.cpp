@@ -96,9 +96,9 @@ TEST_F(ExchangeCommands, TheFileMenuOffersImportExportPrintAndPdf) {
     QStringList names;
     for (const QAction* item : items)
         names.append(item->objectName());
-    EXPECT_EQ(names, (QStringList{"fsef1", "rsgg1", "segs1", "Backups1", "ExchangeSeparator1",
-                                  "ImportCsv1", "ExportCsv1", "PrintSeparator1", "Print1",
-                                  "ExportPdf1", "N1", "E1"}));
+    EXPECT_EQ(names, (QStringList{"fsef1", "rsgg1", "segs1", "Backups1", "CompareRadio1",
+                                  "ExchangeSeparator1", "ImportCsv1", "ExportCsv1",
+                                  "PrintSeparator1", "Print1", "ExportPdf1", "N1", "E1"}));
     EXPECT_EQ(action("ImportCsv1")->text(), QStringLiteral("导入CSV(&I)..."));
     EXPECT_EQ(action("ExportCsv1")->text(), QStringLiteral("导出CSV(&X)..."));
     EXPECT_EQ(action("Print1")->text(), QStringLiteral("打印(&P)..."));

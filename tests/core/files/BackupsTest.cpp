@@ -95,6 +95,40 @@ TEST_F(Backups, BackupsWithinOneSecondGetASequenceAndKeepTheirOrder) {
     EXPECT_EQ(list[2].kind, BackupKind::Write);
 }
 
+// What a radio held before a write carries its first aliases in its name, in characters every
+// file system takes; a name is never taken twice, even when another program made it first.
+TEST_F(Backups, ARadioBeforeWriteIsNamedWithItsFirstAliases) {
+    const BackupFolder folder(dir.path());
+    const auto second = at(4, 10, 20, 30);
+    plug.channels.setField(9, F::alias, "R/P_T*");
+    const fs::path radio = folder.save(plug, BackupKind::RadioBeforeWrite, second);
+    EXPECT_EQ(radio.filename(), "2026-05-04_10-20-30_radio_CALL_RPT_LAST.vkx");
+
+    // Another program's backup in the same second took the next name before this one.
+    test::writeBytes(dir / "2026-05-04_10-20-30_radio-2_CALL_RPT_LAST.vkx", "");
+    const fs::path again = folder.save(plug, BackupKind::RadioBeforeWrite, second);
+    EXPECT_EQ(again.filename(), "2026-05-04_10-20-30_radio-3_CALL_RPT_LAST.vkx");
+    Codeplug opened;
+    ASSERT_NO_THROW(channelfile::open(again, opened));
+    EXPECT_EQ(channelfile::compose(opened), channelfile::compose(plug));
+
+    Codeplug blank;
+    EXPECT_EQ(folder.save(blank, BackupKind::RadioBeforeWrite, at(5, 0, 0, 0)).filename(),
+              "2026-05-05_00-00-00_radio.vkx")
+        << "no alias, no label";
+
+    test::writeBytes(dir / "2026-05-01_00-00-00_read_CALL.vkx", "only radio backups have labels");
+    const auto list = folder.list();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].kind, BackupKind::RadioBeforeWrite);
+    EXPECT_EQ(list[0].label, "");
+    EXPECT_EQ(list[1].path, again);
+    EXPECT_EQ(list[1].sequence, 3);
+    EXPECT_EQ(list[1].label, "CALL_RPT_LAST");
+    EXPECT_EQ(list[3].path, radio);
+    EXPECT_EQ(backupKindName(BackupKind::RadioBeforeWrite), "radio");
+}
+
 TEST_F(Backups, TheNewestAreKeptAndOtherFilesAreLeftAlone) {
     const BackupFolder folder(dir.path());
     test::writeBytes(dir / "mine.vkx", "not a backup");

@@ -143,6 +143,22 @@ TEST_F(ConfigFile, TheFastLinkAndVerifyAreWrittenOnceTheyWereOn) {
     }
 }
 
+// Unset until the user ticks or clears the box (the fast link's setting stands for it).
+TEST_F(ConfigFile, KeepingTheRadioIsWrittenOnceTheUserChose) {
+    storeConfig(file, AppConfig{});
+    EXPECT_EQ(test::readBytes(file).find("keepradio"), std::string::npos);
+    EXPECT_EQ(loadConfig(file).keepRadio, std::nullopt);
+    for (const bool keep : {true, false}) {
+        AppConfig config;
+        config.keepRadio = keep;
+        storeConfig(file, config);
+        EXPECT_NE(test::readBytes(file).find(keep ? "keepradio=1\r\n" : "keepradio=0\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(loadConfig(file).keepRadio, keep);
+    }
+    EXPECT_EQ(loadFrom("[open]\r\nkeepradio=2\r\n").keepRadio, std::nullopt);
+}
+
 TEST_F(ConfigFile, TheWindowPlaceNeedsAllFourNumbers) {
     EXPECT_EQ(loadFrom("[open]\r\ncom=2\r\n").window, std::nullopt) << "not yet stored";
     EXPECT_EQ(loadFrom("[window]\r\nx=5\r\ny=6\r\nwidth=900\r\n").window, std::nullopt);

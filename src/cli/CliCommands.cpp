@@ -12,6 +12,7 @@
 #include "files/ConfigFile.h"
 #include "files/FileIo.h"
 #include "files/ProgramFolders.h"
+#include "i18n/PackTexts.h"
 #include "link/ChannelCheck.h"
 #include "link/LinkTexts.h"
 #include "link/LinkTransfer.h"
@@ -216,6 +217,8 @@ int showFile(const CliCommand& command, const CliEnvironment& env) {
     Codeplug codeplug;
     if (const auto error = openChannelFile(command.file, codeplug))
         return failWith(env, *error);
+    // Whatever language the file was saved in, the tool speaks English.
+    applyPackToCodeplug(env.english, codeplug);
     printCodeplug(env.out, codeplug);
     return kExitOk;
 }

@@ -7,8 +7,9 @@
 #include <string>
 
 namespace ktr {
+class LanguagePack;
 class UiTexts;
-}
+} // namespace ktr
 
 namespace ktr::cli {
 
@@ -24,10 +25,11 @@ struct CliEnvironment {
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal = false;
-    // The words the window would use for a link failure, a port error or the cable test: in
-    // the language of myini.ini.
+    // The words the window would use for a link failure, a port error or the cable test, in
+    // English (MessageTexts.h).
     const UiTexts& texts;
-    std::string program; // this executable, for writing to several ports
+    std::string program;         // this executable, for writing to several ports
+    const LanguagePack& english; // what show brings a channel file into
 };
 
 // Each runs one command to its end and returns the exit status. read, write and probe need a

@@ -1,5 +1,6 @@
 #include "CodeplugTable.h"
 
+#include "exchange/CsvColumns.h"
 #include "files/ChannelFileLayout.h"
 #include "model/Codeplug.h"
 
@@ -58,12 +59,14 @@ void printRow(std::ostream& out, const Row& row, const std::vector<std::size_t>&
     out << line << '\n';
 }
 
-void printChannels(std::ostream& out, const ChannelTable& channels) {
+void printChannels(std::ostream& out, const Codeplug& codeplug) {
+    const ChannelTable& channels = codeplug.channels;
     const std::vector<ChannelField> fields = shownFields();
     std::vector<Row> rows;
-    Row header{channels.cell(ChannelStore::Visible, 0, 0)};
+    // Each field by the name its grid column or page label has in the codeplug's language.
+    Row header{std::string(exchange::trimmed(channels.cell(ChannelStore::Visible, 0, 0)))};
     for (const ChannelField f : fields)
-        header.push_back(channels.cell(placeOf(f).store, placeOf(f).column, 0));
+        header.push_back(std::string(exchange::trimmed(codeplug.texts.fieldLabel(f))));
     rows.push_back(header);
     for (int r = 1; r <= ChannelTable::kChannels; ++r) {
         if (channels.isEmpty(r))
@@ -138,7 +141,7 @@ void printAligned(std::ostream& out, const std::vector<std::vector<std::string>>
 }
 
 void printCodeplug(std::ostream& out, const Codeplug& codeplug) {
-    printChannels(out, codeplug.channels);
+    printChannels(out, codeplug);
     out << '\n';
     printSettings(out, codeplug);
 }

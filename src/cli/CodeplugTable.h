@@ -11,8 +11,9 @@ struct Codeplug;
 
 namespace ktr::cli {
 
-// The codeplug as text for a terminal: a table of the channels that are not empty, then the
-// band ranges and settings that a channel file carries, under the file's keys.
+// The codeplug as text for a terminal, in the language of its texts: a table of the channels
+// that are not empty, then the band ranges and settings that a channel file carries, under the
+// file's keys.
 void printCodeplug(std::ostream& out, const Codeplug& codeplug);
 
 // Terminal columns that UTF-8 text takes: East Asian wide characters take two.

@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path programFolder =
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     const std::filesystem::path config = ktr::configFilePath(programFolder);
-    const ktr::UiTexts texts = messageTexts(programFolder);
+    const ktr::LanguagePack english = englishPack(programFolder);
+    const ktr::UiTexts texts = messageTexts(english);
     const CliEnvironment env{
         config,    std::cout,
         std::cerr, ::isatty(STDERR_FILENO) == 1,
-        texts,     QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()};
+        texts,     QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+        english};
     switch (command.kind) {
     case CliCommand::Kind::Read:
         return readRadio(command, env);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -211,6 +212,23 @@ TEST_F(CliExchange, ImportReadsTheEncodingAndPlacesAsAsked) {
     EXPECT_EQ(cli({"import", "west.csv", "--encoding", "utf-8", "--out", "u.vkx"}).status, 1);
     EXPECT_FALSE(exists("u.vkx"));
     EXPECT_EQ(cli({"import", "west.csv", "--encoding", "latin1", "--out", "u.vkx"}).status, 2);
+}
+
+// A file saved under the Chinese interface holds its value texts in Chinese; show speaks
+// English all the same.
+TEST_F(CliExchange, ShowSpeaksEnglishWhateverLanguageTheFileWasSavedIn) {
+    writeBase("base.vkx");
+    ASSERT_NE(read("base.vkx").find("\xb8\xdf\xb9\xa6\xc2\xca"), std::string::npos)
+        << "the file holds 高功率 in code page 936";
+    const CliRun run = cli({"show", "base.vkx"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("CH  ")) << run.out;
+    EXPECT_NE(run.out.find("001  430.00000"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("High"), std::string::npos) << run.out;
+    const std::string channels = run.out.substr(0, run.out.find("channels in use"));
+    EXPECT_TRUE(std::all_of(channels.begin(), channels.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    })) << channels;
 }
 
 TEST_F(CliExchange, DiffExitsZeroOneOrTwo) {

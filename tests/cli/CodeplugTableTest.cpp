@@ -1,8 +1,12 @@
 #include "CodeplugTable.h"
 
+#include "MessageTexts.h"
 #include "ProgressReport.h"
+#include "i18n/PackTexts.h"
 #include "model/Codeplug.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -48,6 +52,55 @@ TEST(CodeplugTable, ListsOnlyChannelsInUseWithTheirColumnsAligned) {
               powerColumn(lines[2], codeplug.texts.lowPowerText()));
     EXPECT_NE(lines[1].find("RPT-1"), std::string::npos);
     EXPECT_NE(out.str().find("\nSquelch"), std::string::npos);
+}
+
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A file saved under the Chinese interface is shown in English, with the shipped English pack
+// and with the words the tool knows when no pack can be found.
+TEST(CodeplugTable, ShowsAChineseCodeplugInEnglish) {
+    const auto noPacks = std::filesystem::temp_directory_path() / "ktr640-cli-no-packs";
+    std::filesystem::create_directories(noPacks);
+    struct Case {
+        const char* name;
+        ktr::LanguagePack pack;
+        bool settingsToo; // option lists need the pack
+    };
+    const Case cases[] = {
+        {"shipped pack", *ktr::LanguagePack::load(KTR640_LANG_DIR, "english"), true},
+        {"no pack", ktr::cli::englishPack(noPacks), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ktr::Codeplug codeplug; // built-in Chinese texts, as Open leaves them
+        auto& channels = codeplug.channels;
+        channels.setField(5, ktr::ChannelField::rxFrequency, "435.12500");
+        channels.applyNewChannelValues(5);
+        channels.setField(5, ktr::ChannelField::txPower, "低功率");
+        channels.setField(5, ktr::ChannelField::busyLock, "启用");
+        channels.setField(5, ktr::ChannelField::voiceMode, "扰频");
+        codeplug.settings.setValue(ktr::Setting::sideKeyP1, 3);
+
+        ktr::applyPackToCodeplug(c.pack, codeplug);
+        std::ostringstream out;
+        ktr::cli::printCodeplug(out, codeplug);
+        const std::string text = out.str();
+        const auto lines = linesOf(text);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0].rfind("CH  ", 0), 0u) << lines[0];
+        for (const std::string& line : {lines[0], lines[1]})
+            EXPECT_TRUE(isAscii(line)) << line;
+        for (const char* value : {"Low", "ON", "scrambler", "Wide"})
+            EXPECT_NE(lines[1].find(value), std::string::npos) << value << " in " << lines[1];
+        EXPECT_EQ(lines[2], "1 of 128 channels in use");
+        if (c.settingsToo) {
+            EXPECT_TRUE(isAscii(text)) << text;
+        }
+    }
+    std::filesystem::remove_all(noPacks);
 }
 
 TEST(ProgressReport, WithoutATerminalShowsAFewLines) {

@@ -56,7 +56,9 @@ TEST_F(InstalledPrograms, TheDesktopProgramFindsItsFilesAndKeepsItsSettingsPerUs
           QStringLiteral("language pack english: ") + data,
           QStringLiteral("language pack Taiwan: ") + data,
           QStringLiteral("manual: ") + data + QStringLiteral("/KTR640.html"),
-          QStringLiteral("English manual: ") + data + QStringLiteral("/KTR640_en.html")})
+          QStringLiteral("English manual: ") + data + QStringLiteral("/KTR640_en.html"),
+          QStringLiteral("Traditional Chinese manual: ") + data +
+              QStringLiteral("/KTR640_tw.html")})
         EXPECT_TRUE(version.out.split('\n').contains(line)) << line.toStdString() << "\nin:\n"
                                                             << version.out.toStdString();
 

@@ -15,12 +15,13 @@ void applyLanguage(const LanguagePack& pack, const TextWindows& windows, Codeplu
 
 void applyPackToWindows(const LanguagePack& pack, const TextWindows& windows,
                         std::span<const TextTarget> targets) {
+    const ElementIndex index(windows);
     for (const TextTarget& target : targets) {
         const auto text = pack.text(target.id);
         if (!text)
             continue;
         const QString packText = QString::fromStdString(*text);
-        for (QObject* element : targetElements(windows, target))
+        for (QObject* element : index.elements(target))
             setElementText(*element, target, packText);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "language/TextTargets.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -24,5 +25,18 @@ QList<QObject*> findElements(QWidget& window, const QString& objectName);
 
 // The elements a target sets: the window itself for a window title, else its named elements.
 QList<QObject*> targetElements(const TextWindows& windows, const TextTarget& target);
+
+// The named elements of the windows, found in one walk of each window, for setting many targets
+// at once: the same elements as targetElements, without walking a window per target.
+class ElementIndex {
+public:
+    explicit ElementIndex(const TextWindows& windows);
+
+    QList<QObject*> elements(const TextTarget& target) const;
+
+private:
+    TextWindows windows_;
+    std::array<QHash<QString, QList<QObject*>>, 4> named_;
+};
 
 } // namespace ktr::app

@@ -7,6 +7,7 @@ namespace ktr::app {
 namespace {
 
 constexpr int kEnglish = 2;
+constexpr int kTraditionalChinese = 3;
 
 } // namespace
 
@@ -14,6 +15,8 @@ QString manualPath(const QStringList& folders, int language) {
     QStringList candidates;
     if (language == kEnglish)
         candidates << QStringLiteral("KTR640_en.html");
+    else if (language == kTraditionalChinese)
+        candidates << QStringLiteral("KTR640_tw.html");
     candidates << QStringLiteral("KTR640.html");
     for (const QString& folder : folders) {
         const QDir dir(folder);

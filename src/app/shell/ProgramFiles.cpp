@@ -54,7 +54,8 @@ QString ProgramFiles::describe() const {
         lines += QStringLiteral("language pack %1: %2\n")
                      .arg(name, folder.isEmpty() ? notFound : folder);
     }
-    for (const auto& [language, label] : {std::pair{1, "manual"}, std::pair{2, "English manual"}}) {
+    for (const auto& [language, label] : {std::pair{1, "manual"}, std::pair{2, "English manual"},
+                                          std::pair{3, "Traditional Chinese manual"}}) {
         const QString manual = manualPath(dataFolders, language);
         lines += QStringLiteral("%1: %2\n")
                      .arg(QLatin1String(label), manual.isEmpty() ? notFound : manual);

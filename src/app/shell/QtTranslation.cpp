@@ -17,6 +17,10 @@ QtTranslation::~QtTranslation() {
 }
 
 void QtTranslation::follow(int language) {
+    // Installing a translator again tells every widget that the language changed.
+    if (followed_ == language)
+        return;
+    followed_ = language;
     if (installed_) {
         QCoreApplication::removeTranslator(&translator_);
         installed_ = false;

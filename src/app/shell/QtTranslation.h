@@ -21,6 +21,7 @@ public:
 private:
     QTranslator translator_;
     bool installed_ = false;
+    int followed_ = -1; // the language followed last; none yet
 };
 
 } // namespace ktr::app

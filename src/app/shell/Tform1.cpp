@@ -60,6 +60,11 @@ Tform1::Tform1(const QString& appDir, QWidget* parent)
 Tform1::Tform1(ProgramFiles files, QWidget* parent)
     : QMainWindow(parent), files_(std::move(files)) {
     setObjectName(QStringLiteral("form1"));
+    // A file we cannot take is reported; the program starts with the defaults.
+    runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(files_.configFile)); });
+    // Qt's translation goes in before any widget exists: installed later, it tells every
+    // widget of the window that the language changed. The show step then finds it in place.
+    qtTranslation_.follow(ShellOptions::validLanguage(config_.lang));
     buildWindow();
     formCreate();
 
@@ -249,8 +254,7 @@ void Tform1::formCreate() {
     codeplug_.channels.setCurrentRow(1);
     codeplug_.channels.setCurrentColumn(1);
 
-    // A file we cannot take is reported; the program starts with the defaults.
-    runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(files_.configFile)); });
+    // myini.ini was read before the window was built.
     MSComm1_->setPortDevices(config_.portDevices);
     options_->selectPort(ShellOptions::validPort(config_.com));
     options_->selectCommMode(ShellOptions::validMode(config_.commode));

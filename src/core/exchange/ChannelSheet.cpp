@@ -2,6 +2,7 @@
 
 #include "exchange/CsvColumns.h"
 #include "exchange/SettingValues.h"
+#include "model/ChannelListOps.h"
 #include "model/Codeplug.h"
 #include "util/TextFormat.h"
 
@@ -13,6 +14,17 @@ namespace {
 // The radio's secret has no place on a sheet that travels in a radio bag.
 bool printed(const SettingInfo& info) {
     return info.id != Setting::password && info.id != Setting::changePassword;
+}
+
+// A value as paper shows it: the step list's texts ("6.25kHZ") as units are written, "6.25 kHz".
+std::string printedValue(const Codeplug& codeplug, Setting s) {
+    if (s == Setting::frequencyStep)
+        if (const double mhz = channel_ops::autoAddStepMhz(codeplug.settings.value(s)); mhz > 0) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%g kHz", mhz * 1000);
+            return text;
+        }
+    return settingValueText(codeplug, s);
 }
 
 // The fields the channel grid shows, in its column order.
@@ -49,7 +61,7 @@ void addSettings(const Codeplug& codeplug, ChannelSheet& sheet) {
     for (const SettingInfo& info : allSettings())
         if (printed(info))
             sheet.settings.push_back(
-                {texts.settingLabel(info.id), settingValueText(codeplug, info.id)});
+                {texts.settingLabel(info.id), printedValue(codeplug, info.id)});
     // A band range is named by its band and the grid's frequency header: "频段1 接收频率".
     const auto& bands = texts.options(Setting::selectedBand); // index 1 is band 1
     const ChannelTable& channels = codeplug.channels;

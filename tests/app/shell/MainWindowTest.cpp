@@ -233,14 +233,19 @@ TEST_F(MainWindow, AboutBoxShowsItsLinesAndCloses) {
 TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
     EXPECT_TRUE(manualPath({dir.path()}, 1).isEmpty());
 
-    for (const char* name : {"KTR640.html", "KTR640_en.html"}) {
+    for (const char* name : {"KTR640.html", "KTR640_en.html", "KTR640_tw.html"}) {
         QFile file(path(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(manualPath({dir.path()}, 1), path(QStringLiteral("KTR640.html")));
-    EXPECT_EQ(manualPath({dir.path()}, 2), path(QStringLiteral("KTR640_en.html")));
+    // Built-in texts, Simplified Chinese, English, Traditional Chinese.
+    const std::pair<int, const char*> chosen[] = {
+        {0, "KTR640.html"}, {1, "KTR640.html"}, {2, "KTR640_en.html"}, {3, "KTR640_tw.html"}};
+    for (const auto& [language, name] : chosen)
+        EXPECT_EQ(manualPath({dir.path()}, language), path(QLatin1String(name))) << language;
     QFile::remove(path(QStringLiteral("KTR640_en.html")));
+    QFile::remove(path(QStringLiteral("KTR640_tw.html")));
     EXPECT_EQ(manualPath({dir.path()}, 2), path(QStringLiteral("KTR640.html")));
+    EXPECT_EQ(manualPath({dir.path()}, 3), path(QStringLiteral("KTR640.html")));
 }
 
 // Help needs no launcher for HTML files: the manual opens in the program's own window, in the

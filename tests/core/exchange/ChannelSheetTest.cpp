@@ -40,6 +40,7 @@ TEST(ChannelSheet, HoldsEveryProgrammedChannelAndTheSettingsInTheInterfaceLangua
     EXPECT_TRUE(hasLabel(chinese, "静噪等级(SQL)", "2"));
     EXPECT_TRUE(hasLabel(chinese, "呼叫列表 3", "123"));
     EXPECT_TRUE(hasLabel(chinese, "频段1 接收频率", "400-470MHz"));
+    EXPECT_TRUE(hasLabel(chinese, "频率步进", "25 kHz"));
     EXPECT_FALSE(std::any_of(chinese.settings.begin(), chinese.settings.end(),
                              [](const auto& line) { return line.value == "730518"; }))
         << "the password stays off paper";
@@ -58,6 +59,17 @@ TEST(ChannelSheet, HoldsEveryProgrammedChannelAndTheSettingsInTheInterfaceLangua
     EXPECT_TRUE(hasLabel(english, "Call List 3", "123"));
     EXPECT_TRUE(hasLabel(english, "Band 1 RX Freq", "400-470MHz"));
     EXPECT_TRUE(hasLabel(english, "P2", plug.texts.options(Setting::sideKeyP2).at(5)));
+}
+
+// The step list keeps its texts ("6.25kHZ"); paper writes the unit as units are written.
+TEST(ChannelSheet, WritesTheFrequencyStepWithItsUnit) {
+    const std::string_view printed[] = {"5 kHz", "6.25 kHz", "10 kHz", "12.5 kHz", "25 kHz"};
+    Codeplug plug;
+    for (int index = 0; index < 5; ++index) {
+        plug.settings.setValue(Setting::frequencyStep, index);
+        EXPECT_TRUE(hasLabel(composeChannelSheet(plug, "", ""), "频率步进", printed[index]))
+            << index;
+    }
 }
 
 } // namespace

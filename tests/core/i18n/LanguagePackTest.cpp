@@ -91,5 +91,17 @@ TEST(LanguagePack, ShippedPacksGiveEveryTextTheCodeplugTakes) {
     }
 }
 
+// The Traditional Chinese interface calls a channel 信道, as its tabs and headers do; no text
+// says 頻道 instead.
+TEST(LanguagePack, TheTraditionalPackNamesAChannelOneWay) {
+    const auto pack = LanguagePack::load(KTR640_LANG_DIR, "Taiwan");
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->text(25), "信道");
+    for (int id = 1; id <= LanguagePack::kMaxId; ++id)
+        if (const auto text = pack->text(id)) {
+            EXPECT_EQ(text->find("頻道"), std::string::npos) << id << ": " << *text;
+        }
+}
+
 } // namespace
 } // namespace ktr

@@ -279,6 +279,27 @@ TEST_F(MainWindow, HelpShowsTheManualInTheProgramsOwnWindow) {
     EXPECT_EQ(help->windowTitle(), "KTR640 User Manual");
 }
 
+// Help follows the language menu: the Traditional Chinese interface opens its own manual.
+TEST_F(MainWindow, HelpOpensTheManualOfTheLanguageChosen) {
+    for (const char* name : {"KTR640.html", "KTR640_en.html", "KTR640_tw.html"}) {
+        QFile file(path(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<html><body><p>") + name + "</p></body></html>");
+    }
+    start();
+    const std::pair<const char*, const char*> chosen[] = {{"Chinese2", "KTR640_tw.html"},
+                                                          {"English1", "KTR640_en.html"},
+                                                          {"Chinese1", "KTR640.html"}};
+    for (const auto& [item, manual] : chosen) {
+        action(item)->trigger();
+        action("H2")->trigger();
+        auto* browser = control<QTextBrowser>("helpBrowser");
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->source().toLocalFile(), path(QLatin1String(manual))) << item;
+        EXPECT_TRUE(browser->toPlainText().contains(QLatin1String(manual))) << item;
+    }
+}
+
 TEST_F(MainWindow, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {
     QDir(dir.path()).mkpath(QStringLiteral("bin"));
     QDir(dir.path()).mkpath(QStringLiteral("share"));

@@ -153,7 +153,8 @@ TEST_F(KeepRadio, CompareShowsWhatAWriteWouldChangeAndChangesNothing) {
     EXPECT_EQ(radio.endCommands(), endsBefore + 1);
 
     codeplug().channels.setField(2, F::alias, "RPT-1");
-    EXPECT_EQ(compare().first, QString::fromUtf8("对讲机中的数据与程序中的相同：写入不会改变任何内容。"));
+    EXPECT_EQ(compare().first,
+              QString::fromUtf8("对讲机中的数据与程序中的相同：写入不会改变任何内容。"));
 }
 
 } // namespace

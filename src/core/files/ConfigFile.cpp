@@ -149,6 +149,7 @@ AppConfig parseConfig(std::string_view bytes) {
         config.lang = 0;
     config.fast = reader.integer(kOpen, "fast", 0) == 1;
     config.verify = reader.integer(kOpen, "verify", 0) == 1;
+    config.lastFolder = reader.text(kOpen, "lastfolder").value_or(std::string());
     for (int i = 0; i < kBandFieldCount; ++i)
         config.bands[i] = loadBandList(reader, kBandListKeys[i]);
     for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
@@ -187,6 +188,19 @@ std::string composeConfig(std::string_view existing, const AppConfig& config) {
     };
     setSwitch("fast", config.fast);
     setSwitch("verify", config.verify);
+    // A folder the file cannot hold as it is (a line break, blanks at its end, a character
+    // code page 936 lacks) is not remembered, rather than breaking or losing the whole file.
+    const std::string_view folder = config.lastFolder;
+    const bool storable = folder.find_first_of("\r\n") == std::string_view::npos &&
+                          !folder.ends_with(' ') && !folder.ends_with('\t') &&
+                          folder.size() <= kMaxValueLength;
+    if (storable && (!folder.empty() || ini.value(kOpen, "lastfolder"))) {
+        try {
+            setText(kOpen, "lastfolder", folder);
+        } catch (const cp936::EncodingError&) {
+            // not remembered: the dialogs start where the desktop chooses
+        }
+    }
     for (int i = 0; i < kBandFieldCount; ++i) {
         const BandListKeys& keys = kBandListKeys[i];
         const BandList& list = config.bands[i];

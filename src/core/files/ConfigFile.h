@@ -29,6 +29,9 @@ struct AppConfig {
     int lang = 1;        // 1 Simplified Chinese, 2 English, 3 Traditional Chinese, 0 built-in
     bool fast = false;   // the fast link ([open] fast=1; the key is written once it was set)
     bool verify = false; // verify after writing ([open] verify=1; written once it was set)
+    // The folder a file dialog was last answered in ([open] lastfolder; written once it was
+    // set, and only when code page 936 can hold it).
+    std::string lastFolder;
     std::array<BandList, kBandFieldCount> bands; // list1_rx, list1_tx, list2_rx, list2_tx
     // Device path of each of COM1..COM4 on this machine (section [serial], keys com1..com4).
     std::array<std::string, 4> portDevices = {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2",

@@ -231,6 +231,23 @@ constexpr CatalogText kTexts[] = {
     {TextId::importCoverageOnly, "频段未知:只按电台的频率范围 100-999.99999MHz 检查频率。"},
     {TextId::importInOrderOption, "按文件顺序,从信道"},
     {TextId::csvNotInEncoding, "%1 无法按 %2 读取,没有导入任何信道。"},
+
+    // 420-439: where the user is and what a command did
+    {TextId::transferReadComplete, "读频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferReadCompleteOne, "读频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferWriteComplete, "写频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferWriteCompleteOne, "写频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferWrittenVerified, "写入并校验通过：%1 个信道，用时 %2 秒"},
+    {TextId::transferWrittenVerifiedOne, "写入并校验通过：%1 个信道，用时 %2 秒"},
+    {TextId::unsavedCaption, "未保存的更改"},
+    {TextId::unsavedQuestion, "信道和设置有尚未保存的更改。是否先保存？"},
+    {TextId::unsavedSaveButton, "保存"},
+    {TextId::unsavedDiscardButton, "不保存"},
+    {TextId::backupFolderLabel, "备份文件夹："},
+    {TextId::backupFolderNotShown, "没有文件管理器能打开此文件夹，请按上面的路径打开它。"},
+    {TextId::helpFindPlaceholder, "在手册中查找 (Enter 下一个，Shift+Enter 上一个)"},
+    {TextId::helpFindNotFound, "找不到 \"%1\""},
+    {TextId::helpFindWrapped, "已从手册的另一端继续查找"},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/Backups.h"
+#include "model/CodeplugState.h"
 
 #include <QString>
 #include <chrono>
@@ -29,7 +30,7 @@ public:
 
     void afterRead();
     void beforeWrite();
-    // Only when the codeplug differs from what was last saved, opened or backed up.
+    // Only when the codeplug differs from what was last saved, opened, read or backed up.
     void atExit();
 
     const BackupFolder& folder() const { return folder_; }
@@ -46,6 +47,9 @@ private:
     const BackupFolder folder_;
     QStatusBar& statusBar_;
     Clock clock_;
+    // What the last backup holds. The history's saved mark stays the user's (saved, opened,
+    // read): a backup is no reason to call the work saved.
+    std::optional<CodeplugState> backedUp_;
 };
 
 } // namespace ktr::app

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
@@ -45,9 +46,12 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
       openButton_(makeButton(texts, TextId::backupOpenButton, "backupOpenButton", this)),
       showFolderButton_(
           makeButton(texts, TextId::backupShowFolderButton, "backupShowFolderButton", this)),
-      folder_(fromNativePath(folder.path())), openFolder_([](const QString& path) {
+      folderPath_(new QLabel(this)), folderNote_(new QLabel(this)),
+      folder_(fromNativePath(folder.path())),
+      notShownText_(toQString(texts.text(TextId::backupFolderNotShown))),
+      openFolder_([](const QString& path) {
           QDir().mkpath(path);
-          QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+          return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
       }) {
     setObjectName(QStringLiteral("BackupsDialog"));
     setWindowTitle(toQString(texts.text(TextId::backupsTitle)));
@@ -69,7 +73,7 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
             [this](QTreeWidgetItem* item) { openButton_->setEnabled(item != nullptr); });
     connect(list_, &QTreeWidget::itemActivated, this, &BackupsDialog::openChosen);
     connect(openButton_, &QPushButton::clicked, this, &BackupsDialog::openChosen);
-    connect(showFolderButton_, &QPushButton::clicked, this, [this] { openFolder_(folder_); });
+    connect(showFolderButton_, &QPushButton::clicked, this, &BackupsDialog::showFolder);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -77,8 +81,25 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
     buttons->addStretch();
     buttons->addWidget(openButton_);
     buttons->addWidget(closeButton);
+    // The path as text: it can be selected and copied where no file manager helps.
+    auto* folderLabel = new QLabel(toQString(texts.text(TextId::backupFolderLabel)), this);
+    folderLabel->setObjectName(QStringLiteral("backupFolderLabel"));
+    folderPath_->setObjectName(QStringLiteral("backupFolderPath"));
+    folderPath_->setText(QDir::toNativeSeparators(folder_));
+    folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    folderPath_->setTextFormat(Qt::PlainText);
+    folderPath_->setWordWrap(true);
+    folderNote_->setObjectName(QStringLiteral("backupFolderNote"));
+    folderNote_->setWordWrap(true);
+    folderNote_->setVisible(false);
+    auto* folderLine = new QHBoxLayout;
+    folderLine->addWidget(folderLabel);
+    folderLine->addWidget(folderPath_, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
+    layout->addLayout(folderLine);
+    layout->addWidget(folderNote_);
     layout->addLayout(buttons);
     resize(620, 420);
 }
@@ -100,6 +121,12 @@ void BackupsDialog::fill(const BackupFolder& folder, const UiTexts& texts) {
     }
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void BackupsDialog::showFolder() {
+    const bool shown = openFolder_(folder_);
+    folderNote_->setText(shown ? QString() : notShownText_);
+    folderNote_->setVisible(!shown);
 }
 
 void BackupsDialog::openChosen() {

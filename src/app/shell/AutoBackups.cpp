@@ -41,7 +41,7 @@ std::optional<std::string> AutoBackups::keepRadio(const Codeplug& radio) {
 }
 
 void AutoBackups::atExit() {
-    if (history_.matchesSaved())
+    if (history_.matchesSaved() || (backedUp_ && *backedUp_ == CodeplugState::of(codeplug_)))
         return;
     if (const auto why = save(BackupKind::Exit))
         std::cerr << "ktr640: " << why->toStdString() << '\n';
@@ -50,7 +50,7 @@ void AutoBackups::atExit() {
 std::optional<QString> AutoBackups::save(BackupKind kind) {
     try {
         folder_.save(codeplug_, kind, clock_());
-        history_.markSaved();
+        backedUp_ = CodeplugState::of(codeplug_);
         return std::nullopt;
     } catch (const std::exception& error) {
         return toQString(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/Backups.h"
+#include "model/CodeplugState.h"
 
 #include <QString>
 #include <chrono>
@@ -34,7 +35,7 @@ public:
     // "radio before write" backup, told on the status bar with its file. Why it could not be
     // saved otherwise (the write then does not begin).
     std::optional<std::string> keepRadio(const Codeplug& radio);
-    // Only when the codeplug differs from what was last saved, opened or backed up.
+    // Only when the codeplug differs from what was last saved, opened, read or backed up.
     void atExit();
 
     const BackupFolder& folder() const { return folder_; }
@@ -51,6 +52,9 @@ private:
     const BackupFolder folder_;
     QStatusBar& statusBar_;
     Clock clock_;
+    // What the last backup holds. The history's saved mark stays the user's (saved, opened,
+    // read): a backup is no reason to call the work saved.
+    std::optional<CodeplugState> backedUp_;
 };
 
 } // namespace ktr::app

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
@@ -54,9 +55,12 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
       showFolderButton_(
           makeButton(texts, TextId::backupShowFolderButton, "backupShowFolderButton", this)),
       writeBackButton_(makeButton(texts, TextId::restoreButton, "backupWriteBackButton", this)),
-      folder_(fromNativePath(folder.path())), openFolder_([](const QString& path) {
+      folderPath_(new QLabel(this)), folderNote_(new QLabel(this)),
+      folder_(fromNativePath(folder.path())),
+      notShownText_(toQString(texts.text(TextId::backupFolderNotShown))),
+      openFolder_([](const QString& path) {
           QDir().mkpath(path);
-          QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+          return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
       }) {
     setObjectName(QStringLiteral("BackupsDialog"));
     setWindowTitle(toQString(texts.text(TextId::backupsTitle)));
@@ -83,7 +87,7 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
             [this, &texts] { writeBackChosen(texts); });
     connect(list_, &QTreeWidget::itemActivated, this, &BackupsDialog::openChosen);
     connect(openButton_, &QPushButton::clicked, this, &BackupsDialog::openChosen);
-    connect(showFolderButton_, &QPushButton::clicked, this, [this] { openFolder_(folder_); });
+    connect(showFolderButton_, &QPushButton::clicked, this, &BackupsDialog::showFolder);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -92,8 +96,25 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
     buttons->addWidget(writeBackButton_);
     buttons->addWidget(openButton_);
     buttons->addWidget(closeButton);
+    // The path as text: it can be selected and copied where no file manager helps.
+    auto* folderLabel = new QLabel(toQString(texts.text(TextId::backupFolderLabel)), this);
+    folderLabel->setObjectName(QStringLiteral("backupFolderLabel"));
+    folderPath_->setObjectName(QStringLiteral("backupFolderPath"));
+    folderPath_->setText(QDir::toNativeSeparators(folder_));
+    folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    folderPath_->setTextFormat(Qt::PlainText);
+    folderPath_->setWordWrap(true);
+    folderNote_->setObjectName(QStringLiteral("backupFolderNote"));
+    folderNote_->setWordWrap(true);
+    folderNote_->setVisible(false);
+    auto* folderLine = new QHBoxLayout;
+    folderLine->addWidget(folderLabel);
+    folderLine->addWidget(folderPath_, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
+    layout->addLayout(folderLine);
+    layout->addWidget(folderNote_);
     layout->addLayout(buttons);
     resize(620, 420);
 }
@@ -147,6 +168,12 @@ void BackupsDialog::writeBackChosen(const UiTexts& texts) {
         return;
     writeBack_ = true;
     openChosen();
+}
+
+void BackupsDialog::showFolder() {
+    const bool shown = openFolder_(folder_);
+    folderNote_->setText(shown ? QString() : notShownText_);
+    folderNote_->setVisible(!shown);
 }
 
 void BackupsDialog::openChosen() {

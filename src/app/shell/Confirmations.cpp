@@ -18,12 +18,18 @@ void Confirmations::notify(const std::string& caption, const std::string& text) 
     run(caption, text);
 }
 
+void Confirmations::inform(const std::string& caption, const std::string& text) {
+    pendingAction_ = PendingAction::Nothing;
+    run(caption, text, true);
+}
+
 void Confirmations::ask(PendingAction action) {
     pendingAction_ = action;
     run(codeplug_.texts.confirmCaption, codeplug_.texts.confirmText);
 }
 
-void Confirmations::run(const std::string& caption, const std::string& text) {
+void Confirmations::run(const std::string& caption, const std::string& text, bool information) {
+    dialog_.setLook(information ? Tmessage1::Look::Information : Tmessage1::Look::Warning);
     dialog_.setMessage(QString::fromStdString(caption), QString::fromStdString(text));
     if (dialog_.exec() != QDialog::Accepted)
         return; // Cancel: nothing happens, the pending action stays as it was

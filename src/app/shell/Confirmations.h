@@ -24,13 +24,15 @@ public:
 
     // A plain notice (port or link failure): OK only closes.
     void notify(const std::string& caption, const std::string& text);
+    // A notice of success: the information icon and OK alone, which only closes.
+    void inform(const std::string& caption, const std::string& text);
     // New or Clear channels, asked with confirmCaption / confirmText.
     void ask(PendingAction action);
 
     PendingAction pendingAction() const { return pendingAction_; }
 
 private:
-    void run(const std::string& caption, const std::string& text);
+    void run(const std::string& caption, const std::string& text, bool information = false);
     void perform(PendingAction action);
     void resetCodeplug();
     void clearChannels();

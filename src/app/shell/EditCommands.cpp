@@ -8,8 +8,8 @@
 namespace ktr::app {
 
 EditCommands::EditCommands(EditHistory& history, const MainPages& pages, QAction& undo,
-                           QAction& redo)
-    : history_(history), pages_(pages), undo_(undo), redo_(redo),
+                           QAction& redo, std::function<void()> afterStep)
+    : history_(history), pages_(pages), undo_(undo), redo_(redo), afterStep_(std::move(afterStep)),
       changed_(history.changed, [this] { updateActions(); }) {
     QObject::connect(&undo_, &QAction::triggered, &undo_, [this] { this->undo(); });
     QObject::connect(&redo_, &QAction::triggered, &redo_, [this] { this->redo(); });
@@ -27,8 +27,11 @@ void EditCommands::redo() {
 void EditCommands::step(bool (EditHistory::*move)()) {
     // An editor left open would show, and later store, a text of the state left behind.
     pages_.closeEditors();
-    if ((history_.*move)())
-        pages_.loadAll();
+    if (!(history_.*move)())
+        return;
+    pages_.loadAll();
+    if (afterStep_)
+        afterStep_();
 }
 
 void EditCommands::updateActions() {

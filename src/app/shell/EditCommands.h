@@ -2,6 +2,8 @@
 
 #include "util/Signal.h"
 
+#include <functional>
+
 class QAction;
 
 namespace ktr {
@@ -17,7 +19,9 @@ struct MainPages;
 // something to undo or redo.
 class EditCommands {
 public:
-    EditCommands(EditHistory& history, const MainPages& pages, QAction& undo, QAction& redo);
+    // afterStep runs once the codeplug has been put back (the window title follows it).
+    EditCommands(EditHistory& history, const MainPages& pages, QAction& undo, QAction& redo,
+                 std::function<void()> afterStep = {});
 
     void undo();
     void redo();
@@ -30,6 +34,7 @@ private:
     const MainPages& pages_;
     QAction& undo_;
     QAction& redo_;
+    std::function<void()> afterStep_;
     ScopedConnection changed_;
 };
 

@@ -22,11 +22,18 @@
 namespace ktr::app {
 
 ExchangeCommands::ExchangeCommands(QWidget& window, Codeplug& codeplug, EditHistory& history,
-                                   const MainPages& pages, const FileCommands& files)
+                                   const MainPages& pages, FileCommands& files)
     : window_(window), codeplug_(codeplug), history_(history), pages_(pages), files_(files) {}
 
 bool ExchangeCommands::prepare() {
     return pages_.finishChannelEditing(ChannelGridOverlays::Closing::FrequencyEditor);
+}
+
+bool ExchangeCommands::hasProgrammedChannel() const {
+    for (int row = 1; row <= ChannelTable::kChannels; ++row)
+        if (!codeplug_.channels.isEmpty(row))
+            return true;
+    return false;
 }
 
 FileKind ExchangeCommands::kindOf(TextId menuItem, TextId filter, const char* suffix) const {
@@ -39,8 +46,11 @@ FileKind ExchangeCommands::kindOf(TextId menuItem, TextId filter, const char* su
 void ExchangeCommands::importCsv() {
     if (!prepare())
         return;
-    const QString path = files_.dialogs().openFileName(
-        &window_, kindOf(TextId::importCsvMenuItem, TextId::csvFileFilter, "csv"));
+    // Import replaces channels: work not saved yet is settled first.
+    if (hasProgrammedChannel() && !files_.settleUnsavedWork())
+        return;
+    const QString path =
+        files_.askOpenFileName(kindOf(TextId::importCsvMenuItem, TextId::csvFileFilter, "csv"));
     if (path.isEmpty())
         return;
     std::string bytes;
@@ -66,7 +76,7 @@ void ExchangeCommands::saveAs(TextId menuItem, TextId filter, const char* suffix
     if (!prepare())
         return;
     const FileKind kind = kindOf(menuItem, filter, suffix);
-    const QString path = withSuffix(files_.dialogs().saveFileName(&window_, kind), kind.suffix);
+    const QString path = withSuffix(files_.askSaveFileName(kind), kind.suffix);
     if (!path.isEmpty())
         runShowingError(&window_, [&] { write(path); });
 }

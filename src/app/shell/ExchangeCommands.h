@@ -25,12 +25,14 @@ struct MainPages;
 // paper or as PDF. Each starts as Save does, with the row being edited completed.
 class ExchangeCommands {
 public:
-    // files: the dialogs to ask with and the file the codeplug belongs to.
+    // files: the dialogs to ask with, the file the codeplug belongs to and the question about
+    // unsaved work.
     ExchangeCommands(QWidget& window, Codeplug& codeplug, EditHistory& history,
-                     const MainPages& pages, const FileCommands& files);
+                     const MainPages& pages, FileCommands& files);
 
     // Shows what the import of the chosen file would do; on the user's confirmation the channels
-    // go into the codeplug, all at once, as one undo step.
+    // go into the codeplug, all at once, as one undo step. Into a codeplug with programmed
+    // channels, work not saved is settled first (Save, Don't Save, Cancel).
     void importCsv();
     void exportCsv();
     // The print preview of the channel list, from which the user prints.
@@ -41,6 +43,7 @@ private:
     // The document Print and Export PDF draw, from the codeplug as it stands.
     std::unique_ptr<QTextDocument> sheetDocument() const;
     bool prepare();
+    bool hasProgrammedChannel() const;
     // Titled by the menu item that asks.
     FileKind kindOf(TextId menuItem, TextId filter, const char* suffix) const;
     // Asks where to save, then writes there; a failure is shown.
@@ -51,7 +54,7 @@ private:
     Codeplug& codeplug_;
     EditHistory& history_;
     const MainPages& pages_;
-    const FileCommands& files_;
+    FileCommands& files_;
 };
 
 } // namespace ktr::app

@@ -10,8 +10,10 @@
 #include "shell/Confirmations.h"
 #include "shell/FileDialogs.h"
 #include "shell/MainPages.h"
+#include "shell/UnsavedWork.h"
 #include "shell/WindowCaption.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 namespace ktr::app {
@@ -32,9 +34,13 @@ void FileCommands::setDialogs(std::shared_ptr<FileDialogs> dialogs) {
 void FileCommands::newFile() {
     pages_.channelEdit->hideToneList();
     pages_.dtmf->hideCallListEditor();
+    if (!settleUnsavedWork())
+        return;
     confirmations_.ask(PendingAction::New);
-    if (confirmations_.pendingAction() != PendingAction::New) // done, not cancelled
-        currentFile_.clear();
+    if (confirmations_.pendingAction() != PendingAction::New) { // done, not cancelled
+        history_.markSaved();                                   // a new codeplug is nothing to lose
+        setCurrentFile({});
+    }
 }
 
 bool FileCommands::prepare() {
@@ -42,12 +48,12 @@ bool FileCommands::prepare() {
 }
 
 void FileCommands::open() {
-    if (prepare())
-        readFile(dialogs_->openFileName(&window_));
+    if (prepare() && settleUnsavedWork())
+        readFile(askOpenFileName(FileDialogs::openChannelFile()));
 }
 
 void FileCommands::openFile(const QString& path) {
-    if (prepare())
+    if (prepare() && settleUnsavedWork())
         readFile(path);
 }
 
@@ -58,7 +64,7 @@ void FileCommands::readFile(const QString& path) {
             // The file is checked whole before anything is applied: a bad file changes nothing.
             channelfile::open(nativePath(path), codeplug_);
             history_.markSaved();
-            currentFile_ = path;
+            setCurrentFile(path);
             caption_.recompute();
             pages_.loadAll();
         });
@@ -66,17 +72,62 @@ void FileCommands::readFile(const QString& path) {
     pages_.channelEdit->hideFrequencyEditor();
 }
 
-void FileCommands::save() {
+bool FileCommands::save() {
     if (!prepare())
-        return;
-    const QString path = withChannelFileSuffix(dialogs_->saveFileName(&window_));
+        return false;
+    const QString path = withChannelFileSuffix(askSaveFileName(FileDialogs::saveChannelFile()));
     if (path.isEmpty())
-        return;
-    runShowingError(&window_, [this, &path] {
+        return false;
+    return runShowingError(&window_, [this, &path] {
         channelfile::save(nativePath(path), codeplug_);
         history_.markSaved();
-        currentFile_ = path;
+        setCurrentFile(path);
     });
+}
+
+bool FileCommands::settleUnsavedWork() {
+    if (history_.matchesSaved())
+        return true;
+    switch (askAboutUnsavedWork(&window_, codeplug_.texts)) {
+    case UnsavedAnswer::Save:
+        return save();
+    case UnsavedAnswer::Discard:
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void FileCommands::setCurrentFile(const QString& path) {
+    currentFile_ = path;
+    caption_.setFile(path);
+}
+
+FileKind FileCommands::located(const FileKind& kind) const {
+    FileKind located = kind;
+    if (!currentFile_.isEmpty())
+        located.folder = QFileInfo(currentFile_).absolutePath();
+    else if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir())
+        located.folder = lastFolder_;
+    return located;
+}
+
+void FileCommands::remember(const QString& chosen) {
+    if (!chosen.isEmpty())
+        lastFolder_ = QFileInfo(chosen).absolutePath();
+}
+
+QString FileCommands::askOpenFileName(const FileKind& kind) {
+    QString chosen = dialogs_->openFileName(&window_, located(kind));
+    remember(chosen);
+    return chosen;
+}
+
+QString FileCommands::askSaveFileName(const FileKind& kind) {
+    QString chosen = dialogs_->saveFileName(&window_, located(kind));
+    remember(chosen);
+    return chosen;
 }
 
 } // namespace ktr::app

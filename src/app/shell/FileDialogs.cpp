@@ -26,11 +26,11 @@ FileKind FileDialogs::saveChannelFile() {
 
 QString QtFileDialogs::openFileName(QWidget* parent, const FileKind& kind) {
     // getOpenFileName accepts only existing files.
-    return QFileDialog::getOpenFileName(parent, kind.title, QString(), kind.filter);
+    return QFileDialog::getOpenFileName(parent, kind.title, kind.folder, kind.filter);
 }
 
 QString QtFileDialogs::saveFileName(QWidget* parent, const FileKind& kind) {
-    QFileDialog dialog(parent, kind.title, QString(), kind.filter);
+    QFileDialog dialog(parent, kind.title, kind.folder, kind.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(kind.suffix);

@@ -13,6 +13,7 @@ struct FileKind {
     QString filter;
     QString suffix;        // "vkx": added to a saved name that has no extension
     bool confirmOverwrite; // ask before a saved file replaces an existing one
+    QString folder{};      // where the dialog starts; empty: where the desktop chooses
 };
 
 // Asks the user for a file. Tests put their own answers in place of the desktop's dialogs.
@@ -25,8 +26,6 @@ public:
     virtual QString saveFileName(QWidget* parent, const FileKind& kind) = 0;
 
     // The channel file's dialogs ("打开" / "保存", one filter for .vkx files).
-    QString openFileName(QWidget* parent) { return openFileName(parent, openChannelFile()); }
-    QString saveFileName(QWidget* parent) { return saveFileName(parent, saveChannelFile()); }
     static FileKind openChannelFile();
     static FileKind saveChannelFile();
 };
@@ -34,8 +33,6 @@ public:
 // The desktop's open and save dialogs.
 class QtFileDialogs : public FileDialogs {
 public:
-    using FileDialogs::openFileName;
-    using FileDialogs::saveFileName;
     QString openFileName(QWidget* parent, const FileKind& kind) override;
     QString saveFileName(QWidget* parent, const FileKind& kind) override;
 };

@@ -122,6 +122,7 @@ MainMenus MainMenus::build(QMenuBar& bar) {
 
     m.help = addMenu(bar, "H1", "帮助(&H)");
     m.helpContents = addItem(*m.help, {"H2", "帮助(&H)..."});
+    m.helpContents->setShortcut(QKeySequence(Qt::Key_F1));
     m.about = addItem(*m.help, {"A1", "关于(&A)..."});
     return m;
 }

@@ -32,6 +32,7 @@
 #include "widgets/TextGrid.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -80,6 +81,7 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, history_, pages_);
     fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, history_, pages_,
                                                    *confirmations_, *caption_);
+    fileCommands_->setLastFolder(QString::fromStdString(config_.lastFolder));
     exchangeCommands_ =
         std::make_unique<ExchangeCommands>(*this, codeplug_, history_, pages_, *fileCommands_);
     transferCommands_ = std::make_unique<TransferCommands>(
@@ -94,7 +96,8 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
             return why;
         },
         [this] { return MSComm1_->device().toStdString(); });
-    editCommands_ = std::make_unique<EditCommands>(history_, pages_, *menus_.undo, *menus_.redo);
+    editCommands_ = std::make_unique<EditCommands>(history_, pages_, *menus_.undo, *menus_.redo,
+                                                   [this] { caption_->followRestoredState(); });
     editSteps_ = std::make_unique<EditSteps>(
         history_, std::array<QAction*, 2>{menus_.undo, menus_.redo}, nullptr);
     backups_ = std::make_unique<AutoBackups>(
@@ -161,7 +164,7 @@ void Tform1::buildWindow() {
     options_ = new ShellOptions(menus_, this);
     tray_ = new TrayIcon(*this);
     toolBar_.toTrayItem->setVisible(TrayIcon::available());
-    caption_ = std::make_unique<WindowCaption>(*this, codeplug_);
+    caption_ = std::make_unique<WindowCaption>(*this, codeplug_, history_);
 
     // The described client area (below the menu bar) is the smallest the window gets; it grows
     // from there, and the grid and the pages with it.
@@ -240,8 +243,10 @@ void Tform1::wireCommands() {
         } else if (transferDialog_->direction() == TransferDirection::Read) {
             fileCommands_->forgetCurrentFile(); // the codeplug is the radio's now
             pages_.loadAll();
-            if (ok)
+            if (ok) {
+                history_.markSaved(); // what the radio holds is no unsaved work
                 backups_->afterRead();
+            }
         }
         transferCommands_->reportOutcome(ok);
     });
@@ -272,6 +277,14 @@ void Tform1::showEvent(QShowEvent* event) {
         formShow();
     }
     QMainWindow::showEvent(event);
+}
+
+void Tform1::closeEvent(QCloseEvent* event) {
+    if (!closingForSignal_ && !fileCommands_->settleUnsavedWork()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void Tform1::placeWindow() {
@@ -323,6 +336,7 @@ void Tform1::formDestroy() {
     config_.fast = options_->fastTransfer();
     config_.verify = transferDialog_->verify();
     config_.keepRadio = transferDialog_->keepRadioChoice();
+    config_.lastFolder = fileCommands_->lastFolder().toStdString();
     config_.skin = options_->skin();
     config_.lang = options_->language();
     for (std::size_t i = 0; i < kBandFields.size(); ++i)
@@ -352,7 +366,7 @@ void Tform1::showHelp() {
     if (manual.isEmpty())
         return;
     if (!helpWindow_)
-        helpWindow_ = new HelpWindow(this);
+        helpWindow_ = new HelpWindow(codeplug_.texts, this);
     helpWindow_->showManual(manual, toQString(codeplug_.texts.text(TextId::helpWindowTitle)));
 }
 

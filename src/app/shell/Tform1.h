@@ -87,6 +87,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Exit and every other close: work not saved is settled first (not for a signal).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();

@@ -19,17 +19,15 @@ constexpr int kHeight = 161;
 
 Tmessage1::Tmessage1(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      cap1_(new QLabel(this)), ok_(new QPushButton(tr("确定"), this)),
+      icon_(new QLabel(this)), cap1_(new QLabel(this)), ok_(new QPushButton(tr("确定"), this)),
       cancel_(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("Tmessage1"));
     setWindowTitle(tr("警告"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("Image1"));
-    icon->setFixedSize(48, 48);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon_->setObjectName(QStringLiteral("Image1"));
+    icon_->setFixedSize(48, 48);
 
     cap1_->setObjectName(QStringLiteral("cap1"));
     cap1_->setMinimumSize(241, 49);
@@ -43,7 +41,7 @@ Tmessage1::Tmessage1(QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addWidget(icon_, 0, Qt::AlignTop);
     top->addWidget(cap1_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -53,6 +51,17 @@ Tmessage1::Tmessage1(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
+    setLook(Look::Warning);
+}
+
+void Tmessage1::setLook(Look look) {
+    look_ = look;
+    const bool information = look == Look::Information;
+    icon_->setPixmap(style()
+                         ->standardIcon(information ? QStyle::SP_MessageBoxInformation
+                                                    : QStyle::SP_MessageBoxWarning)
+                         .pixmap(48, 48));
+    cancel_->setVisible(!information);
 }
 
 void Tmessage1::setMessage(const QString& caption, const QString& text) {

@@ -13,8 +13,15 @@ namespace ktr::app {
 class Tmessage1 : public QDialog {
     Q_OBJECT
 public:
+    // Warning: the warning icon, OK and Cancel. Information (good news, such as the cable test
+    // finding the radio): the information icon and OK alone.
+    enum class Look { Warning, Information };
+
     explicit Tmessage1(QWidget* parent = nullptr);
 
+    // The look stays until it is set again; setMessage does not change it.
+    void setLook(Look look);
+    Look look() const { return look_; }
     void setMessage(const QString& caption, const QString& text);
     QString message() const;
 
@@ -25,9 +32,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* icon_;
     QLabel* cap1_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    Look look_ = Look::Warning;
 };
 
 } // namespace ktr::app

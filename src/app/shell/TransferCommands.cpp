@@ -71,7 +71,7 @@ void TransferCommands::enter(TransferDirection direction) {
     const bool reading = direction == TransferDirection::Read;
     const QAction* item = reading ? triggers_.readItem : triggers_.writeItem;
     const QToolButton* button = reading ? triggers_.readButton : triggers_.writeButton;
-    dialog_.prepare(direction, withoutMnemonicMarks(item->text()), button->text());
+    dialog_.prepare(direction, withoutMnemonics(item->text()), button->text());
     // A port that cannot be opened now shows up as a link failure at the transfer.
     dialog_.port().setPortOpen(true);
     // Whatever the dialog brings into the codeplug (a read, the start channel) is one step.
@@ -190,8 +190,14 @@ void TransferCommands::reportOutcome(bool ok) {
 void TransferCommands::testConnection() {
     const ProbeResult result = probeRadio(dialog_.port());
     const std::string device = device_ ? device_() : std::string();
-    confirmations_.notify(codeplug_.texts.text(TextId::testConnectionCaption),
-                          probeText(result, device, dialog_.commMode(), codeplug_.texts));
+    const std::string caption = codeplug_.texts.text(TextId::testConnectionCaption);
+    const std::string text = probeText(result, device, dialog_.commMode(), codeplug_.texts);
+    // Good news only when a transfer would work: an answer through the other kind of cable
+    // says what to change.
+    if (result.readyFor(dialog_.commMode()))
+        confirmations_.inform(caption, text);
+    else
+        confirmations_.notify(caption, text);
 }
 
 } // namespace ktr::app

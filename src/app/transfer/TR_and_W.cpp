@@ -1,6 +1,5 @@
 #include "transfer/TR_and_W.h"
 
-#include "common/ProductInfo.h"
 #include "common/QtText.h"
 #include "common/WindowPlacement.h"
 #include "link/LinkPort.h"
@@ -13,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,18 +22,24 @@
 namespace ktr::app {
 namespace {
 
-// Wide enough for the status panel's product line in the longest (English) pack.
+// Wide enough for the longest status line of the English pack.
 constexpr int kWidth = 470;
 constexpr int kHeight = 220;
+
+int programmedChannels(const ChannelTable& channels) {
+    int count = 0;
+    for (int row = 1; row <= ChannelTable::kChannels; ++row)
+        count += channels.isEmpty(row) ? 0 : 1;
+    return count;
+}
 
 } // namespace
 
 TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      codeplug_(codeplug), port_(&port), gauge_(new QProgressBar(this)),
-      status_(new QLabel(product::statusLine(), this)), transferButton_(new QPushButton(this)),
-      closeButton_(new QPushButton(tr("关闭"), this)),
+      codeplug_(codeplug), port_(&port), gauge_(new QProgressBar(this)), status_(new QLabel(this)),
+      transferButton_(new QPushButton(this)), closeButton_(new QPushButton(tr("关闭"), this)),
       cancelButton_(new QPushButton(tr("取消"), this)),
       verifyCheck_(new QCheckBox(toQString(builtInText(TextId::verifyAfterWriting)), this)),
       keepRadioCheck_(new QCheckBox(toQString(builtInText(TextId::keepRadioCheck)), this)) {
@@ -100,6 +106,8 @@ void TR_and_W::prepare(TransferDirection direction, const QString& caption,
     keepRadioCheck_->setVisible(direction == TransferDirection::Write);
     setGaugeRange();
     gauge_->setValue(0);
+    // Nothing from an earlier transfer: each opening starts with an empty status line.
+    status_->clear();
 }
 
 void TR_and_W::setVerify(bool verify) {
@@ -138,16 +146,27 @@ void TR_and_W::setGaugeRange() {
         gauge_->setRange(0, LinkTransfer::progressMaximum(direction_, verifying(), keeping()));
 }
 
-QString TR_and_W::finishedStatus(const LinkTransfer& transfer, const QString& idle) const {
+QString TR_and_W::finishedStatus(const LinkTransfer& transfer, bool ok, qint64 elapsedMs) const {
     const UiTexts& texts = codeplug_.texts;
-    if (transfer.verified())
-        return toQString(texts.text(TextId::verifyPassed));
+    if (ok) {
+        const int channels = programmedChannels(codeplug_.channels);
+        const bool one = channels == 1;
+        TextId id = one ? TextId::transferReadCompleteOne : TextId::transferReadComplete;
+        if (transfer.verified())
+            id = one ? TextId::transferWrittenVerifiedOne : TextId::transferWrittenVerified;
+        else if (direction_ == TransferDirection::Write)
+            id = one ? TextId::transferWriteCompleteOne : TextId::transferWriteComplete;
+        const QString seconds = QString::number(static_cast<double>(elapsedMs) / 1000.0, 'f', 1);
+        return toQString(
+            formatText(texts.text(id), {std::to_string(channels), seconds.toStdString()}));
+    }
     if (const int count = transfer.failure().count;
         transfer.failure().reason == LinkFailure::Reason::VerifyMismatch)
         return toQString(
             formatText(texts.text(count == 1 ? TextId::verifyFailedOne : TextId::verifyFailed),
                        {std::to_string(count)}));
-    return idle;
+    // Any other failure has its notice; a stage text left here would look like progress.
+    return {};
 }
 
 void TR_and_W::showEvent(QShowEvent* event) {
@@ -171,7 +190,7 @@ void TR_and_W::runTransfer() {
     verifyCheck_->setEnabled(false);
     keepRadioCheck_->setEnabled(false);
     gauge_->setValue(0);
-    const QString idleStatus = status_->text();
+    status_->clear();
     emit transferStarting();
 
     const bool intoScratch = scratch_ && direction_ == TransferDirection::Read;
@@ -191,11 +210,13 @@ void TR_and_W::runTransfer() {
         status_->setText(QString::fromStdString(stageText(stage, direction_, codeplug_.texts)));
     });
     transfer_ = &transfer;
+    QElapsedTimer clock;
+    clock.start();
     const bool ok = transfer.run(direction_);
     transfer_ = nullptr;
     lastFailure_ = transfer.failure();
 
-    status_->setText(finishedStatus(transfer, idleStatus));
+    status_->setText(finishedStatus(transfer, ok, clock.elapsed()));
     running_ = false;
     verifyCheck_->setEnabled(true);
     keepRadioCheck_->setEnabled(true);

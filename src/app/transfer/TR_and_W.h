@@ -19,7 +19,8 @@ struct Codeplug;
 namespace ktr::app {
 
 // The transfer dialog: runs one read or write of the radio at a time and shows its progress,
-// with the stage and channel in the status line while it runs. A write can be verified: the
+// with the stage and channel in the status line while it runs and the result once it has
+// ended. The status line starts empty each time the dialog opens. A write can be verified: the
 // status line then says whether the radio holds what was sent. Cancel stops a running transfer
 // after the exchange in progress. The port is open while the dialog is; closing is refused
 // while a transfer runs.
@@ -96,8 +97,9 @@ private:
     // A write with the keep box set reads the radio first.
     bool keeping() const;
     void setGaugeRange();
-    // The status line after a transfer: the verify's outcome, else the idle text.
-    QString finishedStatus(const LinkTransfer& transfer, const QString& idle) const;
+    // The status line after a transfer: what a successful one did and how long it took, or
+    // the differences a verify found; empty after any other failure (its notice says why).
+    QString finishedStatus(const LinkTransfer& transfer, bool ok, qint64 elapsedMs) const;
 
     Codeplug& codeplug_;
     LinkPort* port_;

@@ -151,6 +151,7 @@ AppConfig parseConfig(std::string_view bytes) {
     config.verify = reader.integer(kOpen, "verify", 0) == 1;
     if (const int keep = reader.integer(kOpen, "keepradio", -1); keep == 0 || keep == 1)
         config.keepRadio = keep == 1;
+    config.lastFolder = reader.text(kOpen, "lastfolder").value_or(std::string());
     for (int i = 0; i < kBandFieldCount; ++i)
         config.bands[i] = loadBandList(reader, kBandListKeys[i]);
     for (int port = 1; port <= static_cast<int>(config.portDevices.size()); ++port)
@@ -191,6 +192,19 @@ std::string composeConfig(std::string_view existing, const AppConfig& config) {
     setSwitch("verify", config.verify);
     if (config.keepRadio)
         setInteger(kOpen, "keepradio", *config.keepRadio ? 1 : 0);
+    // A folder the file cannot hold as it is (a line break, blanks at its end, a character
+    // code page 936 lacks) is not remembered, rather than breaking or losing the whole file.
+    const std::string_view folder = config.lastFolder;
+    const bool storable = folder.find_first_of("\r\n") == std::string_view::npos &&
+                          !folder.ends_with(' ') && !folder.ends_with('\t') &&
+                          folder.size() <= kMaxValueLength;
+    if (storable && (!folder.empty() || ini.value(kOpen, "lastfolder"))) {
+        try {
+            setText(kOpen, "lastfolder", folder);
+        } catch (const cp936::EncodingError&) {
+            // not remembered: the dialogs start where the desktop chooses
+        }
+    }
     for (int i = 0; i < kBandFieldCount; ++i) {
         const BandListKeys& keys = kBandListKeys[i];
         const BandList& list = config.bands[i];

@@ -32,6 +32,9 @@ struct AppConfig {
     // Keep the radio's programming before a write ([open] keepradio=0 or 1); nullopt until
     // the user chose, and the fast link's setting stands for it.
     std::optional<bool> keepRadio;
+    // The folder a file dialog was last answered in ([open] lastfolder; written once it was
+    // set, and only when code page 936 can hold it).
+    std::string lastFolder;
     std::array<BandList, kBandFieldCount> bands; // list1_rx, list1_tx, list2_rx, list2_tx
     // Device path of each of COM1..COM4 on this machine (section [serial], keys com1..com4).
     std::array<std::string, 4> portDevices = {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2",

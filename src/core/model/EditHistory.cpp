@@ -102,6 +102,7 @@ void EditHistory::clear() {
 
 void EditHistory::markSaved() {
     saved_ = CodeplugState::of(codeplug_);
+    savedMarked.notify();
 }
 
 bool EditHistory::matchesSaved() const {

@@ -59,13 +59,15 @@ public:
     // Forgets every step; the codeplug as it stands is where the history starts.
     void clear();
 
-    // Remembers the codeplug as it stands (saved, opened or backed up), and tells whether it
-    // still is so. Language-neutral, like the steps.
+    // Remembers the codeplug as it stands (saved, opened or read), and tells whether it still
+    // is so. Language-neutral, like the steps.
     void markSaved();
     bool matchesSaved() const;
 
     // canUndo or canRedo may have changed.
     Signal<> changed;
+    // markSaved took the codeplug as it stands.
+    Signal<> savedMarked;
 
 private:
     void endStep();

@@ -251,6 +251,22 @@ constexpr CatalogText kTexts[] = {
     {TextId::restoreCaption, "写回对讲机"},
     {TextId::restoreQuestion,
      "将 %1 %2 写入前保存的对讲机数据写回对讲机？对讲机现有的数据将被替换。"},
+    // 420-439: where the user is and what a command did
+    {TextId::transferReadComplete, "读频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferReadCompleteOne, "读频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferWriteComplete, "写频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferWriteCompleteOne, "写频完成：%1 个信道，用时 %2 秒"},
+    {TextId::transferWrittenVerified, "写入并校验通过：%1 个信道，用时 %2 秒"},
+    {TextId::transferWrittenVerifiedOne, "写入并校验通过：%1 个信道，用时 %2 秒"},
+    {TextId::unsavedCaption, "未保存的更改"},
+    {TextId::unsavedQuestion, "信道和设置有尚未保存的更改。是否先保存？"},
+    {TextId::unsavedSaveButton, "保存"},
+    {TextId::unsavedDiscardButton, "不保存"},
+    {TextId::backupFolderLabel, "备份文件夹："},
+    {TextId::backupFolderNotShown, "没有文件管理器能打开此文件夹，请按上面的路径打开它。"},
+    {TextId::helpFindPlaceholder, "在手册中查找 (Enter 下一个，Shift+Enter 上一个)"},
+    {TextId::helpFindNotFound, "找不到 \"%1\""},
+    {TextId::helpFindWrapped, "已从手册的另一端继续查找"},
 };
 
 } // namespace

@@ -245,10 +245,27 @@ enum class TextId : int {
     restoreButton = 414,
     restoreCaption = 415,
     restoreQuestion = 416, // %1 the backup's date, %2 its time
+    // 420-439: where the user is and what a command did: transfer results, unsaved work,
+    // the backup folder, finding in the manual
+    transferReadComplete = 420,       // %1 programmed channels, %2 seconds
+    transferReadCompleteOne = 421,    // %1 the one channel, %2 seconds
+    transferWriteComplete = 422,      // %1 programmed channels, %2 seconds
+    transferWriteCompleteOne = 423,   // %1 the one channel, %2 seconds
+    transferWrittenVerified = 424,    // %1 programmed channels, %2 seconds
+    transferWrittenVerifiedOne = 425, // %1 the one channel, %2 seconds
+    unsavedCaption = 426,
+    unsavedQuestion = 427,
+    unsavedSaveButton = 428,
+    unsavedDiscardButton = 429,
+    backupFolderLabel = 430,
+    backupFolderNotShown = 431,
+    helpFindPlaceholder = 432,
+    helpFindNotFound = 433, // %1 the text searched for
+    helpFindWrapped = 434,
 };
 
 inline constexpr int kFirstCatalogId = 147;
-inline constexpr int kLastCatalogId = 419;
+inline constexpr int kLastCatalogId = 439;
 
 struct CatalogText {
     TextId id;

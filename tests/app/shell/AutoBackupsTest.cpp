@@ -10,7 +10,9 @@
 #include "shell/Tmessage1.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -110,8 +112,8 @@ TEST_F(AutoBackups, TheBackupsDialogListsThemAndOpensOneAsOpenDoes) {
     folder().save(older, BackupKind::Write, now - std::chrono::hours(1));
     folder().save(Codeplug{}, BackupKind::Exit, now);
 
-    QString shownFolder;
-    onNextModal<BackupsDialog>([&shownFolder](BackupsDialog& dialog) {
+    QString shownFolder, shownPath;
+    onNextModal<BackupsDialog>([&shownFolder, &shownPath](BackupsDialog& dialog) {
         QTreeWidget* list = dialog.list();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         EXPECT_EQ(list->topLevelItem(0)->text(1), QString::fromUtf8("退出"));
@@ -119,16 +121,30 @@ TEST_F(AutoBackups, TheBackupsDialogListsThemAndOpensOneAsOpenDoes) {
         EXPECT_EQ(list->topLevelItem(1)->text(1), QString::fromUtf8("写频"));
         EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("3"));
         EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("HOME, CLUB"));
-        dialog.setFolderOpener([&shownFolder](const QString& f) { shownFolder = f; });
+        // The path to select and copy, whether or not a file manager can show the folder.
+        EXPECT_TRUE(dialog.folderPath()->textInteractionFlags() & Qt::TextSelectableByMouse);
+        dialog.setFolderOpener([](const QString&) { return false; });
         dialog.showFolderButton()->click();
+        EXPECT_TRUE(dialog.folderNote()->isVisible());
+        EXPECT_EQ(dialog.folderNote()->text(),
+                  QString::fromUtf8("没有文件管理器能打开此文件夹，请按上面的路径打开它。"));
+        dialog.setFolderOpener([&shownFolder](const QString& f) {
+            shownFolder = f;
+            return true;
+        });
+        dialog.showFolderButton()->click();
+        EXPECT_FALSE(dialog.folderNote()->isVisible());
+        shownPath = dialog.folderPath()->text();
         list->setCurrentItem(list->topLevelItem(1));
         dialog.openButton()->click();
     });
     action("Backups1")->trigger();
 
     EXPECT_EQ(shownFolder, path(QStringLiteral("backups")));
+    EXPECT_EQ(shownPath, QDir::toNativeSeparators(path(QStringLiteral("backups"))));
     EXPECT_EQ(channelfile::compose(codeplug()), channelfile::compose(older));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("KTR640    [430-440MHz]"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QString::fromUtf8("KTR640    [430-440MHz] — ")))
+        << form->windowTitle().toStdString();
     EXPECT_EQ(form->history().undoSteps(), 1) << "opened as Open opens, one step";
 }
 

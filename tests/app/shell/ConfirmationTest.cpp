@@ -1,9 +1,11 @@
 #include "ShellFixture.h"
+#include "model/EditHistory.h"
 #include "shell/Confirmations.h"
 #include "shell/Tmessage1.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -29,6 +31,8 @@ protected:
         plug.settings.setValue(Setting::decodeActivation, 0);
         plug.settings.selectOrAddBand(BandField::band1Rx, "136-174MHz");
         before = plug.channels.record(2);
+        // As a saved file holds it: New asks its own question only.
+        form->history().markSaved();
     }
 
     // Answers the next Tmessage1 with OK or Cancel and keeps what it showed.
@@ -81,12 +85,18 @@ TEST_F(Confirmation, NewClosesTheCallListEditorFirstAndResetsTheDtmfCodes) {
     QLineEdit* editor = openCallListEditor();
     ASSERT_TRUE(editor->isVisible());
 
-    bool editorShownWhileAsking = true;
+    // The typed code is work not saved: the question about it comes first, then New's own.
+    bool editorShownWhileAsking = true, editorShownAtUnsavedQuestion = true;
+    onNextModal<QMessageBox>([&](QMessageBox& question) {
+        editorShownAtUnsavedQuestion = !editor->isHidden();
+        question.findChild<QPushButton*>(QStringLiteral("DiscardChanges"))->click();
+    });
     onNextModal<Tmessage1>([&](Tmessage1& box) {
         editorShownWhileAsking = !editor->isHidden();
         box.okButton()->click();
     });
     action("fsef1")->trigger();
+    EXPECT_FALSE(editorShownAtUnsavedQuestion);
     EXPECT_FALSE(editorShownWhileAsking);
     EXPECT_EQ(plug.settings.text(callListEntry(0)), "1000");
     for (int i = 1; i < 10; ++i)

@@ -74,6 +74,7 @@ protected:
     // Imports the file through the menu; answer drives the report dialog and closes it.
     void importThrough(const QString& name, const std::function<void(ImportCsvDialog&)>& answer) {
         answerDialogs(name);
+        form->history().markSaved(); // as saved: the import asks nothing about unsaved work
         bool shown = false;
         onNextModal<ImportCsvDialog>([&](ImportCsvDialog& dialog) {
             shown = true;
@@ -238,6 +239,7 @@ TEST_F(ExchangeCommands, FilesThatCannotBeReadOrWrittenAreReportedAndChangeNothi
         return shown.toStdString();
     };
     program(1, "438.50000");
+    form->history().markSaved();
     const ChannelRecord before = codeplug().channels.record(1);
     ASSERT_TRUE(QDir(path(QStringLiteral("."))).mkdir(QStringLiteral("folder.csv")));
     answerDialogs(QStringLiteral("folder.csv"));

@@ -96,13 +96,17 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresTheCodeplugAndTheTitle) {
     EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]") << "the band list was kept";
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     answerDialogs(path(QStringLiteral("radio.vkx")));
+    onNextModal<QMessageBox>([](QMessageBox& unsaved) {
+        unsaved.findChild<QAbstractButton*>(QStringLiteral("DiscardChanges"))->click();
+    });
     action("rsgg1")->trigger();
     EXPECT_EQ(snapshot(codeplug()), saved);
-    EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("KTR640    [136-174MHz] — radio.vkx"));
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
     fill();
+    form->history().markSaved(); // as saved: Open asks nothing first
     const auto before = snapshot(codeplug());
     answerDialogs(QString());
     action("rsgg1")->trigger();
@@ -115,6 +119,7 @@ TEST_F(FileCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
     fill();
     const QString bad = writeMalformedFile();
     codeplug().channels.clearAllChannels();
+    form->history().markSaved(); // as saved: Open asks nothing first
     const auto before = snapshot(codeplug());
     answerDialogs(bad);
     const QString shown = errorShownBy("rsgg1");

@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace ktr::app::testing {
@@ -298,6 +301,56 @@ TEST_F(MainWindow, HelpOpensTheManualOfTheLanguageChosen) {
         EXPECT_EQ(browser->source().toLocalFile(), path(QLatin1String(manual))) << item;
         EXPECT_TRUE(browser->toPlainText().contains(QLatin1String(manual))) << item;
     }
+}
+
+// F1 opens the manual from anywhere in the window; Ctrl+F finds on its page, going round the
+// end, and says when the page has no such text, in the interface language.
+TEST_F(MainWindow, F1OpensTheManualAndCtrlFFindsOnItsPage) {
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath("english.lang"),
+                            path(QStringLiteral("english.lang"))));
+    QFile file(path(QStringLiteral("KTR640.html")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><p>Read the radio.</p><p>Write the radio.</p></body></html>");
+    file.close();
+    start();
+    EXPECT_EQ(action("H2")->shortcut(), QKeySequence(Qt::Key_F1));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(pageControl()->currentWidget(), Qt::Key_F1);
+    auto* help = form->findChild<HelpWindow*>(QStringLiteral("helpWindow"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    QApplication::setActiveWindow(help);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+
+    EXPECT_FALSE(help->findEdit()->isVisible());
+    QTest::keyClick(help->browser(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(help->findEdit()->isVisible());
+    EXPECT_TRUE(help->findEdit()->hasFocus());
+    QTest::keyClicks(help->findEdit(), QStringLiteral("radio"));
+    const auto selection = [help] {
+        const QTextCursor cursor = help->browser()->textCursor();
+        return std::pair{cursor.selectedText(), cursor.selectionStart()};
+    };
+    const auto [first, firstAt] = selection();
+    EXPECT_EQ(first, QStringLiteral("radio")) << "found as it is typed";
+    QTest::keyClick(help->findEdit(), Qt::Key_Return);
+    const auto [second, secondAt] = selection();
+    EXPECT_EQ(second, QStringLiteral("radio"));
+    EXPECT_GT(secondAt, firstAt) << "Enter: the next one";
+    QTest::keyClick(help->findEdit(), Qt::Key_Return);
+    EXPECT_EQ(selection().second, firstAt) << "round the end to the first again";
+    EXPECT_EQ(help->findStatus()->text(), QString::fromUtf8("已从手册的另一端继续查找"));
+    QTest::keyClick(help->findEdit(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(selection().second, secondAt) << "Shift+Enter: the one before, round the start";
+
+    action("English1")->trigger();
+    help->findEdit()->clear();
+    QTest::keyClicks(help->findEdit(), QStringLiteral("fax"));
+    EXPECT_EQ(help->findStatus()->text(), QStringLiteral("\"fax\" not found"));
+    QTest::keyClick(help->findEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(help->findEdit()->isVisible());
+    EXPECT_TRUE(help->isVisible()) << "Escape closes the find bar, not the manual";
 }
 
 TEST_F(MainWindow, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {

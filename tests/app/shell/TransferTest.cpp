@@ -6,6 +6,7 @@
 #include "link/LinkTexts.h"
 #include "link/MemoryMap.h"
 #include "model/CodeplugState.h"
+#include "model/EditHistory.h"
 #include "model/TextCatalog.h"
 #include "shell/Confirmations.h"
 #include "shell/Tmessage1.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -87,6 +89,8 @@ protected:
         onNextModal<Tmessage1>([this](Tmessage1& box) {
             notice = {box.windowTitle().toStdString(),
                       box.findChild<QLabel*>(QStringLiteral("cap1"))->text().toStdString()};
+            noticeLook = box.look();
+            noticeHadCancel = box.cancelButton()->isVisible();
             box.okButton()->click();
         });
         return &notice;
@@ -95,19 +99,30 @@ protected:
     sim::VirtualRadio radio{sim::factoryImage()};
     HookedPort port{radio};
     std::pair<std::string, std::string> notice;
+    Tmessage1::Look noticeLook = Tmessage1::Look::Warning;
+    bool noticeHadCancel = true;
 };
+
+// The status line after a successful transfer: what it did and in how many seconds.
+void expectResult(const QString& status, const char* pattern) {
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1$").arg(QString::fromUtf8(pattern)))
+                    .match(status)
+                    .hasMatch())
+        << status.toStdString();
+}
 
 TEST_F(Transfer, ReadFillsTheCodeplugFromTheRadio) {
     pageControl()->setCurrentIndex(kSideKeysPage);
     const DialogView view = transfer(action("gs1"));
 
-    EXPECT_EQ(view.caption, QString::fromUtf8("频率读出(R)"));
+    EXPECT_EQ(view.caption, QString::fromUtf8("频率读出")) << "no mnemonic mark";
     EXPECT_EQ(view.buttonText, QString::fromUtf8("读频"));
     EXPECT_EQ(view.tag, 1);
     EXPECT_EQ(view.gaugeMaximum, 138);
     EXPECT_EQ(view.gaugeAfterTransfer, 138);
     EXPECT_TRUE(view.portOpenWhenShown);
-    EXPECT_TRUE(view.status.startsWith(QStringLiteral("     VELDAN")));
+    EXPECT_EQ(view.status, QString()) << "empty when the dialog opens";
+    expectResult(view.statusAfterTransfer, "读频完成：8 个信道，用时 \\d+\\.\\d 秒");
     EXPECT_FALSE(port.isPortOpen()) << "closing the dialog closes the port";
     EXPECT_EQ(pageControl()->currentIndex(), kChannelEditPage);
 
@@ -132,7 +147,8 @@ TEST_F(Transfer, WriteSendsTheCodeplugAndReadBringsItBack) {
     plug.settings.setValue(Setting::squelchLevel, 8);
 
     const DialogView view = transfer(action("N2"));
-    EXPECT_EQ(view.caption, QString::fromUtf8("频率写入(W)"));
+    EXPECT_EQ(view.caption, QString::fromUtf8("频率写入"));
+    expectResult(view.statusAfterTransfer, "写频完成：1 个信道，用时 \\d+\\.\\d 秒");
     EXPECT_EQ(view.buttonText, QString::fromUtf8("写频"));
     EXPECT_EQ(view.tag, 2);
     EXPECT_EQ(view.gaugeMaximum, 148);
@@ -149,6 +165,26 @@ TEST_F(Transfer, WriteSendsTheCodeplugAndReadBringsItBack) {
     EXPECT_EQ(plug.channels.field(3, ChannelField::alias), "HOME");
     EXPECT_TRUE(plug.channels.isEmpty(1)) << "the factory channel 1 was overwritten";
     EXPECT_EQ(plug.settings.value(Setting::squelchLevel), 8);
+}
+
+// Undo of a read gives back the title of the codeplug before it, the initial one when no band
+// was chosen then; and what a read brought is no unsaved work.
+TEST_F(Transfer, UndoingAReadGivesBackTheTitleAndAReadIsNoUnsavedWork) {
+    EXPECT_EQ(form->windowTitle(), "WL3452");
+    transfer(action("gs1"));
+    EXPECT_EQ(form->windowTitle(), "KTR640    [400-470MHz]");
+    EXPECT_TRUE(form->history().matchesSaved());
+    action("Undo1")->trigger();
+    EXPECT_EQ(form->windowTitle(), "WL3452") << "not \"KTR640    []\"";
+    action("Redo1")->trigger();
+    EXPECT_EQ(form->windowTitle(), "KTR640    [400-470MHz]");
+
+    action("Undo1")->trigger();
+    codeplug().settings.selectOrAddBand(BandField::band1Rx, "136-174MHz");
+    form->history().checkpoint();
+    transfer(action("gs1"));
+    action("Undo1")->trigger();
+    EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
 }
 
 TEST_F(Transfer, NoChannelInTheBandStartsTheRadioInVfo) {
@@ -215,12 +251,11 @@ TEST_F(Transfer, CtrlRAndCtrlWStartFromAnyPageOnPageZero) {
         int key;
         const char* expectedCaption;
     };
-    for (const Case& c : {Case{kChannelEditPage, Qt::Key_R, "频率读出(R)"},
-                          Case{kFunctionOptionsPage, Qt::Key_W, "频率写入(W)"},
-                          Case{kDtmfPage, Qt::Key_R, "频率读出(R)"},
-                          Case{kSingleChannelPage, Qt::Key_W, "频率写入(W)"},
-                          Case{kSideKeysPage, Qt::Key_R, "频率读出(R)"},
-                          Case{kBandPage, Qt::Key_W, "频率写入(W)"}}) {
+    for (const Case& c :
+         {Case{kChannelEditPage, Qt::Key_R, "频率读出"},
+          Case{kFunctionOptionsPage, Qt::Key_W, "频率写入"}, Case{kDtmfPage, Qt::Key_R, "频率读出"},
+          Case{kSingleChannelPage, Qt::Key_W, "频率写入"},
+          Case{kSideKeysPage, Qt::Key_R, "频率读出"}, Case{kBandPage, Qt::Key_W, "频率写入"}}) {
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         pageControl()->setCurrentIndex(c.page);
@@ -301,7 +336,8 @@ TEST_F(Transfer, CancelStopsAfterTheExchangeInProgressAndSaysHowFarItGot) {
     EXPECT_TRUE(cancelEnabledRunning);
     EXPECT_FALSE(cancelEnabledAfter);
     EXPECT_EQ(stageShown, QString::fromUtf8("正在写入第 58 信道（共 128 个）"));
-    EXPECT_EQ(statusAfter, statusBefore) << "the product line again";
+    EXPECT_EQ(statusBefore, QString());
+    EXPECT_EQ(statusAfter, QString()) << "no result and no stage left: the notice says it";
     EXPECT_EQ(notice.first, codeplug().texts.text(TextId::cancelCaption));
     EXPECT_EQ(notice.second, "已取消：传输到第 57 信道为止（共 128 个）。\n"
                              "对讲机中现在是只写入了一部分的数据，请重新写入。");
@@ -369,8 +405,7 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     radio.corruptAt(std::nullopt);
     notice = {};
     view = transfer(action("N2"));
-    EXPECT_EQ(view.statusAfterTransfer,
-              QString::fromUtf8("校验通过：对讲机保存的内容与写入的完全一致"));
+    expectResult(view.statusAfterTransfer, "写入并校验通过：8 个信道，用时 \\d+\\.\\d 秒");
     EXPECT_EQ(view.gaugeAfterTransfer, 296);
     EXPECT_TRUE(notice.first.empty()) << "a verified write needs no notice";
 
@@ -418,6 +453,47 @@ TEST_F(Transfer, VerifyNamesWhatDiffersInTheInterfaceLanguage) {
               "對講機儲存的內容與寫入的不一致：");
 }
 
+// Each opening starts with an empty status line; a result, the verify's included, belongs to
+// the transfer that made it, in the interface language, and the caption has no mnemonic mark.
+TEST_F(Transfer, TheStatusLineShowsOnlyTheResultOfItsOwnTransfer) {
+    for (const char* pack : {"english.lang", "Taiwan.lang"})
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
+                                path(QLatin1String(pack))));
+    action("English1")->trigger();
+    Codeplug& plug = codeplug();
+    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
+    plug.channels.applyNewChannelValues(3);
+
+    DialogView view =
+        transfer(action("N2"), [](TR_and_W& dialog) { dialog.verifyCheck()->setChecked(true); });
+    EXPECT_EQ(view.caption, "Write to Radio");
+    EXPECT_EQ(view.status, QString());
+    expectResult(view.statusAfterTransfer, "Written and verified: 1 channel in \\d+\\.\\d s");
+
+    view = transfer(action("gs1"));
+    EXPECT_EQ(view.caption, "Read from Radio");
+    EXPECT_EQ(view.status, QString()) << "nothing of the write before";
+    // The radio holds what was written: one programmed channel.
+    expectResult(view.statusAfterTransfer, "Read complete: 1 channel in \\d+\\.\\d s");
+
+    plug.channels.clearAllChannels();
+    view =
+        transfer(action("N2"), [](TR_and_W& dialog) { dialog.verifyCheck()->setChecked(false); });
+    expectResult(view.statusAfterTransfer, "Write complete: 0 channels in \\d+\\.\\d s");
+
+    action("Chinese2")->trigger();
+    view = transfer(action("gs1"));
+    EXPECT_EQ(view.caption, QString::fromUtf8("頻率讀出"));
+    expectResult(view.statusAfterTransfer, "讀頻完成：0 個信道，用時 \\d+\\.\\d 秒");
+
+    // A failed transfer leaves no result and no stage behind; its notice says what happened.
+    radio.setSilent(true);
+    expectNotice();
+    view = transfer(action("gs1"));
+    EXPECT_EQ(view.statusAfterTransfer, QString());
+}
+
 TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
     for (const bool silent : {false, true}) {
         radio.setSilent(silent);
@@ -427,6 +503,9 @@ TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
         EXPECT_EQ(notice.second,
                   silent ? "/dev/ktr640-test 上没有收到任何字节：对讲机没有开机，或编程线没有插好"
                          : "/dev/ktr640-test 上的 KTR640 应答正常");
+        // Good news looks like it: the information icon and OK alone.
+        EXPECT_EQ(noticeLook, silent ? Tmessage1::Look::Warning : Tmessage1::Look::Information);
+        EXPECT_EQ(noticeHadCancel, silent);
         EXPECT_FALSE(port.isPortOpen());
     }
     EXPECT_EQ(radio.endCommands(), 1) << "only the radio that answered got the end command";

@@ -40,6 +40,7 @@ protected:
         codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
         makeChannel(2, "435.12500");
         form->history().clear(); // the starting point of every test
+        form->history().markSaved();
         grid().setFocus();
     }
 
@@ -214,7 +215,9 @@ TEST_F(Undo, CtrlZAfterOpenGivesBackTheWorkBeforeIt) {
     undoKey();
     EXPECT_EQ(channels(), before);
     EXPECT_EQ(codeplug().settings.bandRange(BandField::band1Rx), "400-470MHz");
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("KTR640    [400-470MHz]"));
+    QCoreApplication::processEvents();
+    // The file stays named; the marker says the codeplug is not what it holds.
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("KTR640    [400-470MHz] — other.vkx *"));
 }
 
 TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {

@@ -159,6 +159,31 @@ TEST_F(ConfigFile, KeepingTheRadioIsWrittenOnceTheUserChose) {
     EXPECT_EQ(loadFrom("[open]\r\nkeepradio=2\r\n").keepRadio, std::nullopt);
 }
 
+// The last folder a file dialog was answered in: kept as GBK text once there was one; a
+// folder the file cannot hold as it is leaves the stored one, and the rest of the file, alone.
+TEST_F(ConfigFile, TheLastFolderIsKeptWhenTheFileCanHoldIt) {
+    storeConfig(file, AppConfig{});
+    EXPECT_EQ(test::readBytes(file).find("lastfolder"), std::string::npos);
+
+    AppConfig config;
+    config.lastFolder = "/home/李/信道";
+    storeConfig(file, config);
+    EXPECT_NE(test::readBytes(file).find("lastfolder=/home/\xc0\xee/\xd0\xc5\xb5\xc0\r\n"),
+              std::string::npos);
+    EXPECT_EQ(loadConfig(file).lastFolder, config.lastFolder);
+
+    for (const char* unstorable :
+         {"/home/a\nlang=2", "/tmp/trailing ", "/home/radio\xf0\x9f\x93\xbb"}) {
+        SCOPED_TRACE(unstorable);
+        AppConfig other = config;
+        other.lastFolder = unstorable;
+        storeConfig(file, other);
+        const AppConfig reloaded = loadConfig(file);
+        EXPECT_EQ(reloaded.lastFolder, config.lastFolder);
+        EXPECT_EQ(reloaded.lang, 1);
+    }
+}
+
 TEST_F(ConfigFile, TheWindowPlaceNeedsAllFourNumbers) {
     EXPECT_EQ(loadFrom("[open]\r\ncom=2\r\n").window, std::nullopt) << "not yet stored";
     EXPECT_EQ(loadFrom("[window]\r\nx=5\r\ny=6\r\nwidth=900\r\n").window, std::nullopt);

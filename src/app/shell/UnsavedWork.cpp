@@ -1,0 +1,35 @@
+#include "shell/UnsavedWork.h"
+
+#include "common/QtText.h"
+#include "model/UiTexts.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ktr::app {
+
+UnsavedAnswer askAboutUnsavedWork(QWidget* parent, const UiTexts& texts) {
+    QMessageBox box(QMessageBox::Question, toQString(texts.text(TextId::unsavedCaption)),
+                    toQString(texts.text(TextId::unsavedQuestion)), QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("UnsavedQuestion"));
+    const auto add = [&box, &texts](TextId caption, QMessageBox::ButtonRole role,
+                                    const char* objectName) {
+        QPushButton* button = box.addButton(toQString(texts.text(caption)), role);
+        button->setObjectName(QLatin1String(objectName));
+        return button;
+    };
+    QPushButton* save = add(TextId::unsavedSaveButton, QMessageBox::AcceptRole, "SaveChanges");
+    QPushButton* discard =
+        add(TextId::unsavedDiscardButton, QMessageBox::DestructiveRole, "DiscardChanges");
+    QPushButton* cancel = add(TextId::cancelButton, QMessageBox::RejectRole, "CancelCommand");
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedAnswer::Save;
+    if (box.clickedButton() == discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}
+
+} // namespace ktr::app

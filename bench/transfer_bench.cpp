@@ -1,6 +1,6 @@
 // A full read (what Compare with radio costs), a full write, a write verified by reading it back
 // and a write that keeps the radio's programming first, through ktr640-sim on a pseudo-terminal,
-// paced at 9600 baud with 5 ms of radio latency, with the described waits and with the fast link,
+// paced at 9600 baud with 5 ms of radio latency, with the standard timing and with the fast link,
 // against the floor: every byte's wire time plus the radio's latency once per reply.
 //
 //   transfer_bench [--single-head] [--fast-only]
@@ -58,7 +58,7 @@ Figures measure(ktr::bench::CountingPort& port, ktr::Codeplug& codeplug, ktr::Co
 }
 
 void print(const char* path, bool fast, const char* direction, const Figures& f) {
-    std::printf("%-5s %-10s %-13s %-7s %8.2f %8.2f %7.2fx\n", path, fast ? "fast" : "described",
+    std::printf("%-5s %-10s %-13s %-7s %8.2f %8.2f %7.2fx\n", path, fast ? "fast" : "standard",
                 direction, f.ok ? "ok" : "FAILED", f.seconds, f.floor,
                 f.floor > 0 ? f.seconds / f.floor : 0.0);
     if (!f.ok)

@@ -1,5 +1,5 @@
 // The fast link takes a reply as soon as it is a whole frame: the frames on the wire are the
-// same as with the described waits, in the same order; only the waiting is shorter.
+// same as with the standard timing, in the same order; only the waiting is shorter.
 #include "TransferBench.h"
 #include "link/Frame.h"
 
@@ -23,7 +23,7 @@ protected:
         LinkFailure failure;
     };
 
-    // One transfer in the described mode and one in fast mode, each from the same staging.
+    // One transfer with the standard timing and one in fast mode, each from the same staging.
     std::pair<Outcome, Outcome> both(TransferDirection direction,
                                      const std::function<void()>& stage = {}) {
         return {once(direction, false, stage), once(direction, true, stage)};
@@ -54,16 +54,16 @@ protected:
 TEST_F(FastLink, AFullReadAndWriteSendTheSameFramesAndWaitOnlyForTheReplies) {
     for (const auto direction : {TransferDirection::Read, TransferDirection::Write}) {
         SCOPED_TRACE(static_cast<int>(direction));
-        const auto [described, quick] = both(direction);
-        ASSERT_TRUE(described.ok);
+        const auto [standard, quick] = both(direction);
+        ASSERT_TRUE(standard.ok);
         ASSERT_TRUE(quick.ok);
-        EXPECT_EQ(quick.frames, described.frames);
+        EXPECT_EQ(quick.frames, standard.frames);
 
         // Port re-open, then each exchange lasts as long as its reply takes; only the mode
         // confirm waits its whole 70 ms, since its acknowledge is byte for byte its echo.
         const auto exchanges = static_cast<long long>(quick.frames.size());
         EXPECT_EQ(quick.times.back(), 300 + 70 + (exchanges - 1) * kReplyDelayMs);
-        EXPECT_EQ(described.times.back(),
+        EXPECT_EQ(standard.times.back(),
                   300 + 3 * 70 + (exchanges - 3) * 80); // handshake, confirm, end: 70 ms
         EXPECT_EQ(progress.back(), LinkTransfer::progressMaximum(direction));
     }
@@ -90,21 +90,21 @@ TEST_F(FastLink, BusyRepliesBadChecksumsAndSplitRepliesGoTheSameWay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto [described, quick] = both(c.direction, c.stage);
-        EXPECT_EQ(quick.ok, described.ok);
-        EXPECT_EQ(quick.frames, described.frames);
-        EXPECT_EQ(quick.failure, described.failure);
-        EXPECT_LT(quick.times.back(), described.times.back());
+        const auto [standard, quick] = both(c.direction, c.stage);
+        EXPECT_EQ(quick.ok, standard.ok);
+        EXPECT_EQ(quick.frames, standard.frames);
+        EXPECT_EQ(quick.failure, standard.failure);
+        EXPECT_LT(quick.times.back(), standard.times.back());
         port.setDeliveryChunk(0);
     }
 }
 
-TEST_F(FastLink, AReplyThatNeverCompletesGetsTheDescribedWait) {
+TEST_F(FastLink, AReplyThatNeverCompletesGetsTheStandardWait) {
     const int cut = link::channelRecordAddress(5);
-    const auto [described, quick] =
+    const auto [standard, quick] =
         both(TransferDirection::Read, [&] { radio.stageCutReply(1, cut); });
     ASSERT_TRUE(quick.ok);
-    EXPECT_EQ(quick.frames, described.frames);
+    EXPECT_EQ(quick.frames, standard.frames);
     const std::string request = HexToStr(buildFrame(link::readRequest(cut, 16)).value());
     const auto first = std::find(quick.frames.begin(), quick.frames.end(), request);
     ASSERT_NE(first, quick.frames.end());
@@ -124,25 +124,24 @@ TEST_F(FastSingleHead, TheEchoIsDroppedBeforeTheReplyCounts) {
         for (const auto direction : {TransferDirection::Read, TransferDirection::Write}) {
             SCOPED_TRACE(chunk);
             port.setDeliveryChunk(chunk);
-            const auto [described, quick] = both(direction);
+            const auto [standard, quick] = both(direction);
             EXPECT_TRUE(quick.ok);
-            EXPECT_EQ(quick.frames, described.frames);
+            EXPECT_EQ(quick.frames, standard.frames);
             EXPECT_EQ(field(64, ChannelField::alias), "A.B/C*");
         }
     }
     port.setDeliveryChunk(0);
-    const auto [described, quick] =
-        both(TransferDirection::Read, [this] { radio.setSilent(true); });
-    EXPECT_EQ(quick.frames, described.frames) << "an echo alone is no reply";
-    EXPECT_EQ(quick.times.back(), described.times.back());
+    const auto [standard, quick] = both(TransferDirection::Read, [this] { radio.setSilent(true); });
+    EXPECT_EQ(quick.frames, standard.frames) << "an echo alone is no reply";
+    EXPECT_EQ(quick.times.back(), standard.times.back());
 }
 
 TEST_F(FastLink, AnEchoOnADualHeadLineIsNoReply) {
     echo = true;
-    const auto [described, quick] = both(TransferDirection::Read);
+    const auto [standard, quick] = both(TransferDirection::Read);
     EXPECT_FALSE(quick.ok);
-    EXPECT_EQ(quick.frames, described.frames);
-    EXPECT_EQ(quick.failure, described.failure);
+    EXPECT_EQ(quick.frames, standard.frames);
+    EXPECT_EQ(quick.failure, standard.failure);
     EXPECT_EQ(quick.failure.reason, LinkFailure::Reason::EchoInDualHead);
 }
 

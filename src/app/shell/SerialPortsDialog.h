@@ -28,7 +28,7 @@ public:
     using Devices = std::array<std::string, kPortCount>;
     using DeviceList = std::function<std::vector<SerialDevice>()>;
 
-    // buttonTexts: OK and Cancel as the message dialog shows them (the described texts).
+    // buttonTexts: OK and Cancel as the message dialog shows them (the standard texts).
     SerialPortsDialog(const Devices& assigned, const UiTexts& texts,
                       const std::pair<QString, QString>& buttonTexts, QWidget* parent = nullptr,
                       DeviceList list = serialDevices);

@@ -166,7 +166,7 @@ void Tform1::buildWindow() {
     toolBar_.toTrayItem->setVisible(TrayIcon::available());
     caption_ = std::make_unique<WindowCaption>(*this, codeplug_, history_);
 
-    // The described client area (below the menu bar) is the smallest the window gets; it grows
+    // The standard client area (below the menu bar) is the smallest the window gets; it grows
     // from there, and the grid and the pages with it.
     setMinimumSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(minimumSize());

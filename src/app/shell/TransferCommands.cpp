@@ -182,7 +182,7 @@ void TransferCommands::reportOutcome(bool ok) {
                             link::mismatchLines(failure.mismatches, texts, kShownLines)));
         return;
     }
-    // The described notice first; the line below it says where the transfer stopped and why.
+    // The standard notice first; the line below it says where the transfer stopped and why.
     confirmations_.notify(texts.errorCaption,
                           noticeWithCause(texts.linkErrorText, failureLine(failure, texts)));
 }

@@ -14,7 +14,7 @@ namespace ktr {
 // UTF-8. Loading one only reads texts; nothing in it is ever run.
 class LanguagePack {
 public:
-    // 1..146 are the described texts, the rest the program's own (TextCatalog).
+    // 1..146 are the standard texts, the rest the program's own (TextCatalog).
     static constexpr int kMaxId = kLastCatalogId;
     static constexpr std::size_t kMaxTextLength = 253; // characters, not bytes
 

@@ -8,7 +8,7 @@ namespace ktr {
 
 // A text that a conversion cannot take: a malformed number, a DTMF code the field refuses, a
 // frequency the radio cannot hold. Its id says which; its first value is the offending text.
-// For the two described kinds, what() is their exact described wording.
+// For the two standard kinds, what() is their exact standard wording.
 class ConversionError : public TextError {
 public:
     using TextError::TextError;

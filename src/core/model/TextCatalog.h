@@ -5,13 +5,13 @@
 
 namespace ktr {
 
-// The program's own texts beyond the described interface, each with a string ID after the
-// described ones (1..146). Language packs give them like any other text; the built-in texts
+// The program's own texts beyond the standard interface, each with a string ID after the
+// standard ones (1..146). Language packs give them like any other text; the built-in texts
 // are Simplified Chinese. Each piece of work keeps to its own range of IDs.
 enum class TextId : int {
     // 147-199: messages a new user meets (file and conversion errors, help window, entry checks)
-    notFloatValue = 147,   // the built-in form is the described wording
-    notIntegerValue = 148, // the built-in form is the described wording
+    notFloatValue = 147,   // the built-in form is the standard wording
+    notIntegerValue = 148, // the built-in form is the standard wording
     helpWindowTitle = 149,
     frequencyOutsideCoverage = 150, // %1 the typed frequency
     frequencyOffStep = 151,         // %1 the typed frequency
@@ -27,7 +27,7 @@ enum class TextId : int {
     cannotOpenFile = 161,  // %1 the file, %2 the system's message
     cannotReadFile = 162,  // %1 the file, %2 the system's message
     cannotWriteFile = 163, // %1 the file, %2 the system's message or the text it cannot hold
-    unableToWriteTo = 164, // %1 myini.ini; the built-in form is the described wording
+    unableToWriteTo = 164, // %1 myini.ini; the built-in form is the standard wording
     notChannelLine = 165,  // %1 the line, %2 the file
     lineNotCp936 = 166,    // %1 the line, %2 the file
     textNotCp936 = 167,    // %1 the text

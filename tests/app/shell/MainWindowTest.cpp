@@ -116,7 +116,7 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
     EXPECT_TRUE(status.contains(QString::fromUtf8("对讲机编程软件")));
 }
 
-// The window grows from its described size, the channel grid with it, and opens where and as
+// The window grows from its standard size, the channel grid with it, and opens where and as
 // large as it was left; myini.ini keeps whatever else it holds.
 TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
     writeConfig({"[mine]", "kept=yes"});
@@ -129,7 +129,7 @@ TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
     EXPECT_GE(grid->viewport()->height() / grid->rowHeight(1), rowsShown + 19);
     EXPECT_GE(grid->viewport()->width(), 1100 - 60);
     form->setGeometry(40, 30, 100, 100);
-    EXPECT_EQ(form->size(), smallest) << "never smaller than the described size";
+    EXPECT_EQ(form->size(), smallest) << "never smaller than the standard size";
     form->setGeometry(40, 30, 1100, smallest.height() + 400);
     exitProgram();
 

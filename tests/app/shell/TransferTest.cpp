@@ -214,7 +214,7 @@ TEST_F(Transfer, AFailedTransferShowsTheLinkNoticeAndTheDialogStaysOpen) {
                              .count = 6};
     EXPECT_EQ(notice.second, noticeWithCause(codeplug().texts.linkErrorText,
                                              failureLine(silent, codeplug().texts)))
-        << "the described notice, then where and why";
+        << "the standard notice, then where and why";
     EXPECT_TRUE(openAfterNotice);
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
     EXPECT_FALSE(port.sentFrames().empty());
@@ -356,12 +356,12 @@ TEST_F(Transfer, TheFastLinkSendsTheSameFramesSooner) {
         return std::pair{frames, port.nowMs() - start};
     };
     port.setReplyDelay(5);
-    const auto [described, describedMs] = readOnce();
+    const auto [standard, standardMs] = readOnce();
     action("FastTransfer1")->trigger();
     EXPECT_TRUE(control<TR_and_W>("TR_and_W")->fast());
     const auto [fast, fastMs] = readOnce();
-    EXPECT_EQ(fast, described);
-    EXPECT_LT(fastMs * 2, describedMs);
+    EXPECT_EQ(fast, standard);
+    EXPECT_LT(fastMs * 2, standardMs);
     EXPECT_EQ(codeplug().channels.field(64, ChannelField::alias), "A.B/C*");
 
     exitProgram();

@@ -10,9 +10,9 @@
 namespace ktr {
 namespace {
 
-// Their built-in form is the described English wording; the Chinese pack translates them.
-const std::set<TextId> kDescribedWording = {TextId::notFloatValue, TextId::notIntegerValue,
-                                            TextId::unableToWriteTo};
+// Their built-in form is the standard English wording; the Chinese pack translates them.
+const std::set<TextId> kStandardWording = {TextId::notFloatValue, TextId::notIntegerValue,
+                                           TextId::unableToWriteTo};
 
 TEST(CatalogTexts, IdsAreUniqueAscendingAndInsideTheCatalogRange) {
     int previous = kFirstCatalogId - 1;
@@ -34,7 +34,7 @@ TEST(CatalogTexts, EveryShippedPackGivesEveryCatalogTextAndChineseIsTheBuiltIn) 
             const auto text = pack->text(static_cast<int>(t.id));
             ASSERT_TRUE(text) << static_cast<int>(t.id);
             EXPECT_FALSE(text->empty()) << static_cast<int>(t.id);
-            if (std::string_view(name) == "Chinese" && !kDescribedWording.contains(t.id)) {
+            if (std::string_view(name) == "Chinese" && !kStandardWording.contains(t.id)) {
                 EXPECT_EQ(*text, t.builtIn) << static_cast<int>(t.id);
             }
         }

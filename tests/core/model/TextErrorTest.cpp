@@ -17,7 +17,7 @@ TEST(TextError, EnglishForTheToolAndTheInterfaceLanguageForTheWindow) {
 
     UiTexts texts;
     EXPECT_EQ(placed.message(texts), "a.vkx 第 8 行：'x%2' is not a valid integer value")
-        << "the described wording is the built-in form";
+        << "the standard wording is the built-in form";
     texts.setText(TextId::fileLineError, "%2, line %1: %3");
     texts.setText(TextId::notIntegerValue, "<%1> is no integer");
     EXPECT_EQ(placed.message(texts), "a.vkx, line 8: <x%2> is no integer");

@@ -104,11 +104,11 @@ void MSComm::output(std::span<const std::uint8_t> frame) {
 }
 
 void MSComm::sysDelay(int ms) {
-    wait(ms, nullptr);
+    dispatchEvents(ms, nullptr);
 }
 
 void MSComm::waitForReply(int ms, const std::function<bool()>& complete, int quietMs) {
-    wait(ms, &complete, quietMs);
+    dispatchEvents(ms, &complete, quietMs);
 }
 
 void MSComm::settle(int quietMs, int maxMs) {
@@ -119,11 +119,11 @@ void MSComm::settle(int quietMs, int maxMs) {
         const qint64 left = std::min<qint64>(quietMs - quiet, maxMs - clock.elapsed());
         if (left <= 0)
             return;
-        wait(static_cast<int>(left), nullptr);
+        dispatchEvents(static_cast<int>(left), nullptr);
     }
 }
 
-void MSComm::wait(int ms, const std::function<bool()>* complete, int quietMs) {
+void MSComm::dispatchEvents(int ms, const std::function<bool()>* complete, int quietMs) {
     const auto done = [complete] { return complete && (*complete)(); };
     QElapsedTimer clock;
     clock.start();

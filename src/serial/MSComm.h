@@ -24,7 +24,7 @@ public:
     explicit MSComm(QObject* parent = nullptr);
     ~MSComm() override;
 
-    // CommPort: 1..4 selects "COM1".."COM4"; other numbers are ignored. Selecting a port
+    // 1..4 selects "COM1".."COM4"; other numbers are ignored. Selecting a port
     // drops a device set with setDevice. Takes effect at the next open.
     void setCommPort(int n);
     int commPort() const { return commPort_; }
@@ -58,7 +58,7 @@ private:
     void onError(QSerialPort::SerialPortError error);
     // Dispatches events for ms milliseconds, or until complete (when given) holds and no byte
     // has come for quietMs.
-    void wait(int ms, const std::function<bool()>* complete, int quietMs = 0);
+    void dispatchEvents(int ms, const std::function<bool()>* complete, int quietMs = 0);
 
     QSerialPort port_;
     QElapsedTimer sinceActivity_; // since the last frame was written or bytes arrived

@@ -19,12 +19,12 @@ public:
 
     virtual ~LinkPort() = default;
 
-    // PortOpen: false when the port cannot be opened.
+    // Opens or closes the port; false when it cannot be opened.
     virtual bool setPortOpen(bool open) = 0;
     virtual bool isPortOpen() const = 0;
-    // Output: one frame, checksum included, as one write.
+    // One frame, checksum included, as one write.
     virtual void output(std::span<const std::uint8_t> frame) = 0;
-    // SysDelay: returns after at least ms milliseconds; every byte that arrived is delivered.
+    // Returns after at least ms milliseconds; every byte that arrived is delivered.
     virtual void sysDelay(int ms) = 0;
     // Like sysDelay, but returns as soon as complete() holds after bytes were delivered and,
     // when quietMs is given, no further byte has come for that long (an acknowledge the radio

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/LinkPort.h"
+#include "core/link/LinkPort.h"
 
 #include <cstddef>
 
@@ -17,14 +17,14 @@ public:
         });
     }
 
-    bool setPortOpen(bool open) override { return inner_.setPortOpen(open); }
-    bool isPortOpen() const override { return inner_.isPortOpen(); }
-    void output(std::span<const std::uint8_t> frame) override {
+    bool setOpen(bool open) override { return inner_.setOpen(open); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    void writeFrame(std::span<const std::uint8_t> frame) override {
         sent_ += frame.size();
         ++frames_;
-        inner_.output(frame);
+        inner_.writeFrame(frame);
     }
-    void sysDelay(int ms) override { inner_.sysDelay(ms); }
+    void wait(int ms) override { inner_.wait(ms); }
     void waitForReply(int ms, const std::function<bool()>& complete, int quietMs) override {
         inner_.waitForReply(ms, complete, quietMs);
     }

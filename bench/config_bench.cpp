@@ -2,7 +2,7 @@
 // the program does not own, about 1.25 MB. Both take time in proportion to the file's size.
 //
 //   config_bench
-#include "files/ConfigFile.h"
+#include "core/files/ConfigFile.h"
 
 #include <chrono>
 #include <cstdio>

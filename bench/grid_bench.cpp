@@ -1,8 +1,8 @@
 // Channel grid figures, offscreen: how long the grid takes to repaint all 128 channel rows, and
 // how long a full read's 128 channel updates take to reach the grid and its screen.
-#include "editor/ChannelEditPage.h"
-#include "model/Codeplug.h"
-#include "widgets/TextGrid.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/widgets/TextGrid.h"
+#include "core/model/Codeplug.h"
 
 #include <QApplication>
 #include <algorithm>

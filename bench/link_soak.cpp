@@ -9,15 +9,15 @@
 //
 // N transfers per rate (40 when not given); rates in faults per 1000 bytes the radio sends
 // (1,3 when not given); the fast link unless --standard.
-#include "CleanTransfer.h"
-#include "FactoryImage.h"
-#include "MSComm.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "link/LinkTexts.h"
-#include "link/LinkTransfer.h"
-#include "link/StartChannel.h"
-#include "model/Codeplug.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/StartChannel.h"
+#include "core/model/Codeplug.h"
+#include "serial/SerialLink.h"
+#include "sim/CleanTransfer.h"
+#include "sim/FactoryImage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "link_soak: ktr640-sim did not start\n");
             return 1;
         }
-        ktr::MSComm comm;
+        ktr::SerialLink comm;
         comm.setDevice(QString::fromUtf8(sim.readLine()).trimmed());
 
         Tally tally;
@@ -155,12 +155,12 @@ int main(int argc, char** argv) {
             ktr::LinkTransfer transfer(comm, codeplug, mode);
             transfer.setFast(options.fast);
             transfer.setStartChannel(startChannel);
-            comm.setPortOpen(true);
+            comm.setOpen(true);
             QElapsedTimer clock;
             clock.start();
             const bool ok = transfer.run(direction);
             tally.seconds += static_cast<double>(clock.elapsed()) / 1000.0;
-            comm.setPortOpen(false);
+            comm.setOpen(false);
 
             const auto after = readImage(imagePath);
             if (!after) {

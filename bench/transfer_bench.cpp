@@ -5,11 +5,11 @@
 //
 //   transfer_bench [--single-head] [--fast-only]
 #include "CountingPort.h"
-#include "MSComm.h"
-#include "link/LinkTexts.h"
-#include "link/LinkTransfer.h"
-#include "link/StartChannel.h"
-#include "model/Codeplug.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/StartChannel.h"
+#include "core/model/Codeplug.h"
+#include "serial/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,12 +47,12 @@ Figures measure(ktr::bench::CountingPort& port, ktr::Codeplug& codeplug, ktr::Co
     transfer.setVerify(verify);
     if (keepRadio)
         transfer.setKeepRadio([](const ktr::Codeplug&) { return std::optional<std::string>(); });
-    port.setPortOpen(true);
+    port.setOpen(true);
     QElapsedTimer clock;
     clock.start();
     const bool ok = transfer.run(direction);
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
-    port.setPortOpen(false);
+    port.setOpen(false);
     return {ok, seconds, floorSeconds(port),
             ok ? "" : failureLine(transfer.failure(), codeplug.texts)};
 }
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     }
     const QString device = QString::fromUtf8(sim.readLine()).trimmed();
 
-    ktr::MSComm comm;
+    ktr::SerialLink comm;
     comm.setDevice(device);
     ktr::bench::CountingPort port(comm);
     const auto mode = singleHead ? ktr::CommMode::SingleHead : ktr::CommMode::DualHead;

@@ -1,11 +1,11 @@
 // Undo figures: how long one undo and one redo take after a full read of 128 programmed
 // channels from the in-process radio, the largest step the history keeps.
-#include "FactoryImage.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
-#include "link/LinkTransfer.h"
-#include "model/Codeplug.h"
-#include "model/EditHistory.h"
+#include "core/link/LinkTransfer.h"
+#include "core/model/Codeplug.h"
+#include "core/model/EditHistory.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualClockPort.h"
+#include "sim/VirtualRadio.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 // CSV import: whatever a file holds, it is refused and changes nothing, or it is imported so that
 // an export of the result, imported again, gives the same channels without a word.
 #include "FuzzCheck.h"
-#include "exchange/CsvExport.h"
-#include "exchange/CsvImport.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/exchange/CsvExport.h"
+#include "core/exchange/CsvImport.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 
 using namespace ktr;
 using namespace ktr::exchange;

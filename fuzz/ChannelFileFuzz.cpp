@@ -1,8 +1,8 @@
 // The channel-file reader: whatever Open takes, Save writes back a file that opens to the same
 // file; whatever it refuses leaves the codeplug as it was.
 #include "FuzzCheck.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 
 #include <stdexcept>
 

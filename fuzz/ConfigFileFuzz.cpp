@@ -1,7 +1,7 @@
 // The configuration file: load, store and load again gives the same configuration, and storing
 // it once more changes no byte.
 #include "FuzzCheck.h"
-#include "files/ConfigFile.h"
+#include "core/files/ConfigFile.h"
 
 using namespace ktr;
 

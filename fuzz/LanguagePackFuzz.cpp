@@ -1,10 +1,10 @@
 // The language packs: whatever a pack holds, applying it never makes Save fail, and the saved
 // file opens, under the same pack, to the same file.
 #include "FuzzCheck.h"
-#include "files/ChannelFile.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "model/Codeplug.h"
+#include "core/files/ChannelFile.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
+#include "core/model/Codeplug.h"
 
 #include <stdexcept>
 

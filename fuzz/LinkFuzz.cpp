@@ -7,17 +7,17 @@
 // reopens with the same settings and channels. A transfer that reports success has read or
 // written exactly what it does over a clean line, unless the input made up a reply of its own
 // (which no link can tell from the radio's).
-#include "CleanTransfer.h"
 #include "FuzzCheck.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
-#include "files/ChannelFile.h"
-#include "files/ChannelFileLayout.h"
-#include "link/Commands.h"
-#include "link/Frame.h"
-#include "link/LinkTransfer.h"
-#include "model/Codeplug.h"
-#include "model/CodeplugState.h"
+#include "core/files/ChannelFile.h"
+#include "core/files/ChannelFileLayout.h"
+#include "core/link/Commands.h"
+#include "core/link/Frame.h"
+#include "core/link/LinkTransfer.h"
+#include "core/model/Codeplug.h"
+#include "core/model/CodeplugState.h"
+#include "sim/CleanTransfer.h"
+#include "sim/VirtualClockPort.h"
+#include "sim/VirtualRadio.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,12 +51,12 @@ class FaultyPort : public LinkPort {
 public:
     FaultyPort(sim::VirtualRadio& radio, InputBytes& script) : radio_(radio), script_(script) {}
 
-    bool setPortOpen(bool open) override {
+    bool setOpen(bool open) override {
         open_ = open;
         return true;
     }
-    bool isPortOpen() const override { return open_; }
-    void output(std::span<const std::uint8_t> frame) override {
+    bool isOpen() const override { return open_; }
+    void writeFrame(std::span<const std::uint8_t> frame) override {
         sent.emplace_back(frame.begin(), frame.end());
         // What was held back and not taken by a settling line arrives first.
         std::vector<std::uint8_t> answer = std::exchange(held_, {});
@@ -86,7 +86,7 @@ public:
         answer.insert(answer.end(), reply.begin(), reply.end());
         pending_ = std::move(answer);
     }
-    void sysDelay(int) override {
+    void wait(int) override {
         const std::vector<std::uint8_t> arrived = std::exchange(pending_, {});
         const std::size_t chunk = chunk_ == 0 ? std::max<std::size_t>(arrived.size(), 1) : chunk_;
         for (std::size_t at = 0; at < arrived.size(); at += chunk)
@@ -96,7 +96,7 @@ public:
     void settle(int quietMs, int) override {
         pending_.insert(pending_.end(), held_.begin(), held_.end());
         held_.clear();
-        sysDelay(quietMs);
+        wait(quietMs);
     }
 
     std::vector<std::vector<std::uint8_t>> sent;
@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ok = transfer.run(direction);
 
     fuzz::require(!port.sent.empty() &&
-                      HexToStr(port.sent.back()) == HexToStr(buildFrame(link::kEnd).value()),
+                      bytesToHex(port.sent.back()) == bytesToHex(buildFrame(link::kEnd).value()),
                   "every transfer ends with the end command");
     fuzz::require(withinMaximum, "progress never passes its maximum");
     if (direction == TransferDirection::Read)

@@ -1,9 +1,9 @@
-#include "common/ProductInfo.h"
-#include "shell/CloseOnSignals.h"
-#include "shell/ProgramFiles.h"
-#include "shell/ProgramIcon.h"
-#include "shell/StartArguments.h"
-#include "shell/Tform1.h"
+#include "app/common/ProductInfo.h"
+#include "app/shell/CloseOnSignals.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/ProgramFiles.h"
+#include "app/shell/ProgramIcon.h"
+#include "app/shell/StartArguments.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(programIcon());
 
-    Tform1 form(ProgramFiles::ofRunningProgram());
+    MainWindow form(ProgramFiles::ofRunningProgram());
     new CloseOnSignals(form);
     form.show();
     if (!start.file.empty()) {

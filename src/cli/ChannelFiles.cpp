@@ -1,6 +1,6 @@
-#include "ChannelFiles.h"
+#include "cli/ChannelFiles.h"
 
-#include "files/ChannelFile.h"
+#include "core/files/ChannelFile.h"
 
 namespace ktr::cli {
 

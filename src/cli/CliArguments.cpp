@@ -1,6 +1,6 @@
-#include "CliArguments.h"
+#include "cli/CliArguments.h"
 
-#include "model/ChannelTable.h"
+#include "core/model/ChannelTable.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CsvEncoding.h"
+#include "core/exchange/CsvEncoding.h"
 
 #include <optional>
 #include <span>

@@ -1,26 +1,26 @@
-#include "CliCommands.h"
+#include "cli/CliCommands.h"
 
-#include "ChannelFiles.h"
-#include "CodeplugTable.h"
-#include "MSComm.h"
-#include "ParallelWrite.h"
-#include "ProgressReport.h"
-#include "SignalEvents.h"
-#include "exchange/RadioCompare.h"
-#include "files/Backups.h"
-#include "files/ChannelFile.h"
-#include "files/ConfigFile.h"
-#include "files/FileIo.h"
-#include "files/ProgramFolders.h"
-#include "i18n/PackTexts.h"
-#include "link/ChannelCheck.h"
-#include "link/LinkTexts.h"
-#include "link/LinkTransfer.h"
-#include "link/RadioProbe.h"
-#include "link/StartChannel.h"
-#include "model/Codeplug.h"
-#include "model/CodeplugState.h"
-#include "model/TextError.h"
+#include "cli/ChannelFiles.h"
+#include "cli/CodeplugTable.h"
+#include "cli/ParallelWrite.h"
+#include "cli/ProgressReport.h"
+#include "core/exchange/RadioCompare.h"
+#include "core/files/Backups.h"
+#include "core/files/ChannelFile.h"
+#include "core/files/ConfigFile.h"
+#include "core/files/FileIo.h"
+#include "core/files/ProgramFolders.h"
+#include "core/i18n/PackTexts.h"
+#include "core/i18n/TextError.h"
+#include "core/link/ChannelCheck.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/RadioProbe.h"
+#include "core/link/StartChannel.h"
+#include "core/model/Codeplug.h"
+#include "core/model/CodeplugState.h"
+#include "serial/SerialLink.h"
+#include "serial/SignalEvents.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +40,8 @@ CommMode modeOf(const CliCommand& command) {
 // Points the serial control at the device the user named: COMn through the [serial]
 // section of myini.ini (or its defaults), anything else as a device path. Throws
 // std::runtime_error when myini.ini is there but cannot be used.
-void selectPort(MSComm& comm, const std::string& port, const std::filesystem::path& configPath) {
+void selectPort(SerialLink& comm, const std::string& port,
+                const std::filesystem::path& configPath) {
     if (const auto n = comPortNumber(port)) {
         comm.setPortDevices(loadConfig(configPath).portDevices);
         comm.setCommPort(*n);
@@ -59,7 +60,7 @@ ProgressReport::Style progressStyle(const CliCommand& command, const CliEnvironm
 // closing, with the progress on stderr. A signal stops the transfer as Cancel does.
 int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& codeplug,
              TransferDirection direction, const LinkTransfer::RadioKeeper& keeper = {}) {
-    MSComm comm;
+    SerialLink comm;
     try {
         selectPort(comm, command.ports.front(), env.configPath);
     } catch (const std::exception& e) {
@@ -67,7 +68,7 @@ int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& cod
     }
     const SignalEvents stop;
     PortError why;
-    if (!comm.probe(&why) || !comm.setPortOpen(true)) {
+    if (!comm.probe(&why) || !comm.setOpen(true)) {
         if (why.kind == PortError::Kind::None)
             why = comm.openError();
         return failWith(env, portErrorText(why, env.texts));
@@ -90,7 +91,7 @@ int transfer(const CliCommand& command, const CliEnvironment& env, Codeplug& cod
     const ScopedConnection showProgress(link.progress, [&](int count) { progress.update(count); });
     const bool ok = link.run(direction);
     progress.finish();
-    comm.setPortOpen(false);
+    comm.setOpen(false);
 
     if (link.failure().reason == LinkFailure::Reason::Cancelled) {
         std::string how = cancelText(link.failure(), direction, env.texts);
@@ -224,7 +225,7 @@ int showFile(const CliCommand& command, const CliEnvironment& env) {
 }
 
 int probePort(const CliCommand& command, const CliEnvironment& env) {
-    MSComm comm;
+    SerialLink comm;
     try {
         selectPort(comm, command.ports.front(), env.configPath);
     } catch (const std::exception& e) {

@@ -1,8 +1,8 @@
-#include "CodeplugTable.h"
+#include "cli/CodeplugTable.h"
 
-#include "exchange/CsvColumns.h"
-#include "files/ChannelFileLayout.h"
-#include "model/Codeplug.h"
+#include "core/exchange/CsvColumns.h"
+#include "core/files/ChannelFileLayout.h"
+#include "core/model/Codeplug.h"
 
 #include <algorithm>
 #include <cstdio>

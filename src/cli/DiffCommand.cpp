@@ -1,8 +1,8 @@
 // ktr640-cli diff: every channel field and setting two channel files hold differently.
-#include "ChannelFiles.h"
-#include "CliCommands.h"
-#include "exchange/CodeplugDiff.h"
-#include "model/Codeplug.h"
+#include "cli/ChannelFiles.h"
+#include "cli/CliCommands.h"
+#include "core/exchange/CodeplugDiff.h"
+#include "core/model/Codeplug.h"
 
 #include <ostream>
 

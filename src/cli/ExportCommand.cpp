@@ -1,8 +1,8 @@
 // ktr640-cli export: a channel file's programmed channels as a channel CSV.
-#include "ChannelFiles.h"
-#include "CliCommands.h"
-#include "exchange/CsvExport.h"
-#include "model/Codeplug.h"
+#include "cli/ChannelFiles.h"
+#include "cli/CliCommands.h"
+#include "core/exchange/CsvExport.h"
+#include "core/model/Codeplug.h"
 
 #include <ostream>
 

@@ -1,11 +1,11 @@
 // ktr640-cli import: a channel CSV into a channel file. Standard error says what the file was
 // read as, every skipped row, every name stored otherwise and every programmed channel replaced.
-#include "ChannelFiles.h"
-#include "CliCommands.h"
-#include "exchange/CsvImport.h"
-#include "exchange/ImportReport.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "cli/ChannelFiles.h"
+#include "cli/CliCommands.h"
+#include "core/exchange/CsvImport.h"
+#include "core/exchange/ImportReport.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
-#include "MessageTexts.h"
+#include "cli/MessageTexts.h"
 
-#include "files/ProgramFolders.h"
-#include "i18n/PackTexts.h"
-#include "model/ChannelFields.h"
+#include "core/files/ProgramFolders.h"
+#include "core/i18n/PackTexts.h"
+#include "core/model/ChannelFields.h"
 
 namespace ktr::cli {
 namespace {

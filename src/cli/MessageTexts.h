@@ -1,7 +1,7 @@
 #pragma once
 
-#include "i18n/LanguagePack.h"
-#include "model/UiTexts.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/UiTexts.h"
 
 #include <filesystem>
 

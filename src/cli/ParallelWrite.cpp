@@ -1,8 +1,8 @@
-#include "ParallelWrite.h"
+#include "cli/ParallelWrite.h"
 
-#include "ProgressReport.h"
-#include "SignalEvents.h"
-#include "link/LinkTransfer.h"
+#include "cli/ProgressReport.h"
+#include "core/link/LinkTransfer.h"
+#include "serial/SignalEvents.h"
 
 #include <QEventLoop>
 #include <QProcess>

@@ -1,10 +1,10 @@
 // ktr640-cli ports: the serial devices present, as the port list of the window shows them.
-#include "CliCommands.h"
-#include "CodeplugTable.h"
-#include "SerialDevices.h"
-#include "files/ConfigFile.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "cli/CliCommands.h"
+#include "cli/CodeplugTable.h"
+#include "core/files/ConfigFile.h"
+#include "core/i18n/UiTexts.h"
+#include "core/util/TextFormat.h"
+#include "serial/SerialDevices.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,10 +1,10 @@
 // ktr640-cli: read a radio into a channel file, write a channel file into one radio or several,
 // show a channel file, exchange its channels with a CSV file, compare two or one with a radio,
 // test a cable, list the serial ports.
-#include "CliArguments.h"
-#include "CliCommands.h"
-#include "MessageTexts.h"
-#include "files/ProgramFolders.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommands.h"
+#include "cli/MessageTexts.h"
+#include "core/files/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PortOpenError.h"
+#include "serial/PortOpenError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "SignalEvents.h"
+#include "serial/SignalEvents.h"
 
 #include <QSocketNotifier>
 #include <array>

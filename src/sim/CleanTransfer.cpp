@@ -1,8 +1,8 @@
-#include "CleanTransfer.h"
+#include "sim/CleanTransfer.h"
 
-#include "VirtualClockPort.h"
-#include "link/LinkTransfer.h"
-#include "model/Codeplug.h"
+#include "core/link/LinkTransfer.h"
+#include "core/model/Codeplug.h"
+#include "sim/VirtualClockPort.h"
 
 namespace ktr::sim {
 

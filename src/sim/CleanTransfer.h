@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VirtualRadio.h"
-#include "model/CodeplugState.h"
+#include "core/model/CodeplugState.h"
+#include "sim/VirtualRadio.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "FactoryImage.h"
+#include "sim/FactoryImage.h"
 
-#include "link/Frame.h"
-#include "link/MemoryMap.h"
+#include "core/link/Frame.h"
+#include "core/link/MemoryMap.h"
 
 #include <algorithm>
 #include <string_view>
@@ -51,7 +51,7 @@ constexpr Block kRadioWide[] = {
 };
 
 void put(VirtualRadio::Image& image, const Block& block) {
-    const auto bytes = StrToHEX(block.bytes).value();
+    const auto bytes = hexToBytes(block.bytes).value();
     std::copy(bytes.begin(), bytes.end(), image.begin() + block.address);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VirtualRadio.h"
+#include "sim/VirtualRadio.h"
 
 namespace ktr::sim {
 

@@ -1,6 +1,6 @@
-#include "ImageFile.h"
+#include "sim/ImageFile.h"
 
-#include "files/FileIo.h"
+#include "core/files/FileIo.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "LineFaults.h"
+#include "sim/LineFaults.h"
 
-#include "VirtualRadio.h"
-#include "link/Commands.h"
+#include "core/link/Commands.h"
+#include "sim/VirtualRadio.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnswerPiece.h"
+#include "sim/AnswerPiece.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "PtyServer.h"
+#include "sim/PtyServer.h"
 
-#include "StopSignals.h"
+#include "sim/StopSignals.h"
 
 #include <algorithm>
 #include <cerrno>

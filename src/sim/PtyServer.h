@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnswerPiece.h"
-#include "FrameAssembler.h"
-#include "PacedLine.h"
+#include "sim/AnswerPiece.h"
+#include "sim/FrameAssembler.h"
+#include "sim/PacedLine.h"
 
 #include <cstdint>
 #include <functional>

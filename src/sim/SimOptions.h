@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineFaults.h"
+#include "sim/LineFaults.h"
 
 #include <cstdint>
 #include <optional>

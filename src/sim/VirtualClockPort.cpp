@@ -1,8 +1,8 @@
-#include "VirtualClockPort.h"
+#include "sim/VirtualClockPort.h"
 
-#include "LineFaults.h"
-#include "VirtualRadio.h"
-#include "link/Frame.h"
+#include "core/link/Frame.h"
+#include "sim/LineFaults.h"
+#include "sim/VirtualRadio.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,12 +10,12 @@
 namespace ktr::sim {
 
 std::string VirtualClockPort::SentFrame::hex() const {
-    return HexToStr(bytes);
+    return bytesToHex(bytes);
 }
 
 VirtualClockPort::VirtualClockPort(VirtualRadio& radio) : radio_(radio) {}
 
-bool VirtualClockPort::setPortOpen(bool open) {
+bool VirtualClockPort::setOpen(bool open) {
     if (open)
         ++openRequests_;
     open_ = open && !openFails_;
@@ -32,7 +32,7 @@ void VirtualClockPort::schedule(long long atMs, std::vector<std::uint8_t> bytes)
     line_.insert(at, {atMs, std::move(bytes)});
 }
 
-void VirtualClockPort::output(std::span<const std::uint8_t> frame) {
+void VirtualClockPort::writeFrame(std::span<const std::uint8_t> frame) {
     if (!open_)
         return;
     sent_.push_back({{frame.begin(), frame.end()}, nowMs_});
@@ -71,7 +71,7 @@ bool VirtualClockPort::deliverNext(const std::function<bool()>* done) {
     return true;
 }
 
-void VirtualClockPort::sysDelay(int ms) {
+void VirtualClockPort::wait(int ms) {
     const long long end = nowMs_ + std::max(ms, 0);
     while (!line_.empty() && line_.front().atMs <= end)
         deliverNext(nullptr);

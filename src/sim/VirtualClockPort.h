@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/LinkPort.h"
+#include "core/link/LinkPort.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +12,7 @@ namespace ktr::sim {
 class LineFaults;
 class VirtualRadio;
 
-// A LinkPort on virtual time, wired to an in-process VirtualRadio: output() hands the frame
+// A LinkPort on virtual time, wired to an in-process VirtualRadio: writeFrame() hands the frame
 // to the radio, whose answer is due on the line after the reply delay; the waits advance the
 // clock and deliver what is due. A full read runs in milliseconds of real time, and every frame
 // is recorded for assertions. The line has no wire time: a reply sent twice arrives with the
@@ -27,11 +27,11 @@ public:
 
     explicit VirtualClockPort(VirtualRadio& radio);
 
-    bool setPortOpen(bool open) override;
-    bool isPortOpen() const override { return open_; }
+    bool setOpen(bool open) override;
+    bool isOpen() const override { return open_; }
     // Frames written while the port is closed never leave it and are not recorded.
-    void output(std::span<const std::uint8_t> frame) override;
-    void sysDelay(int ms) override;
+    void writeFrame(std::span<const std::uint8_t> frame) override;
+    void wait(int ms) override;
     // Delivers what is due piece by piece and returns once complete() holds (with whatever
     // else is due at that moment: the line has no wire time, so quietMs costs nothing); what is
     // due later stays for the next wait. Without that, the whole wait.

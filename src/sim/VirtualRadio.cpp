@@ -1,9 +1,9 @@
-#include "VirtualRadio.h"
+#include "sim/VirtualRadio.h"
 
-#include "FactoryImage.h"
-#include "link/Commands.h"
-#include "link/Frame.h"
-#include "link/MemoryMap.h"
+#include "core/link/Commands.h"
+#include "core/link/Frame.h"
+#include "core/link/MemoryMap.h"
+#include "sim/FactoryImage.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ Bytes composeFrame(std::initializer_list<std::uint8_t> head,
 }
 
 Bytes fromText(std::string_view pairs) {
-    return StrToHEX(pairs).value();
+    return hexToBytes(pairs).value();
 }
 
 int addressOf(std::span<const std::uint8_t> frame) {
@@ -109,7 +109,7 @@ std::vector<std::uint8_t> VirtualRadio::answer(std::span<const std::uint8_t> fra
     if (frame.size() < kHeaderSize + 1 || frame.size() != kHeaderSize + frame[1] + 1 ||
         xorChecksum(frame.first(frame.size() - 1)) != frame.back())
         return {};
-    const std::string text = HexToStr(frame.first(frame.size() - 1));
+    const std::string text = bytesToHex(frame.first(frame.size() - 1));
 
     if (text == link::kEnd) {
         ++endCommands_;

@@ -1,11 +1,11 @@
 // ktr640-sim: a virtual KTR640 on a pseudo-terminal, for trying the programs without a radio.
-#include "ImageFile.h"
-#include "LineFaults.h"
-#include "PseudoTerminal.h"
-#include "PtyServer.h"
-#include "SimOptions.h"
-#include "StopSignals.h"
-#include "VirtualRadio.h"
+#include "sim/ImageFile.h"
+#include "sim/LineFaults.h"
+#include "sim/PseudoTerminal.h"
+#include "sim/PtyServer.h"
+#include "sim/SimOptions.h"
+#include "sim/StopSignals.h"
+#include "sim/VirtualRadio.h"
 
 #include <exception>
 #include <iostream>

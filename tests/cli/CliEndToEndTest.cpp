@@ -1,8 +1,8 @@
 // ktr640-cli against ktr640-sim on a real pseudo-terminal, at the protocol's real timing: a
 // full write and a full read take about twenty seconds each.
 #include "CliProcess.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 #include "serial/PtyPair.h"
 
 #include <fstream>

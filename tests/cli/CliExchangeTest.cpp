@@ -1,8 +1,8 @@
 // ktr640-cli export, import and diff as a script runs them: files in, files out, exit status.
+#include "core/exchange/CsvExport.h"
 #include "core/exchange/EveryValueCodeplug.h"
-#include "exchange/CsvExport.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // ktr640-cli's link commands as a user runs them: several radios at once, a transfer stopped by
 // a signal, the cable test and the port list, against ktr640-sim (the transfers in fast mode).
 #include "CliProcess.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 
 #include <QSerialPort>
 #include <csignal>

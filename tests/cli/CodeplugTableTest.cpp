@@ -1,9 +1,9 @@
-#include "CodeplugTable.h"
+#include "cli/CodeplugTable.h"
 
-#include "MessageTexts.h"
-#include "ProgressReport.h"
-#include "i18n/PackTexts.h"
-#include "model/Codeplug.h"
+#include "cli/MessageTexts.h"
+#include "cli/ProgressReport.h"
+#include "core/i18n/PackTexts.h"
+#include "core/model/Codeplug.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,12 +1,12 @@
 // The faults ktr640-sim and the virtual clock port put on the line: drawn from a seed, at their
 // rates, a busy reply without the radio acting, the fixed ones once.
-#include "LineFaults.h"
+#include "sim/LineFaults.h"
 
-#include "FactoryImage.h"
-#include "VirtualRadio.h"
-#include "link/Commands.h"
-#include "link/Frame.h"
-#include "link/MemoryMap.h"
+#include "core/link/Commands.h"
+#include "core/link/Frame.h"
+#include "core/link/MemoryMap.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualRadio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The virtual radio on its own: what it answers, and when it stays silent.
-#include "VirtualRadio.h"
+#include "sim/VirtualRadio.h"
 
-#include "FactoryImage.h"
-#include "link/Frame.h"
+#include "core/link/Frame.h"
+#include "sim/FactoryImage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace ktr::sim {
 namespace {
 
 std::string ask(VirtualRadio& radio, const std::string& pairs) {
-    return HexToStr(radio.receive(buildFrame(pairs).value()));
+    return bytesToHex(radio.receive(buildFrame(pairs).value()));
 }
 
 void openSession(VirtualRadio& radio) {
@@ -34,7 +34,7 @@ TEST(VirtualRadio, StoresWritesAndIgnoresBrokenFrames) {
     VirtualRadio radio;
     openSession(radio);
     EXPECT_EQ(ask(radio, "570A08180102030405060708"), "060006");
-    EXPECT_EQ(HexToStr(radio.bytesAt(0x0818, 8)), "0102030405060708");
+    EXPECT_EQ(bytesToHex(radio.bytesAt(0x0818, 8)), "0102030405060708");
     EXPECT_EQ(radio.acceptedWrites(), std::vector<int>{0x0818});
 
     std::vector<std::uint8_t> bad = buildFrame("5203001010").value();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/QtText.h"
-#include "model/ChannelFields.h"
-#include "model/Setting.h"
+#include "app/common/QtText.h"
+#include "core/model/ChannelFields.h"
+#include "core/model/Setting.h"
 
 #include <QString>
 

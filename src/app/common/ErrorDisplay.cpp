@@ -1,8 +1,8 @@
-#include "common/ErrorDisplay.h"
+#include "app/common/ErrorDisplay.h"
 
-#include "common/QtText.h"
-#include "model/TextError.h"
-#include "model/UiTexts.h"
+#include "app/common/QtText.h"
+#include "core/i18n/TextError.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

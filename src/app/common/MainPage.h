@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/CommMode.h"
+#include "core/link/CommMode.h"
 
 #include <QWidget>
 

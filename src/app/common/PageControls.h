@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Captions.h"
+#include "app/common/Captions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

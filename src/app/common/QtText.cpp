@@ -1,4 +1,4 @@
-#include "common/QtText.h"
+#include "app/common/QtText.h"
 
 #include <QFile>
 #include <QRegularExpression>

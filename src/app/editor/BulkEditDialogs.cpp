@@ -1,7 +1,7 @@
-#include "editor/BulkEditDialogs.h"
+#include "app/editor/BulkEditDialogs.h"
 
-#include "editor/ChannelEditors.h"
-#include "model/ChannelInput.h"
+#include "app/editor/ChannelEditors.h"
+#include "core/model/ChannelInput.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -31,7 +31,7 @@ public:
 
     bool run() {
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        buttons->setObjectName(QStringLiteral("BulkEditButtons"));
+        buttons->setObjectName(QStringLiteral("bulkEditButtons"));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form_->addRow(buttons);
@@ -47,7 +47,7 @@ private:
 std::optional<QString> askEntry(QWidget& parent, const QString& title, const QString& label,
                                 const QStringList& entries, const QString& current) {
     ValueDialog dialog(parent, title);
-    auto* list = dialog.add<QComboBox>(label, "BulkEntryList");
+    auto* list = dialog.add<QComboBox>(label, "bulkValueList");
     list->addItems(entries);
     list->setMaxVisibleItems(15);
     list->setCurrentIndex(std::max(0, static_cast<int>(entries.indexOf(current))));
@@ -58,7 +58,7 @@ std::optional<QString> askEntry(QWidget& parent, const QString& title, const QSt
 
 std::optional<QString> askText(QWidget& parent, const QString& title, const QString& label) {
     ValueDialog dialog(parent, title);
-    auto* edit = dialog.add<QLineEdit>(label, "BulkTextEdit");
+    auto* edit = dialog.add<QLineEdit>(label, "bulkTextEdit");
     if (!dialog.run())
         return std::nullopt;
     return edit->text().trimmed();
@@ -69,9 +69,9 @@ std::optional<AliasNumbering> askAliasNumbering(QWidget& parent, const QString& 
                                                 const QString& firstLabel) {
     ValueDialog dialog(parent, title);
     // Typed as an alias is, so what the radio cannot store never gets in.
-    auto* prefix = dialog.add<AliasEdit>(prefixLabel, "BulkAliasPrefix");
+    auto* prefix = dialog.add<AliasEdit>(prefixLabel, "bulkAliasPrefixEdit");
     prefix->setMaxLength(channel_input::kAliasLength - 1); // a number follows
-    auto* first = dialog.add<QSpinBox>(firstLabel, "BulkAliasFirst");
+    auto* first = dialog.add<QSpinBox>(firstLabel, "bulkAliasFirstSpin");
     first->setRange(0, 99999);
     first->setValue(1);
     if (!dialog.run())

@@ -1,11 +1,11 @@
-#include "editor/BulkEditMenu.h"
+#include "app/editor/BulkEditMenu.h"
 
-#include "common/ErrorDisplay.h"
-#include "common/QtText.h"
-#include "editor/BulkEditDialogs.h"
-#include "model/BulkEdits.h"
-#include "model/Codeplug.h"
-#include "model/ToneTable.h"
+#include "app/common/ErrorDisplay.h"
+#include "app/common/QtText.h"
+#include "app/editor/BulkEditDialogs.h"
+#include "core/model/BulkEdits.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ToneTable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,7 +17,7 @@ namespace bulk = ktr::bulk_edits;
 using ktr::TextId;
 
 QString entryName(const ktr::ChannelFieldInfo& info) {
-    return QStringLiteral("BulkSet_") + QLatin1String(info.name);
+    return QStringLiteral("bulkSet_") + QLatin1String(info.name);
 }
 
 // A menu entry's text as a dialog's title: no mnemonic, no trailing ellipsis.
@@ -40,7 +40,7 @@ QString BulkEditMenu::text(TextId id) const {
 void BulkEditMenu::exec(const QPoint& globalPos, const std::vector<int>& rows, int column) {
     entries_.clear();
     QMenu menu(&parent_);
-    menu.setObjectName(QStringLiteral("BulkEditMenu"));
+    menu.setObjectName(QStringLiteral("bulkEditMenu"));
     addSetEntries(menu, rows);
     addFillDown(menu, rows, column);
     addTransmitOffset(menu, rows);
@@ -65,7 +65,7 @@ QAction* BulkEditMenu::addEntry(QMenu& menu, const char* objectName, const QStri
 
 void BulkEditMenu::addSetEntries(QMenu& menu, const std::vector<int>& rows) {
     QMenu* set = menu.addMenu(text(TextId::bulkSetMenu));
-    set->setObjectName(QStringLiteral("BulkSetMenu"));
+    set->setObjectName(QStringLiteral("bulkSetMenu"));
     for (const ktr::ChannelFieldInfo& info : ktr::allChannelFields()) {
         if (!bulk::isSettable(info))
             continue;
@@ -112,7 +112,7 @@ void BulkEditMenu::addTone(QMenu& menu, const ktr::ChannelFieldInfo& info,
 void BulkEditMenu::addFillDown(QMenu& menu, const std::vector<int>& rows, int column) {
     const auto field = ktr::fieldAtGridColumn(column);
     QAction* action =
-        addEntry(menu, "BulkFillDown", text(TextId::bulkFillDown), [this, rows, field] {
+        addEntry(menu, "bulkFillDownItem", text(TextId::bulkFillDown), [this, rows, field] {
             return Edit([this, rows, field] { return bulk::fillDown(codeplug_, rows, *field); });
         });
     action->setEnabled(field && bulk::canFillDown(ktr::channelFieldInfo(*field)));
@@ -120,7 +120,7 @@ void BulkEditMenu::addFillDown(QMenu& menu, const std::vector<int>& rows, int co
 
 void BulkEditMenu::addTransmitOffset(QMenu& menu, const std::vector<int>& rows) {
     const QString title = text(TextId::bulkTransmitOffset);
-    addEntry(menu, "BulkTransmitOffset", title, [this, rows, title] {
+    addEntry(menu, "bulkTransmitOffsetItem", title, [this, rows, title] {
         const auto typed = askText(parent_, dialogTitle(title), text(TextId::bulkOffsetLabel));
         if (!typed)
             return Edit();
@@ -137,7 +137,7 @@ void BulkEditMenu::addTransmitOffset(QMenu& menu, const std::vector<int>& rows) 
 
 void BulkEditMenu::addRenumber(QMenu& menu, const std::vector<int>& rows) {
     const QString title = text(TextId::bulkRenumberAliases);
-    addEntry(menu, "BulkRenumberAliases", title, [this, rows, title] {
+    addEntry(menu, "bulkRenumberAliasesItem", title, [this, rows, title] {
         const auto numbering =
             askAliasNumbering(parent_, dialogTitle(title), text(TextId::bulkAliasPrefix),
                               text(TextId::bulkAliasFirstNumber));

@@ -1,15 +1,15 @@
-#include "editor/ChannelEditPage.h"
+#include "app/editor/ChannelEditPage.h"
 
-#include "common/ErrorDisplay.h"
-#include "common/QtText.h"
-#include "editor/ChannelEditors.h"
-#include "editor/ChannelGridSetup.h"
-#include "editor/ChannelListBar.h"
-#include "model/ChannelInput.h"
-#include "model/ChannelPaste.h"
-#include "model/Codeplug.h"
-#include "model/ConversionError.h"
-#include "widgets/TextGrid.h"
+#include "app/common/ErrorDisplay.h"
+#include "app/common/QtText.h"
+#include "app/editor/ChannelEditors.h"
+#include "app/editor/ChannelGridSetup.h"
+#include "app/editor/ChannelListBar.h"
+#include "app/widgets/TextGrid.h"
+#include "core/model/ChannelInput.h"
+#include "core/model/ChannelPaste.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ConversionError.h"
 
 #include <QKeyEvent>
 #include <QPainter> // the grid's drawCell signal carries one
@@ -92,7 +92,7 @@ bool changesCellsThroughClipboard(const QKeyEvent* event) {
 ChannelEditPage::ChannelEditPage(ktr::Codeplug& codeplug, QWidget* parent)
     : MainPage(parent), codeplug_(codeplug), table_(codeplug.channels),
       settings_(codeplug.settings), texts_(codeplug.texts) {
-    setObjectName(QStringLiteral("bsSkinTabSheet1"));
+    setObjectName(QStringLiteral("channelEditPage"));
     buildGrid();
     buildButtons();
     connectGrid();
@@ -182,7 +182,7 @@ bool ChannelEditPage::frequencyEditorShown() const {
 
 void ChannelEditPage::completeRowIfEditing() {
     if (frequencyEditorShown())
-        table_.sendallcell();
+        table_.completeCurrentRow();
 }
 
 void ChannelEditPage::finishEditing(ChannelGridOverlays::Closing closing) {
@@ -238,7 +238,7 @@ void ChannelEditPage::setActive(bool active) {
 bool ChannelEditPage::leaveCell() {
     // A refused entry gives the cell back its old text; an editor still open shows it too.
     return runShowingError<ktr::ConversionError>(
-        this, [this] { table_.sendallcell(); }, [this] { followCursor(); });
+        this, [this] { table_.completeCurrentRow(); }, [this] { followCursor(); });
 }
 
 void ChannelEditPage::onCellPressed() {

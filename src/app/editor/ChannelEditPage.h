@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/MainPage.h"
-#include "editor/BulkEditMenu.h"
-#include "editor/ChannelGridOverlays.h"
-#include "util/Signal.h"
+#include "app/common/MainPage.h"
+#include "app/editor/BulkEditMenu.h"
+#include "app/editor/ChannelGridOverlays.h"
+#include "core/util/Signal.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "editor/ChannelEditors.h"
+#include "app/editor/ChannelEditors.h"
 
-#include "model/ChannelInput.h"
-#include "model/ToneTable.h"
+#include "core/model/ChannelInput.h"
+#include "core/model/ToneTable.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
-#include "editor/ChannelFieldBindings.h"
+#include "app/editor/ChannelFieldBindings.h"
 
-#include "common/QtText.h"
-#include "editor/ChannelEditors.h"
-#include "model/ChannelTable.h"
-#include "model/ToneTable.h"
-#include "model/UiTexts.h"
+#include "app/common/QtText.h"
+#include "app/editor/ChannelEditors.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/ToneTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChannelFields.h"
-#include "util/Signal.h"
+#include "core/model/ChannelFields.h"
+#include "core/util/Signal.h"
 
 #include <QObject>
 #include <optional>

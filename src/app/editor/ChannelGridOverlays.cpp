@@ -1,8 +1,8 @@
-#include "editor/ChannelGridOverlays.h"
+#include "app/editor/ChannelGridOverlays.h"
 
-#include "editor/ChannelEditors.h"
-#include "model/ChannelInput.h"
-#include "widgets/TextGrid.h"
+#include "app/editor/ChannelEditors.h"
+#include "app/widgets/TextGrid.h"
+#include "core/model/ChannelInput.h"
 
 namespace ktr::app {
 namespace {
@@ -29,11 +29,11 @@ void setUpLineEdit(QLineEdit& edit, const char* objectName, int width) {
 ChannelGridOverlays::ChannelGridOverlays(ktr::TextGrid& grid, const std::string& offText)
     : grid_(grid), frequencyEditor_(new FrequencyEdit(grid.viewport())),
       aliasEditor_(new AliasEdit(grid.viewport())), toneList_(new ToneListBox(grid.viewport())) {
-    setUpLineEdit(*frequencyEditor_, "bsSkinEdit1", 72);
+    setUpLineEdit(*frequencyEditor_, "gridFrequencyEditor", 72);
     frequencyEditor_->setMaxLength(channel_input::kGridFrequencyLength);
-    setUpLineEdit(*aliasEditor_, "bsSkinEdit7", 60);
+    setUpLineEdit(*aliasEditor_, "gridAliasEditor", 60);
 
-    toneList_->setObjectName(QStringLiteral("ComboBox1"));
+    toneList_->setObjectName(QStringLiteral("gridToneList"));
     toneList_->setFixedWidth(74);
     toneList_->setMaxVisibleItems(15);
     toneList_->addItems(toneListTexts(offText));

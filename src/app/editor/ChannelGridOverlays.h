@@ -16,8 +16,8 @@ class FrequencyEdit;
 class ToneListBox;
 
 // The three editors laid over the channel grid's selected cell: the frequency editor
-// (bsSkinEdit1), the tone list (ComboBox1) and the alias editor (bsSkinEdit7). They live on
-// the grid's viewport, hidden until a cell needs one.
+// (gridFrequencyEditor), the tone list (gridToneList) and the alias editor (gridAliasEditor). They
+// live on the grid's viewport, hidden until a cell needs one.
 class ChannelGridOverlays {
 public:
     // Which editors a command closes: Open and Save close the frequency editor, a transfer all.

@@ -1,7 +1,7 @@
-#include "editor/ChannelGridSetup.h"
+#include "app/editor/ChannelGridSetup.h"
 
-#include "model/ChannelTable.h"
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
+#include "core/model/ChannelTable.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -30,7 +30,7 @@ void configureChannelGrid(ktr::TextGrid& grid) {
     using ktr::FormatTarget;
     using ktr::GridOption;
 
-    grid.setObjectName(QStringLiteral("StringAlignGrid1"));
+    grid.setObjectName(QStringLiteral("channelGrid"));
     grid.setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     grid.setColCount(ktr::ChannelTable::kVisibleColumns);
     grid.setRowCount(ktr::ChannelTable::kVisibleRows);

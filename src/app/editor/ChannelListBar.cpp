@@ -1,9 +1,9 @@
-#include "editor/ChannelListBar.h"
+#include "app/editor/ChannelListBar.h"
 
-#include "common/ErrorDisplay.h"
-#include "model/ChannelListOps.h"
-#include "model/ChannelTable.h"
-#include "model/ConversionError.h"
+#include "app/common/ErrorDisplay.h"
+#include "core/model/ChannelListOps.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/ConversionError.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -29,22 +29,22 @@ ChannelListBar::ChannelListBar(ktr::ChannelTable& table, const ktr::RadioSetting
         layout->addWidget(button);
         return button;
     };
-    autoAddButton_ = addButton("bsSkinButton6", QStringLiteral("自动添加"));
-    QPushButton* clear = addButton("bsSkinButton9", QStringLiteral("清除信道"));
-    QPushButton* up = addButton("bsSkinButton3", QStringLiteral("信道上移"));
-    QPushButton* down = addButton("bsSkinButton4", QStringLiteral("信道下移"));
-    QPushButton* remove = addButton("bsSkinButton5", QStringLiteral("删除信道"));
+    autoAddButton_ = addButton("autoAddButton", QStringLiteral("自动添加"));
+    QPushButton* clear = addButton("clearChannelsButton", QStringLiteral("清除信道"));
+    QPushButton* up = addButton("moveUpButton", QStringLiteral("信道上移"));
+    QPushButton* down = addButton("moveDownButton", QStringLiteral("信道下移"));
+    QPushButton* remove = addButton("deleteChannelButton", QStringLiteral("删除信道"));
     layout->addStretch();
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
+    autoAddTimer_ = new QTimer(this);
+    autoAddTimer_->setObjectName(QStringLiteral("autoAddTimer"));
 
     // Auto add runs while the button is held, whichever mouse button holds it: the left button
     // (and the space bar) arrive through pressed() and released(), the others through the filter.
     connect(autoAddButton_, &QPushButton::pressed, this, &ChannelListBar::onAutoAddPressed);
     connect(autoAddButton_, &QPushButton::released, this, &ChannelListBar::onAutoAddReleased);
     autoAddButton_->installEventFilter(this);
-    connect(timer1_, &QTimer::timeout, this, &ChannelListBar::onTimer1Timer);
+    connect(autoAddTimer_, &QTimer::timeout, this, &ChannelListBar::onAutoAddTick);
     connect(clear, &QPushButton::clicked, this, &ChannelListBar::clearChannelsRequested);
     connect(up, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveUp); });
     connect(down, &QPushButton::clicked, this, [this] { moveChannel(ktr::channel_ops::moveDown); });
@@ -80,12 +80,12 @@ void ChannelListBar::selectCursor() {
 
 bool ChannelListBar::runAutoAddStep(const std::function<void()>& step) {
     // A held button must not repeat the error every 200 ms.
-    return runShowingError<ktr::ConversionError>(this, step, [this] { timer1_->stop(); });
+    return runShowingError<ktr::ConversionError>(this, step, [this] { autoAddTimer_->stop(); });
 }
 
 void ChannelListBar::onAutoAddPressed() {
     emit autoAddStepping();
-    timer1_->start(kFirstTickMs);
+    autoAddTimer_->start(kFirstTickMs);
     using ktr::channel_ops::AutoAddResult;
     const bool done = runAutoAddStep([this] {
         const AutoAddResult result = ktr::channel_ops::autoAddPress(table_, settings_);
@@ -97,12 +97,12 @@ void ChannelListBar::onAutoAddPressed() {
 }
 
 void ChannelListBar::onAutoAddReleased() {
-    timer1_->stop();
+    autoAddTimer_->stop();
 }
 
-void ChannelListBar::onTimer1Timer() {
+void ChannelListBar::onAutoAddTick() {
     emit autoAddStepping();
-    timer1_->setInterval(kNextTickMs);
+    autoAddTimer_->setInterval(kNextTickMs);
     if (table_.currentRow() >= ktr::ChannelTable::kChannels)
         return; // the timer runs on until the button is released
     const bool done = runAutoAddStep([this] {

@@ -13,7 +13,7 @@ class RadioSettings;
 
 namespace ktr::app {
 
-// The bar of whole-channel operations under the channel grid: auto add (repeating on Timer1
+// The bar of whole-channel operations under the channel grid: auto add (repeating on autoAddTimer
 // while its button is held), clear, move up, move down and delete. The operations act on the
 // editing cursor; the grid page follows them through the signals.
 class ChannelListBar : public QWidget {
@@ -38,7 +38,7 @@ private:
     void onDelete();
     void onAutoAddPressed();
     void onAutoAddReleased();
-    void onTimer1Timer();
+    void onAutoAddTick();
     void selectCursor();
     // One step of auto add; a conversion error stops the repeat and is shown.
     bool runAutoAddStep(const std::function<void()>& step);
@@ -46,7 +46,7 @@ private:
     ktr::ChannelTable& table_;
     const ktr::RadioSettings& settings_;
     QPushButton* autoAddButton_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QTimer* autoAddTimer_ = nullptr;
 };
 
 } // namespace ktr::app

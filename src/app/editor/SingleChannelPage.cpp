@@ -1,11 +1,11 @@
-#include "editor/SingleChannelPage.h"
+#include "app/editor/SingleChannelPage.h"
 
-#include "common/Captions.h"
-#include "common/ErrorDisplay.h"
-#include "editor/ChannelEditors.h"
-#include "editor/ChannelFieldBindings.h"
-#include "model/Codeplug.h"
-#include "model/ConversionError.h"
+#include "app/common/Captions.h"
+#include "app/common/ErrorDisplay.h"
+#include "app/editor/ChannelEditors.h"
+#include "app/editor/ChannelFieldBindings.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ConversionError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +39,7 @@ template <typename W> W* named(W* widget, const char* objectName) {
 SingleChannelPage::SingleChannelPage(ktr::Codeplug& codeplug, QWidget* parent)
     : MainPage(parent), table_(codeplug.channels),
       bindings_(std::make_unique<ChannelFieldBindings>(codeplug.channels, codeplug.texts, this)) {
-    setObjectName(QStringLiteral("bsSkinTabSheet10"));
+    setObjectName(QStringLiteral("singleChannelPage"));
     buildControls();
     connect(channelNumber_, &QSpinBox::valueChanged, this,
             &SingleChannelPage::onChannelNumberChanged);
@@ -49,19 +49,19 @@ SingleChannelPage::SingleChannelPage(ktr::Codeplug& codeplug, QWidget* parent)
 SingleChannelPage::~SingleChannelPage() = default;
 
 void SingleChannelPage::buildControls() {
-    auto* group = named(new QGroupBox(QStringLiteral("单信道"), this), "bsSkinNotebook3");
+    auto* group = named(new QGroupBox(QStringLiteral("单信道"), this), "singleChannelGroup");
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(group);
     outer->addStretch();
     auto* grid = new QGridLayout(group);
 
-    channelNumber_ = named(new QSpinBox(group), "bsSkinSpinEdit20");
+    channelNumber_ = named(new QSpinBox(group), "channelNumberSpin");
     channelNumber_->setRange(1, ktr::ChannelTable::kChannels);
     channelNumber_->setSingleStep(1);
     channelNumber_->setValue(1);
-    rxEdit_ = named(new FrequencyEdit(group), "bsSkinEdit11");
-    auto* txEdit = named(new FrequencyEdit(group), "bsSkinEdit13");
-    auto* aliasEdit = named(new AliasEdit(group), "bsSkinEdit8");
+    rxEdit_ = named(new FrequencyEdit(group), "rxFrequencyEdit");
+    auto* txEdit = named(new FrequencyEdit(group), "txFrequencyEdit");
+    auto* aliasEdit = named(new AliasEdit(group), "aliasEdit");
     for (const auto& [edit, field] : {std::pair<ChannelFieldEdit*, F>{rxEdit_, F::rxFrequency},
                                       {txEdit, F::txFrequency},
                                       {aliasEdit, F::alias}}) {
@@ -74,16 +74,16 @@ void SingleChannelPage::buildControls() {
         connect(edit, &ChannelFieldEdit::focusLeft, this, &SingleChannelPage::completeAndLoad);
     }
 
-    grid->addWidget(makeLabel("bsSkinStdLabel49", QStringLiteral("信道"), group), 0, 0);
+    grid->addWidget(makeLabel("channelNumberLabel", QStringLiteral("信道"), group), 0, 0);
     grid->addWidget(channelNumber_, 0, 1);
     const struct {
         const char* label;
         F field;
         QWidget* control;
     } rows[] = {
-        {"bsSkinStdLabel50", F::rxFrequency, rxEdit_},
-        {"bsSkinStdLabel51", F::txFrequency, txEdit},
-        {"bsSkinStdLabel13", F::alias, aliasEdit},
+        {"rxFrequencyLabel", F::rxFrequency, rxEdit_},
+        {"txFrequencyLabel", F::txFrequency, txEdit},
+        {"aliasLabel", F::alias, aliasEdit},
     };
     int line = 1;
     for (const auto& row : rows) {
@@ -96,11 +96,11 @@ void SingleChannelPage::buildControls() {
         const char* name;
         F field;
     } lists[] = {
-        {"bsSkinStdLabel52", "bsSkinComboBox19", F::rxTone},
-        {"bsSkinStdLabel53", "bsSkinComboBox23", F::txTone},
-        {"bsSkinStdLabel54", "bsSkinComboBox24", F::txPower},
-        {"bsSkinStdLabel55", "bsSkinComboBox31", F::bandwidth},
-        {"bsSkinStdLabel56", "bsSkinComboBox32", F::voiceMode},
+        {"rxToneLabel", "rxToneList", F::rxTone},
+        {"txToneLabel", "txToneList", F::txTone},
+        {"txPowerLabel", "txPowerList", F::txPower},
+        {"bandwidthLabel", "bandwidthList", F::bandwidth},
+        {"voiceModeLabel", "voiceModeList", F::voiceMode},
     };
     for (const auto& l : lists) {
         auto* list = named(new QComboBox(group), l.name);
@@ -115,13 +115,13 @@ void SingleChannelPage::buildControls() {
         F field;
         F guard;
     } boxes[] = {
-        {"bsSkinCheckRadioBox7", F::busyLock, F::rxFrequency},
-        {"bsSkinCheckRadioBox2", F::scanAdd, F::rxFrequency},
-        {"bsSkinCheckRadioBox3", F::tailElimination, F::tailElimination},
-        {"bsSkinCheckRadioBox5", F::dtmf, F::rxFrequency},
-        {"bsSkinCheckRadioBox23", F::showAlias, F::rxFrequency},
-        {"bsSkinCheckRadioBox15", F::pttId, F::rxFrequency},
-        {"bsSkinCheckRadioBox4", F::vox, F::tailElimination},
+        {"busyLockCheck", F::busyLock, F::rxFrequency},
+        {"scanAddCheck", F::scanAdd, F::rxFrequency},
+        {"tailEliminationCheck", F::tailElimination, F::tailElimination},
+        {"dtmfCheck", F::dtmf, F::rxFrequency},
+        {"showAliasCheck", F::showAlias, F::rxFrequency},
+        {"pttIdCheck", F::pttId, F::rxFrequency},
+        {"voxCheck", F::vox, F::tailElimination},
     };
     int boxLine = 0;
     for (const auto& b : boxes) {
@@ -160,7 +160,7 @@ void SingleChannelPage::onChannelNumberChanged(int value) {
                     if (!table_.field(leaving, frequency).empty())
                         table_.sendcell(ktr::gridColumnOf(frequency), leaving);
             } else {
-                table_.sendallcell();
+                table_.completeCurrentRow();
                 showChannel();
             }
         };
@@ -223,7 +223,7 @@ void SingleChannelPage::enterEdit(int column) {
 void SingleChannelPage::completeRow() {
     runShowingError<ktr::ConversionError>(this, [this] {
         const auto own = bindings_->ownWrite();
-        table_.sendallcell();
+        table_.completeCurrentRow();
     });
 }
 

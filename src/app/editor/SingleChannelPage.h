@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/MainPage.h"
-#include "link/CommMode.h"
+#include "app/common/MainPage.h"
+#include "core/link/CommMode.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "exchange/ImportCsvDialog.h"
+#include "app/exchange/ImportCsvDialog.h"
 
-#include "common/PageControls.h"
-#include "common/QtText.h"
-#include "exchange/ImportReport.h"
-#include "model/ChannelTable.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "app/common/PageControls.h"
+#include "app/common/QtText.h"
+#include "core/exchange/ImportReport.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/ChannelTable.h"
+#include "core/util/TextFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,7 @@ ImportCsvDialog::ImportCsvDialog(Planner planner, const QString& fileName, const
       append_(
           makeCheckBox(this, "importAppend", toQString(texts.text(TextId::importAppendOption)))),
       import_(makeNamed<QPushButton>(this, "importButton")) {
-    setObjectName(QStringLiteral("importCsvDialog"));
+    setObjectName(QStringLiteral("ImportCsvDialog"));
     setWindowTitle(toQString(texts.text(TextId::importCsvTitle)));
     setModal(true);
     resize(600, 440);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CsvImport.h"
+#include "core/exchange/CsvImport.h"
 
 #include <QDialog>
 #include <functional>

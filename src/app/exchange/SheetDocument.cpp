@@ -1,8 +1,8 @@
-#include "exchange/SheetDocument.h"
+#include "app/exchange/SheetDocument.h"
 
-#include "common/QtText.h"
-#include "exchange/ChannelSheet.h"
-#include "files/FileIo.h"
+#include "app/common/QtText.h"
+#include "core/exchange/ChannelSheet.h"
+#include "core/files/FileIo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -152,7 +152,7 @@ void previewSheet(QTextDocument& document, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(sheetPageLayout());
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document](QPrinter* target) { printSheet(document, *target); });
     preview.exec();

@@ -1,6 +1,6 @@
-#include "language/ElementText.h"
+#include "app/language/ElementText.h"
 
-#include "common/QtText.h"
+#include "app/common/QtText.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "language/LanguageApplier.h"
+#include "app/language/LanguageApplier.h"
 
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "language/ElementText.h"
+#include "app/language/ElementText.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
 
 namespace ktr::app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "language/TextTargets.h"
-#include "language/TextWindows.h"
+#include "app/language/TextTargets.h"
+#include "app/language/TextWindows.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "language/TextWindows.h"
+#include "app/language/TextWindows.h"
 
-#include "common/QtText.h"
+#include "app/common/QtText.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language/TextTargets.h"
+#include "app/language/TextTargets.h"
 
 #include <QHash>
 #include <QList>

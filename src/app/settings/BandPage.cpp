@@ -1,9 +1,9 @@
-#include "settings/BandPage.h"
+#include "app/settings/BandPage.h"
 
-#include "common/PageControls.h"
-#include "common/QtText.h"
-#include "model/Codeplug.h"
-#include "settings/ComboItems.h"
+#include "app/common/PageControls.h"
+#include "app/common/QtText.h"
+#include "app/settings/ComboItems.h"
+#include "core/model/Codeplug.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -26,14 +26,14 @@ struct BandGroup {
 };
 
 constexpr std::array kGroups = {
-    BandGroup{"bsSkinNotebook4",
+    BandGroup{"band1Group",
               "频段1",
-              {BandRow{BandField::band1Rx, "bsSkinStdLabel26", "接收范围", "band1RxList"},
-               BandRow{BandField::band1Tx, "bsSkinStdLabel27", "发射范围", "band1TxList"}}},
-    BandGroup{"bsSkinNotebook6",
+              {BandRow{BandField::band1Rx, "band1RxLabel", "接收范围", "band1RxList"},
+               BandRow{BandField::band1Tx, "band1TxLabel", "发射范围", "band1TxList"}}},
+    BandGroup{"band2Group",
               "频段2",
-              {BandRow{BandField::band2Rx, "bsSkinStdLabel28", "接收范围", "band2RxList"},
-               BandRow{BandField::band2Tx, "bsSkinStdLabel29", "发射范围", "band2TxList"}}},
+              {BandRow{BandField::band2Rx, "band2RxLabel", "接收范围", "band2RxList"},
+               BandRow{BandField::band2Tx, "band2TxLabel", "发射范围", "band2TxList"}}},
 };
 
 constexpr std::size_t slot(BandField field) {
@@ -53,9 +53,9 @@ void showList(QComboBox* list, const BandList& band) {
 BandPage::BandPage(Codeplug& codeplug, QWidget* parent)
     : MainPage(parent), settings_(codeplug.settings),
       bandChanged_(codeplug.settings.bandChanged, [this](BandField f) { showBand(f); }) {
-    setObjectName(QStringLiteral("bsSkinTabSheet3"));
+    setObjectName(QStringLiteral("bandsPage"));
 
-    auto* outer = makeGroup(this, "bsSkinGroupBox1", QStringLiteral("频段"));
+    auto* outer = makeGroup(this, "bandsGroup", QStringLiteral("频段"));
     auto* outerLayout = new QVBoxLayout(outer);
     for (const BandGroup& band : kGroups) {
         auto* group = makeGroup(outer, band.name, QString::fromUtf8(band.title));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/MainPage.h"
-#include "model/BandRange.h"
-#include "util/Signal.h"
+#include "app/common/MainPage.h"
+#include "core/model/BandRange.h"
+#include "core/util/Signal.h"
 
 #include <array>
 

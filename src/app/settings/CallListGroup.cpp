@@ -1,8 +1,8 @@
-#include "settings/CallListGroup.h"
+#include "app/settings/CallListGroup.h"
 
-#include "common/Captions.h"
-#include "model/RadioSettings.h"
-#include "settings/DtmfInput.h"
+#include "app/common/Captions.h"
+#include "app/settings/DtmfInput.h"
+#include "core/model/RadioSettings.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,7 +36,7 @@ CallListGroup::CallListGroup(RadioSettings& settings, QWidget* parent)
           if (entry >= 0 && entry < kEntries)
               showEntry(entry);
       }) {
-    setObjectName(QStringLiteral("bsSkinNotebook5"));
+    setObjectName(QStringLiteral("callListGroup"));
     setTitle(settingCaption(Setting::callList0)); // every entry's label, without its number
     createGrid();
     createEditor();
@@ -48,7 +48,7 @@ CallListGroup::CallListGroup(RadioSettings& settings, QWidget* parent)
 
 void CallListGroup::createGrid() {
     grid_ = new QTableWidget(kRows, static_cast<int>(kColumnWidths.size()), this);
-    grid_->setObjectName(QStringLiteral("bsSkinStringGrid1"));
+    grid_->setObjectName(QStringLiteral("callListGrid"));
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setMinimumSectionSize(kRowHeight);

@@ -1,4 +1,4 @@
-#include "settings/ComboItems.h"
+#include "app/settings/ComboItems.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
-#include "settings/DtmfInput.h"
+#include "app/settings/DtmfInput.h"
 
-#include "model/DtmfCode.h"
+#include "core/model/DtmfCode.h"
 
 #include <QLineEdit>
 

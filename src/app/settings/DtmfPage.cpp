@@ -1,9 +1,9 @@
-#include "settings/DtmfPage.h"
+#include "app/settings/DtmfPage.h"
 
-#include "common/PageControls.h"
-#include "model/Codeplug.h"
-#include "settings/CallListGroup.h"
-#include "settings/NumberField.h"
+#include "app/common/PageControls.h"
+#include "app/settings/CallListGroup.h"
+#include "app/settings/NumberField.h"
+#include "core/model/Codeplug.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,18 +22,18 @@ struct NumberRow {
 };
 
 constexpr std::array kTimeRows = {
-    NumberRow{"bsSkinStdLabel47", "bsSkinSpinEdit17", Setting::dtmfDigitTime},
-    NumberRow{"bsSkinStdLabel30", "bsSkinSpinEdit9", Setting::dtmfDigitSpace},
-    NumberRow{"bsSkinStdLabel31", "bsSkinSpinEdit10", Setting::dtmfFirstDigitDelay},
-    NumberRow{"bsSkinStdLabel32", "bsSkinSpinEdit13", Setting::dtmfPreCarrierTime},
-    NumberRow{"bsSkinStdLabel33", "bsSkinSpinEdit14", Setting::dtmfStarHashTime},
+    NumberRow{"dtmfDigitTimeLabel", "dtmfDigitTimeField", Setting::dtmfDigitTime},
+    NumberRow{"dtmfDigitSpaceLabel", "dtmfDigitSpaceField", Setting::dtmfDigitSpace},
+    NumberRow{"dtmfFirstDigitDelayLabel", "dtmfFirstDigitDelayField", Setting::dtmfFirstDigitDelay},
+    NumberRow{"dtmfPreCarrierTimeLabel", "dtmfPreCarrierTimeField", Setting::dtmfPreCarrierTime},
+    NumberRow{"dtmfStarHashTimeLabel", "dtmfStarHashTimeField", Setting::dtmfStarHashTime},
 };
 
 } // namespace
 
 DtmfPage::DtmfPage(Codeplug& codeplug, QWidget* parent)
     : MainPage(parent), codeplug_(codeplug), bindings_(codeplug) {
-    setObjectName(QStringLiteral("bsSkinTabSheet5"));
+    setObjectName(QStringLiteral("dtmfPage"));
     tabs_ = makeNamed<QTabWidget>(this, "dtmfTabs");
     tabs_->addTab(createSystemTab(), QStringLiteral("系统"));
     tabs_->addTab(createParametersTab(), QStringLiteral("参数"));
@@ -58,7 +58,7 @@ void DtmfPage::hideCallListEditor() {
 }
 
 QWidget* DtmfPage::createSystemTab() {
-    auto* tab = makeNamed<QWidget>(this, "bsSkinTabSheet28");
+    auto* tab = makeNamed<QWidget>(this, "dtmfSystemTab");
     auto* grid = new QGridLayout(tab);
     grid->addWidget(createTimesGroup(tab), 0, 0);
     callList_ = new CallListGroup(codeplug_.settings, tab);
@@ -70,15 +70,15 @@ QWidget* DtmfPage::createSystemTab() {
 }
 
 QGroupBox* DtmfPage::createTimesGroup(QWidget* parent) {
-    auto* group = makeGroup(parent, "bsSkinNotebook2", QStringLiteral("系统"));
+    auto* group = makeGroup(parent, "dtmfTimesGroup", QStringLiteral("系统"));
     FormGrid form(group);
     for (const NumberRow& row : kTimeRows) {
         bindings_.bindNumber(form.addLabelled<NumberField>(row.label, row.setting, row.field),
                              row.setting);
     }
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox19", Setting::dtmfAckDecode),
+    bindings_.bindFlag(form.addCheckBox("dtmfAckDecodeCheck", Setting::dtmfAckDecode),
                        Setting::dtmfAckDecode);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox1", Setting::dtmfSideTone),
+    bindings_.bindFlag(form.addCheckBox("dtmfSideToneCheck", Setting::dtmfSideTone),
                        Setting::dtmfSideTone);
     return group;
 }
@@ -86,46 +86,44 @@ QGroupBox* DtmfPage::createTimesGroup(QWidget* parent) {
 QGroupBox* DtmfPage::createPttIdGroup(QWidget* parent) {
     auto* group = makeGroup(parent, "pttIdGroup", QStringLiteral("PTT ID"));
     FormGrid form(group);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox20", Setting::pttIdDisplay),
+    bindings_.bindFlag(form.addCheckBox("pttIdDisplayCheck", Setting::pttIdDisplay),
                        Setting::pttIdDisplay);
 
-    auto* mode =
-        form.addLabelled<QComboBox>("bsSkinStdLabel35", Setting::pttIdMode, "bsSkinComboBox27");
+    auto* mode = form.addLabelled<QComboBox>("pttIdModeLabel", Setting::pttIdMode, "pttIdModeList");
     mode->setContextMenuPolicy(Qt::PreventContextMenu);
     bindings_.bindChoice(mode, Setting::pttIdMode);
 
     auto* begin =
-        form.addLabelled<QLineEdit>("bsSkinStdLabel36", Setting::pttIdBeginCode, "bsSkinEdit3");
+        form.addLabelled<QLineEdit>("pttIdBeginLabel", Setting::pttIdBeginCode, "pttIdBeginEdit");
     bindings_.bindCode(begin, Setting::pttIdBeginCode);
 
-    auto* end =
-        form.addLabelled<QLineEdit>("bsSkinStdLabel37", Setting::pttIdEndCode, "bsSkinEdit4");
+    auto* end = form.addLabelled<QLineEdit>("pttIdEndLabel", Setting::pttIdEndCode, "pttIdEndEdit");
     bindings_.bindCode(end, Setting::pttIdEndCode);
     return group;
 }
 
 QWidget* DtmfPage::createParametersTab() {
-    auto* tab = makeNamed<QWidget>(this, "bsSkinTabSheet29");
-    auto* group = makeGroup(tab, "bsSkinNotebook11", QStringLiteral("解码"));
+    auto* tab = makeNamed<QWidget>(this, "dtmfDecodeTab");
+    auto* group = makeGroup(tab, "dtmfDecodeGroup", QStringLiteral("解码"));
     FormGrid form(group);
 
-    auto* groupCode =
-        form.addLabelled<QComboBox>("bsSkinStdLabel85", Setting::dtmfGroupCode, "bsSkinComboBox46");
+    auto* groupCode = form.addLabelled<QComboBox>("dtmfGroupCodeLabel", Setting::dtmfGroupCode,
+                                                  "dtmfGroupCodeList");
     bindings_.bindChoice(groupCode, Setting::dtmfGroupCode);
 
     auto* localId =
-        form.addLabelled<QLineEdit>("bsSkinStdLabel86", Setting::dtmfLocalId, "bsSkinEdit5");
+        form.addLabelled<QLineEdit>("dtmfLocalIdLabel", Setting::dtmfLocalId, "dtmfLocalIdEdit");
     bindings_.bindCode(localId, Setting::dtmfLocalId);
 
-    auto* reset = form.addLabelled<NumberField>("bsSkinStdLabel14", Setting::dtmfAutoResetTime,
-                                                "bsSkinSpinEdit21");
+    auto* reset = form.addLabelled<NumberField>(
+        "dtmfAutoResetTimeLabel", Setting::dtmfAutoResetTime, "dtmfAutoResetTimeField");
     bindings_.bindNumber(reset, Setting::dtmfAutoResetTime);
 
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox18", Setting::dtmfAutoAck),
+    bindings_.bindFlag(form.addCheckBox("dtmfAutoAckCheck", Setting::dtmfAutoAck),
                        Setting::dtmfAutoAck);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox6", Setting::dtmfDecodeBeep),
+    bindings_.bindFlag(form.addCheckBox("dtmfDecodeBeepCheck", Setting::dtmfDecodeBeep),
                        Setting::dtmfDecodeBeep);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox17", Setting::dtmfWithTone),
+    bindings_.bindFlag(form.addCheckBox("dtmfWithToneCheck", Setting::dtmfWithTone),
                        Setting::dtmfWithTone);
     form.addWide(createStunGroup(group));
 
@@ -137,19 +135,18 @@ QWidget* DtmfPage::createParametersTab() {
 }
 
 QGroupBox* DtmfPage::createStunGroup(QWidget* parent) {
-    auto* group = makeGroup(parent, "bsSkinNotebook9", QStringLiteral("遥毙"));
+    auto* group = makeGroup(parent, "stunGroup", QStringLiteral("遥毙"));
     FormGrid form(group);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox16", Setting::stunEnabled),
+    bindings_.bindFlag(form.addCheckBox("stunEnabledCheck", Setting::stunEnabled),
                        Setting::stunEnabled);
 
-    auto* code = form.addLabelled<QLineEdit>("bsSkinStdLabel88", Setting::stunCode, "bsSkinEdit16");
+    auto* code = form.addLabelled<QLineEdit>("stunCodeLabel", Setting::stunCode, "stunCodeEdit");
     bindings_.bindCode(code, Setting::stunCode);
 
-    auto* type =
-        form.addLabelled<QComboBox>("bsSkinStdLabel34", Setting::stunType, "bsSkinComboBox14");
+    auto* type = form.addLabelled<QComboBox>("stunTypeLabel", Setting::stunType, "stunTypeList");
     bindings_.bindChoice(type, Setting::stunType);
 
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox22", Setting::decodeActivation),
+    bindings_.bindFlag(form.addCheckBox("decodeActivationCheck", Setting::decodeActivation),
                        Setting::decodeActivation);
     return group;
 }

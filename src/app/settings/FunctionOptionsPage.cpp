@@ -1,7 +1,7 @@
-#include "settings/FunctionOptionsPage.h"
+#include "app/settings/FunctionOptionsPage.h"
 
-#include "common/PageControls.h"
-#include "model/Codeplug.h"
+#include "app/common/PageControls.h"
+#include "core/model/Codeplug.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -23,14 +23,14 @@ struct ListRow {
 
 // The left column, top to bottom, which is also the tab order.
 constexpr std::array kListRows = {
-    ListRow{"bsSkinStdLabel18", "bsSkinComboBox1", Setting::autoPowerOff},
-    ListRow{"bsSkinStdLabel17", "bsSkinComboBox4", Setting::scanMode},
-    ListRow{"bsSkinStdLabel21", "bsSkinComboBox8", Setting::frequencyStep},
-    ListRow{"vfoMrLabel", "bsSkinComboBox7", Setting::vfoMrMode},
-    ListRow{"mrDisplayLabel", "bsSkinComboBox12", Setting::mrDisplayMode},
-    ListRow{"bsSkinStdLabel4", "bsSkinComboBox9", Setting::squelchLevel},
-    ListRow{"bsSkinStdLabel10", "bsSkinComboBox10", Setting::txTimeout},
-    ListRow{"bsSkinStdLabel48", "bsSkinComboBox18", Setting::squelchMode},
+    ListRow{"autoPowerOffLabel", "autoPowerOffList", Setting::autoPowerOff},
+    ListRow{"scanModeLabel", "scanModeList", Setting::scanMode},
+    ListRow{"frequencyStepLabel", "frequencyStepList", Setting::frequencyStep},
+    ListRow{"vfoMrLabel", "vfoMrList", Setting::vfoMrMode},
+    ListRow{"mrDisplayLabel", "mrDisplayList", Setting::mrDisplayMode},
+    ListRow{"squelchLevelLabel", "squelchLevelList", Setting::squelchLevel},
+    ListRow{"txTimeoutLabel", "txTimeoutList", Setting::txTimeout},
+    ListRow{"squelchModeLabel", "squelchModeList", Setting::squelchMode},
 };
 
 struct FlagRow {
@@ -39,11 +39,11 @@ struct FlagRow {
 };
 
 constexpr std::array kFlagRows = {
-    FlagRow{"bsSkinCheckRadioBox8", Setting::keyBeep},
-    FlagRow{"bsSkinCheckRadioBox11", Setting::keyLock},
-    FlagRow{"bsSkinCheckRadioBox10", Setting::batterySave},
-    FlagRow{"bsSkinCheckRadioBox13", Setting::emergencyAlarm},
-    FlagRow{"bsSkinCheckRadioBox12", Setting::fmRadio},
+    FlagRow{"keyBeepCheck", Setting::keyBeep},
+    FlagRow{"keyLockCheck", Setting::keyLock},
+    FlagRow{"batterySaveCheck", Setting::batterySave},
+    FlagRow{"emergencyAlarmCheck", Setting::emergencyAlarm},
+    FlagRow{"fmRadioCheck", Setting::fmRadio},
 };
 
 constexpr int kPasswordLength = 6;
@@ -58,10 +58,10 @@ QFrame* makePanel(QWidget* parent, const char* objectName) {
 
 FunctionOptionsPage::FunctionOptionsPage(Codeplug& codeplug, QWidget* parent)
     : MainPage(parent), codeplug_(codeplug), bindings_(codeplug) {
-    setObjectName(QStringLiteral("bsSkinTabSheet2"));
+    setObjectName(QStringLiteral("functionOptionsPage"));
 
     // Created in tab order: the lists, the flags, the VOX group, then band and password.
-    auto* group = makeGroup(this, "bsSkinNotebook1", QStringLiteral("基本功能"));
+    auto* group = makeGroup(this, "basicFunctionsGroup", QStringLiteral("基本功能"));
     auto* grid = new QGridLayout(group);
     grid->addWidget(createLists(group), 0, 0);
     grid->addWidget(createFlags(group), 0, 1, Qt::AlignTop);
@@ -112,15 +112,13 @@ QWidget* FunctionOptionsPage::createFlags(QWidget* parent) {
 }
 
 QFrame* FunctionOptionsPage::createVoxPanel(QWidget* parent) {
-    voxPanel_ = makePanel(parent, "bsSkinPanel7");
+    voxPanel_ = makePanel(parent, "voxPanel");
     FormGrid form(voxPanel_);
-    auto* level =
-        form.addLabelled<QComboBox>("bsSkinStdLabel24", Setting::voxLevel, "bsSkinComboBox15");
+    auto* level = form.addLabelled<QComboBox>("voxLevelLabel", Setting::voxLevel, "voxLevelList");
     bindings_.bindChoice(level, Setting::voxLevel);
-    auto* delay =
-        form.addLabelled<QComboBox>("bsSkinStdLabel25", Setting::voxDelay, "bsSkinComboBox17");
+    auto* delay = form.addLabelled<QComboBox>("voxDelayLabel", Setting::voxDelay, "voxDelayList");
     bindings_.bindChoice(delay, Setting::voxDelay);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox9", Setting::voxInhibitOnRx),
+    bindings_.bindFlag(form.addCheckBox("voxInhibitOnRxCheck", Setting::voxInhibitOnRx),
                        Setting::voxInhibitOnRx);
     return voxPanel_;
 }
@@ -128,16 +126,16 @@ QFrame* FunctionOptionsPage::createVoxPanel(QWidget* parent) {
 QFrame* FunctionOptionsPage::createBandPasswordPanel(QWidget* parent) {
     auto* panel = makePanel(parent, "bandPasswordPanel");
     FormGrid form(panel);
-    bindings_.bindFlag(form.addCheckBox("bsSkinCheckRadioBox14", Setting::expandedFrequency),
+    bindings_.bindFlag(form.addCheckBox("expandedFrequencyCheck", Setting::expandedFrequency),
                        Setting::expandedFrequency);
     auto* band =
-        form.addLabelled<QComboBox>("bsSkinStdLabel15", Setting::selectedBand, "bsSkinComboBox22");
+        form.addLabelled<QComboBox>("selectedBandLabel", Setting::selectedBand, "selectedBandList");
     bindings_.bindChoice(band, Setting::selectedBand);
     auto* change =
-        makeCheckBox(panel, "bsSkinCheckRadioBox21", settingCaption(Setting::changePassword));
+        makeCheckBox(panel, "changePasswordCheck", settingCaption(Setting::changePassword));
     bindings_.bindFlag(change, Setting::changePassword);
 
-    password_ = makeNamed<QLineEdit>(panel, "bsSkinEdit15");
+    password_ = makeNamed<QLineEdit>(panel, "passwordEdit");
     password_->setMaxLength(kPasswordLength);
     password_->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kPasswordLength)), password_));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/MainPage.h"
-#include "link/CommMode.h"
-#include "settings/SettingBindings.h"
+#include "app/common/MainPage.h"
+#include "app/settings/SettingBindings.h"
+#include "core/link/CommMode.h"
 
 class QFrame;
 class QLineEdit;

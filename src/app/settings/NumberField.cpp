@@ -1,4 +1,4 @@
-#include "settings/NumberField.h"
+#include "app/settings/NumberField.h"
 
 #include <algorithm>
 

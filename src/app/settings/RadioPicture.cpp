@@ -1,4 +1,4 @@
-#include "settings/RadioPicture.h"
+#include "app/settings/RadioPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>

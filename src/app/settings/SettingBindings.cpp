@@ -1,9 +1,9 @@
-#include "settings/SettingBindings.h"
+#include "app/settings/SettingBindings.h"
 
-#include "common/QtText.h"
-#include "model/Codeplug.h"
-#include "settings/ComboItems.h"
-#include "settings/DtmfInput.h"
+#include "app/common/QtText.h"
+#include "app/settings/ComboItems.h"
+#include "app/settings/DtmfInput.h"
+#include "core/model/Codeplug.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Setting.h"
-#include "util/Signal.h"
+#include "core/model/Setting.h"
+#include "core/util/Signal.h"
 
 #include <variant>
 #include <vector>

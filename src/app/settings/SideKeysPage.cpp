@@ -1,7 +1,7 @@
-#include "settings/SideKeysPage.h"
+#include "app/settings/SideKeysPage.h"
 
-#include "common/PageControls.h"
-#include "settings/RadioPicture.h"
+#include "app/common/PageControls.h"
+#include "app/settings/RadioPicture.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@ struct KeyRow {
 
 // Top to bottom on the page.
 constexpr std::array kKeyRows = {
-    KeyRow{1, "sideKeyP1Label", "sideKeyP1List"}, KeyRow{2, "sideKeyP2Label", "bsSkinComboBox5"},
+    KeyRow{1, "sideKeyP1Label", "sideKeyP1List"}, KeyRow{2, "sideKeyP2Label", "sideKeyP2List"},
     KeyRow{3, "sideKeyP3Label", "sideKeyP3List"}, KeyRow{4, "sideKeyP4Label", "sideKeyP4List"},
     KeyRow{5, "sideKeyP5Label", "sideKeyP5List"},
 };
@@ -31,9 +31,9 @@ constexpr std::array kTabOrder = {1, 3, 4, 5, 2};
 
 SideKeysPage::SideKeysPage(Codeplug& codeplug, QWidget* parent)
     : MainPage(parent), bindings_(codeplug) {
-    setObjectName(QStringLiteral("bsSkinTabSheet11"));
+    setObjectName(QStringLiteral("sideKeysPage"));
 
-    auto* group = makeGroup(this, "bsSkinNotebook10", QStringLiteral("键设定"));
+    auto* group = makeGroup(this, "sideKeysGroup", QStringLiteral("键设定"));
     FormGrid form(group);
     std::array<QWidget*, kKeyRows.size()> lists{}; // by key number
     for (const KeyRow& row : kKeyRows) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/MainPage.h"
-#include "settings/SettingBindings.h"
+#include "app/common/MainPage.h"
+#include "app/settings/SettingBindings.h"
 
 namespace ktr {
 struct Codeplug;

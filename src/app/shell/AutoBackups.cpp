@@ -1,9 +1,9 @@
-#include "shell/AutoBackups.h"
+#include "app/shell/AutoBackups.h"
 
-#include "common/QtText.h"
-#include "model/Codeplug.h"
-#include "model/EditHistory.h"
-#include "util/TextFormat.h"
+#include "app/common/QtText.h"
+#include "core/model/Codeplug.h"
+#include "core/model/EditHistory.h"
+#include "core/util/TextFormat.h"
 
 #include <QStatusBar>
 #include <iostream>

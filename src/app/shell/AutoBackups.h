@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/Backups.h"
-#include "model/CodeplugState.h"
+#include "core/files/Backups.h"
+#include "core/model/CodeplugState.h"
 
 #include <QString>
 #include <chrono>

@@ -1,17 +1,17 @@
-#include "shell/BackupsDialog.h"
+#include "app/shell/BackupsDialog.h"
 
-#include "common/QtText.h"
-#include "files/Backups.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "app/common/QtText.h"
+#include "core/files/Backups.h"
+#include "core/i18n/UiTexts.h"
+#include "core/util/TextFormat.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
@@ -155,13 +155,13 @@ void BackupsDialog::writeBackChosen(const UiTexts& texts) {
                                          {item->data(0, kDateRole).toString().toStdString(),
                                           item->data(0, kTimeRole).toString().toStdString()})),
                     QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("WriteBackQuestion"));
+    box.setObjectName(QStringLiteral("writeBackQuestion"));
     QPushButton* write =
         box.addButton(toQString(texts.text(TextId::restoreCaption)), QMessageBox::AcceptRole);
-    write->setObjectName(QStringLiteral("WriteBack"));
+    write->setObjectName(QStringLiteral("writeBackButton"));
     QPushButton* cancel =
         box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("CancelWriteBack"));
+    cancel->setObjectName(QStringLiteral("cancelWriteBackButton"));
     box.setDefaultButton(cancel);
     box.exec();
     if (box.clickedButton() != write)

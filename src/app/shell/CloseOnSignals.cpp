@@ -1,13 +1,13 @@
-#include "shell/CloseOnSignals.h"
+#include "app/shell/CloseOnSignals.h"
 
-#include "SignalEvents.h"
-#include "shell/Tform1.h"
+#include "app/shell/MainWindow.h"
+#include "serial/SignalEvents.h"
 
 namespace ktr::app {
 
-CloseOnSignals::CloseOnSignals(Tform1& window) : QObject(&window) {
+CloseOnSignals::CloseOnSignals(MainWindow& window) : QObject(&window) {
     auto* events = new SignalEvents(this);
-    connect(events, &SignalEvents::received, &window, &Tform1::closeForSignal);
+    connect(events, &SignalEvents::received, &window, &MainWindow::closeForSignal);
 }
 
 } // namespace ktr::app

@@ -4,14 +4,14 @@
 
 namespace ktr::app {
 
-class Tform1;
+class MainWindow;
 
 // Closes the window as Exit does when the program gets SIGTERM, SIGINT or SIGHUP (the session
 // ends, Ctrl+C in the terminal that started it), so myini.ini is still written; what cannot
 // be written is reported on standard error. One at a time.
 class CloseOnSignals : public QObject {
 public:
-    explicit CloseOnSignals(Tform1& window);
+    explicit CloseOnSignals(MainWindow& window);
 };
 
 } // namespace ktr::app

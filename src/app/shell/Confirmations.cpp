@@ -1,15 +1,15 @@
-#include "shell/Confirmations.h"
+#include "app/shell/Confirmations.h"
 
-#include "editor/ChannelEditPage.h"
-#include "editor/SingleChannelPage.h"
-#include "model/Codeplug.h"
-#include "model/EditHistory.h"
-#include "shell/MainPages.h"
-#include "shell/Tmessage1.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/editor/SingleChannelPage.h"
+#include "app/shell/MainPages.h"
+#include "app/shell/MessageDialog.h"
+#include "core/model/Codeplug.h"
+#include "core/model/EditHistory.h"
 
 namespace ktr::app {
 
-Confirmations::Confirmations(Tmessage1& dialog, Codeplug& codeplug, EditHistory& history,
+Confirmations::Confirmations(MessageDialog& dialog, Codeplug& codeplug, EditHistory& history,
                              const MainPages& pages)
     : dialog_(dialog), codeplug_(codeplug), history_(history), pages_(pages) {}
 
@@ -29,7 +29,7 @@ void Confirmations::ask(PendingAction action) {
 }
 
 void Confirmations::run(const std::string& caption, const std::string& text, bool information) {
-    dialog_.setLook(information ? Tmessage1::Look::Information : Tmessage1::Look::Warning);
+    dialog_.setLook(information ? MessageDialog::Look::Information : MessageDialog::Look::Warning);
     dialog_.setMessage(QString::fromStdString(caption), QString::fromStdString(text));
     if (dialog_.exec() != QDialog::Accepted)
         return; // Cancel: nothing happens, the pending action stays as it was

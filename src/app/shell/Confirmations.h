@@ -9,17 +9,17 @@ struct Codeplug;
 
 namespace ktr::app {
 
-class Tmessage1;
+class MessageDialog;
 struct MainPages;
 
 // What OK of the confirmation dialog performs.
 enum class PendingAction { Nothing = 1, New = 2, ClearChannels = 3 };
 
-// Runs Tmessage1 for a notice or a question and performs the pending action on OK. The
+// Runs MessageDialog for a notice or a question and performs the pending action on OK. The
 // pending action is the main window's; the dialog only reports which button closed it.
 class Confirmations {
 public:
-    Confirmations(Tmessage1& dialog, Codeplug& codeplug, EditHistory& history,
+    Confirmations(MessageDialog& dialog, Codeplug& codeplug, EditHistory& history,
                   const MainPages& pages);
 
     // A plain notice (port or link failure): OK only closes.
@@ -37,7 +37,7 @@ private:
     void resetCodeplug();
     void clearChannels();
 
-    Tmessage1& dialog_;
+    MessageDialog& dialog_;
     Codeplug& codeplug_;
     EditHistory& history_;
     const MainPages& pages_;

@@ -1,7 +1,7 @@
-#include "shell/EditCommands.h"
+#include "app/shell/EditCommands.h"
 
-#include "model/EditHistory.h"
-#include "shell/MainPages.h"
+#include "app/shell/MainPages.h"
+#include "core/model/EditHistory.h"
 
 #include <QAction>
 

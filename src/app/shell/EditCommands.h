@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Signal.h"
+#include "core/util/Signal.h"
 
 #include <functional>
 

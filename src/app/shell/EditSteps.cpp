@@ -1,6 +1,6 @@
-#include "shell/EditSteps.h"
+#include "app/shell/EditSteps.h"
 
-#include "model/EditHistory.h"
+#include "core/model/EditHistory.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

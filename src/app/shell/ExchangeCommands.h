@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TextCatalog.h"
+#include "core/i18n/TextCatalog.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shell/FileDialogs.h"
+#include "app/shell/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/HelpManual.h"
+#include "app/shell/HelpManual.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "shell/HelpWindow.h"
+#include "app/shell/HelpWindow.h"
 
-#include "common/QtText.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "app/common/QtText.h"
+#include "core/i18n/UiTexts.h"
+#include "core/util/TextFormat.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,7 +17,7 @@
 namespace ktr::app {
 
 HelpWindow::HelpWindow(const UiTexts& texts, QWidget* parent) : QDialog(parent), texts_(texts) {
-    setObjectName(QStringLiteral("helpWindow"));
+    setObjectName(QStringLiteral("HelpWindow"));
     setModal(false);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -1,7 +1,7 @@
-#include "shell/MainMenus.h"
+#include "app/shell/MainMenus.h"
 
-#include "common/QtText.h"
-#include "model/TextCatalog.h"
+#include "app/common/QtText.h"
+#include "core/i18n/TextCatalog.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -53,77 +53,83 @@ std::array<QAction*, N> addCheckItems(QMenu& menu, const std::array<MenuEntry, N
     return actions;
 }
 
-constexpr std::array<MenuEntry, 4> kPorts{
-    {{"COM11", "COM(&1)"}, {"COM21", "COM(&2)"}, {"COM31", "COM(&3)"}, {"COM41", "COM(&4)"}}};
-constexpr std::array<MenuEntry, 2> kModes{{{"N12", "单头通信"}, {"N13", "双头通信"}}};
-constexpr std::array<MenuEntry, 3> kLanguages{
-    {{"Chinese1", "中文"}, {"English1", "English"}, {"Chinese2", "中文(繁體)"}}};
-constexpr std::array<MenuEntry, 3> kSkins{{{"sk1", "蓝色一族"}, {"sk2", "钢板"}, {"sk3", "咖啡"}}};
+constexpr std::array<MenuEntry, 4> kPorts{{{"port1Item", "COM(&1)"},
+                                           {"port2Item", "COM(&2)"},
+                                           {"port3Item", "COM(&3)"},
+                                           {"port4Item", "COM(&4)"}}};
+constexpr std::array<MenuEntry, 2> kModes{
+    {{"singleHeadItem", "单头通信"}, {"dualHeadItem", "双头通信"}}};
+constexpr std::array<MenuEntry, 3> kLanguages{{{"simplifiedChineseItem", "中文"},
+                                               {"englishItem", "English"},
+                                               {"traditionalChineseItem", "中文(繁體)"}}};
+constexpr std::array<MenuEntry, 3> kSkins{
+    {{"blueSkinItem", "蓝色一族"}, {"steelSkinItem", "钢板"}, {"coffeeSkinItem", "咖啡"}}};
 
 } // namespace
 
 MainMenus MainMenus::build(QMenuBar& bar) {
     MainMenus m;
 
-    m.file = addMenu(bar, "fefs1", "文件(&F)");
-    m.newFile = addItem(*m.file, {"fsef1", "新建(&N)"});
+    m.file = addMenu(bar, "fileMenu", "文件(&F)");
+    m.newFile = addItem(*m.file, {"newItem", "新建(&N)"});
     m.newFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m.open = addItem(*m.file, {"rsgg1", "打开(&O)"});
+    m.open = addItem(*m.file, {"openItem", "打开(&O)"});
     m.open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m.save = addItem(*m.file, {"segs1", "保存(&S)"});
+    m.save = addItem(*m.file, {"saveItem", "保存(&S)"});
     m.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m.backups = addItem(*m.file, "Backups1", TextId::backupsMenuItem);
-    m.compareRadio = addItem(*m.file, "CompareRadio1", TextId::compareMenuItem);
-    addItem(*m.file, {"ExchangeSeparator1", nullptr});
-    m.importCsv = addItem(*m.file, "ImportCsv1", TextId::importCsvMenuItem);
-    m.exportCsv = addItem(*m.file, "ExportCsv1", TextId::exportCsvMenuItem);
-    addItem(*m.file, {"PrintSeparator1", nullptr});
+    m.backups = addItem(*m.file, "backupsItem", TextId::backupsMenuItem);
+    m.compareRadio = addItem(*m.file, "compareWithRadioItem", TextId::compareMenuItem);
+    addItem(*m.file, {"exchangeSeparator", nullptr});
+    m.importCsv = addItem(*m.file, "importCsvItem", TextId::importCsvMenuItem);
+    m.exportCsv = addItem(*m.file, "exportCsvItem", TextId::exportCsvMenuItem);
+    addItem(*m.file, {"printSeparator", nullptr});
     m.print =
-        addItem(*m.file, "Print1", TextId::printMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    m.exportPdf = addItem(*m.file, "ExportPdf1", TextId::exportPdfMenuItem);
-    addItem(*m.file, {"N1", nullptr});
-    m.exit = addItem(*m.file, {"E1", "退出(&E)"});
+        addItem(*m.file, "printItem", TextId::printMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    m.exportPdf = addItem(*m.file, "exportPdfItem", TextId::exportPdfMenuItem);
+    addItem(*m.file, {"exitSeparator", nullptr});
+    m.exit = addItem(*m.file, {"exitItem", "退出(&E)"});
 
-    m.edit = addMenu(bar, "sgse1", "编辑(&P)");
-    m.undo = addItem(*m.edit, "Undo1", TextId::undoMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m.edit = addMenu(bar, "editMenu", "编辑(&P)");
+    m.undo =
+        addItem(*m.edit, "undoItem", TextId::undoMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     m.redo = addItem(
-        *m.edit, "Redo1", TextId::redoMenuItem,
+        *m.edit, "redoItem", TextId::redoMenuItem,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    addItem(*m.edit, {"UndoSeparator1", nullptr});
-    m.read = addItem(*m.edit, {"gs1", "频率读出(&R)"});
+    addItem(*m.edit, {"undoSeparator", nullptr});
+    m.read = addItem(*m.edit, {"readItem", "频率读出(&R)"});
     m.read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    m.write = addItem(*m.edit, {"N2", "频率写入(&W)"});
+    m.write = addItem(*m.edit, {"writeItem", "频率写入(&W)"});
     m.write->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    addItem(*m.edit, {"N3", nullptr});
-    m.pages[0] = addItem(*m.edit, {"N4", "信道编辑(&E)"});
-    m.pages[1] = addItem(*m.edit, {"N5", "功能选项(&Y)"});
-    m.pages[2] = addItem(*m.edit, {"DTMF1", "DTMF"});
-    addItem(*m.edit, {"N6", nullptr});
-    m.pages[3] = addItem(*m.edit, {"N8", "信道"});
-    m.pages[4] = addItem(*m.edit, {"N9", "侧键设定"});
-    addItem(*m.edit, {"N10", nullptr});
-    m.pages[5] = addItem(*m.edit, {"T1", "其它功能(&T)"});
+    addItem(*m.edit, {"transferSeparator", nullptr});
+    m.pages[0] = addItem(*m.edit, {"channelEditItem", "信道编辑(&E)"});
+    m.pages[1] = addItem(*m.edit, {"functionOptionsItem", "功能选项(&Y)"});
+    m.pages[2] = addItem(*m.edit, {"dtmfItem", "DTMF"});
+    addItem(*m.edit, {"channelPagesSeparator", nullptr});
+    m.pages[3] = addItem(*m.edit, {"singleChannelItem", "信道"});
+    m.pages[4] = addItem(*m.edit, {"sideKeysItem", "侧键设定"});
+    addItem(*m.edit, {"bandsSeparator", nullptr});
+    m.pages[5] = addItem(*m.edit, {"bandsItem", "其它功能(&T)"});
 
-    m.options = addMenu(bar, "N7", "选项");
-    m.portMenu = addMenu(*m.options, "gsegs1", "通信端口(&C)");
+    m.options = addMenu(bar, "optionsMenu", "选项");
+    m.portMenu = addMenu(*m.options, "portMenu", "通信端口(&C)");
     m.ports = addCheckItems(*m.portMenu, kPorts);
-    m.serialPorts = addItem(*m.options, "SerialPorts1", TextId::serialPortsItem);
-    m.testConnection = addItem(*m.options, "TestConnection1", TextId::testConnectionItem);
-    m.fastTransfer = addItem(*m.options, "FastTransfer1", TextId::fastTransferItem);
+    m.serialPorts = addItem(*m.options, "serialPortsItem", TextId::serialPortsItem);
+    m.testConnection = addItem(*m.options, "testConnectionItem", TextId::testConnectionItem);
+    m.fastTransfer = addItem(*m.options, "fastTransferItem", TextId::fastTransferItem);
     m.fastTransfer->setCheckable(true);
     // The cable mode comes from myini.ini; its menu exists but is not offered.
-    m.modeMenu = addMenu(*m.options, "N11", "通信方式");
+    m.modeMenu = addMenu(*m.options, "cableMenu", "通信方式");
     m.modeMenu->menuAction()->setVisible(false);
     m.modes = addCheckItems(*m.modeMenu, kModes);
-    m.languageMenu = addMenu(*m.options, "Language1", "Language");
+    m.languageMenu = addMenu(*m.options, "languageMenu", "Language");
     m.languages = addCheckItems(*m.languageMenu, kLanguages);
-    m.skinMenu = addMenu(*m.options, "S1", "皮肤(&S)");
+    m.skinMenu = addMenu(*m.options, "skinMenu", "皮肤(&S)");
     m.skins = addCheckItems(*m.skinMenu, kSkins);
 
-    m.help = addMenu(bar, "H1", "帮助(&H)");
-    m.helpContents = addItem(*m.help, {"H2", "帮助(&H)..."});
+    m.help = addMenu(bar, "helpMenu", "帮助(&H)");
+    m.helpContents = addItem(*m.help, {"helpContentsItem", "帮助(&H)..."});
     m.helpContents->setShortcut(QKeySequence(Qt::Key_F1));
-    m.about = addItem(*m.help, {"A1", "关于(&A)..."});
+    m.about = addItem(*m.help, {"aboutItem", "关于(&A)..."});
     return m;
 }
 

@@ -1,13 +1,13 @@
-#include "shell/MainPages.h"
+#include "app/shell/MainPages.h"
 
-#include "common/ErrorDisplay.h"
-#include "editor/ChannelEditPage.h"
-#include "editor/SingleChannelPage.h"
-#include "model/ConversionError.h"
-#include "settings/BandPage.h"
-#include "settings/DtmfPage.h"
-#include "settings/FunctionOptionsPage.h"
-#include "settings/SideKeysPage.h"
+#include "app/common/ErrorDisplay.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/editor/SingleChannelPage.h"
+#include "app/settings/BandPage.h"
+#include "app/settings/DtmfPage.h"
+#include "app/settings/FunctionOptionsPage.h"
+#include "app/settings/SideKeysPage.h"
+#include "core/model/ConversionError.h"
 
 #include <QTabWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/ChannelGridOverlays.h"
-#include "link/CommMode.h"
+#include "app/editor/ChannelGridOverlays.h"
+#include "core/link/CommMode.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "shell/MainToolBar.h"
+#include "app/shell/MainToolBar.h"
 
-#include "shell/MainMenus.h"
+#include "app/shell/MainMenus.h"
 
 #include <QAction>
 #include <QStyle>
@@ -39,21 +39,21 @@ QToolButton* makeTextButton(QToolBar& bar, const char* objectName, QAction* comm
 } // namespace
 
 MainToolBar MainToolBar::build(QToolBar& bar, const MainMenus& menus) {
-    bar.setObjectName(QStringLiteral("bsSkinToolBar1"));
+    bar.setObjectName(QStringLiteral("toolBar"));
     bar.setMovable(false);
     bar.setFloatable(false);
     bar.setIconSize(QSize(24, 24));
 
     MainToolBar t;
-    t.newFile = makeIconButton(bar, "bsSkinSpeedButton1", menus.newFile, QStyle::SP_FileIcon,
-                               QObject::tr("新建"));
-    t.open = makeIconButton(bar, "bsSkinSpeedButton2", menus.open, QStyle::SP_DialogOpenButton,
+    t.newFile =
+        makeIconButton(bar, "newButton", menus.newFile, QStyle::SP_FileIcon, QObject::tr("新建"));
+    t.open = makeIconButton(bar, "openButton", menus.open, QStyle::SP_DialogOpenButton,
                             QObject::tr("打开"));
-    t.save = makeIconButton(bar, "bsSkinSpeedButton3", menus.save, QStyle::SP_DialogSaveButton,
+    t.save = makeIconButton(bar, "saveButton", menus.save, QStyle::SP_DialogSaveButton,
                             QObject::tr("保存"));
-    t.read = makeTextButton(bar, "bsSkinSpeedButton4", menus.read, QObject::tr("读频"));
-    t.write = makeTextButton(bar, "bsSkinSpeedButton5", menus.write, QObject::tr("写频"));
-    t.toTray = makeIconButton(bar, "MinimizeToTray", nullptr, QStyle::SP_TitleBarMinButton,
+    t.read = makeTextButton(bar, "readButton", menus.read, QObject::tr("读频"));
+    t.write = makeTextButton(bar, "writeButton", menus.write, QObject::tr("写频"));
+    t.toTray = makeIconButton(bar, "toTrayButton", nullptr, QStyle::SP_TitleBarMinButton,
                               QObject::tr("最小化到托盘"));
 
     auto* spacer = new QWidget(&bar);

@@ -1,9 +1,9 @@
-#include "shell/ProgramFiles.h"
+#include "app/shell/ProgramFiles.h"
 
-#include "common/QtText.h"
-#include "files/ProgramFolders.h"
-#include "shell/HelpManual.h"
-#include "shell/ShellOptions.h"
+#include "app/common/QtText.h"
+#include "app/shell/HelpManual.h"
+#include "app/shell/ShellOptions.h"
+#include "core/files/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/LanguagePack.h"
+#include "core/i18n/LanguagePack.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "shell/ProgramIcon.h"
+#include "app/shell/ProgramIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

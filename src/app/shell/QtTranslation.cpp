@@ -1,4 +1,4 @@
-#include "shell/QtTranslation.h"
+#include "app/shell/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "shell/SerialPortsDialog.h"
+#include "app/shell/SerialPortsDialog.h"
 
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

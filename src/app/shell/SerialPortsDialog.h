@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialDevices.h"
+#include "serial/SerialDevices.h"
 
 #include <QDialog>
 #include <array>

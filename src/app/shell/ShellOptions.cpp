@@ -1,8 +1,8 @@
-#include "shell/ShellOptions.h"
+#include "app/shell/ShellOptions.h"
 
-#include "i18n/LanguagePack.h"
-#include "shell/MainMenus.h"
-#include "shell/Skins.h"
+#include "app/shell/MainMenus.h"
+#include "app/shell/Skins.h"
+#include "core/i18n/LanguagePack.h"
 
 #include <QAction>
 #include <array>

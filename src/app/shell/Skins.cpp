@@ -1,4 +1,4 @@
-#include "shell/Skins.h"
+#include "app/shell/Skins.h"
 
 #include <QApplication>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/StartArguments.h"
+#include "app/shell/StartArguments.h"
 
 #include <algorithm>
 #include <array>

@@ -1,21 +1,21 @@
-#include "shell/TransferCommands.h"
+#include "app/shell/TransferCommands.h"
 
-#include "common/ErrorDisplay.h"
-#include "common/QtText.h"
-#include "exchange/RadioCompare.h"
-#include "link/ChannelCheck.h"
-#include "link/LinkPort.h"
-#include "link/LinkTexts.h"
-#include "link/RadioProbe.h"
-#include "link/StartChannel.h"
-#include "model/Codeplug.h"
-#include "model/CodeplugState.h"
-#include "model/EditHistory.h"
-#include "model/TextError.h"
-#include "shell/Confirmations.h"
-#include "shell/MainPages.h"
-#include "transfer/TR_and_W.h"
-#include "util/TextFormat.h"
+#include "app/common/ErrorDisplay.h"
+#include "app/common/QtText.h"
+#include "app/shell/Confirmations.h"
+#include "app/shell/MainPages.h"
+#include "app/transfer/TransferDialog.h"
+#include "core/exchange/RadioCompare.h"
+#include "core/i18n/TextError.h"
+#include "core/link/ChannelCheck.h"
+#include "core/link/LinkPort.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/RadioProbe.h"
+#include "core/link/StartChannel.h"
+#include "core/model/Codeplug.h"
+#include "core/model/CodeplugState.h"
+#include "core/model/EditHistory.h"
+#include "core/util/TextFormat.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -33,7 +33,7 @@ constexpr std::size_t kShownLines = 10;
 } // namespace
 
 TransferCommands::TransferCommands(Codeplug& codeplug, EditHistory& history, const MainPages& pages,
-                                   TR_and_W& dialog, Confirmations& confirmations,
+                                   TransferDialog& dialog, Confirmations& confirmations,
                                    Triggers triggers)
     : codeplug_(codeplug), history_(history), pages_(pages), dialog_(dialog),
       confirmations_(confirmations), triggers_(triggers) {}
@@ -73,7 +73,7 @@ void TransferCommands::enter(TransferDirection direction) {
     const QToolButton* button = reading ? triggers_.readButton : triggers_.writeButton;
     dialog_.prepare(direction, withoutMnemonics(item->text()), button->text());
     // A port that cannot be opened now shows up as a link failure at the transfer.
-    dialog_.port().setPortOpen(true);
+    dialog_.port().setOpen(true);
     // Whatever the dialog brings into the codeplug (a read, the start channel) is one step.
     const EditHistory::Hold oneStep(history_);
     dialog_.exec();
@@ -105,7 +105,7 @@ void TransferCommands::compareWithRadio() {
     dialog_.prepare(TransferDirection::Read, withoutMnemonicMarks(item->text()),
                     triggers_.readButton->text());
     dialog_.setScratch(&radio);
-    dialog_.port().setPortOpen(true);
+    dialog_.port().setOpen(true);
     const int result = dialog_.exec();
     dialog_.setScratch(nullptr);
     if (result == QDialog::Accepted)
@@ -129,7 +129,7 @@ void TransferCommands::showDifferences(const Codeplug& radio) {
                                   : formatText(texts.text(TextId::compareDifferent),
                                                {std::to_string(differences.size())})),
                     QMessageBox::NoButton, pages_.tabs->window());
-    box.setObjectName(QStringLiteral("CompareResult"));
+    box.setObjectName(QStringLiteral("compareResult"));
     constexpr qsizetype kShownDifferences = 20;
     if (!lines.isEmpty()) {
         QStringList shown = lines.mid(0, kShownDifferences);
@@ -152,13 +152,13 @@ bool TransferCommands::aliasesConfirmed() {
         link::aliasChangesMessage(changes, TextId::aliasesQuestion, kShownLines).message(texts);
     QMessageBox box(QMessageBox::Warning, toQString(texts.text(TextId::aliasesCaption)),
                     toQString(question), QMessageBox::NoButton, pages_.tabs->window());
-    box.setObjectName(QStringLiteral("AliasQuestion"));
+    box.setObjectName(QStringLiteral("aliasQuestion"));
     QPushButton* write =
         box.addButton(toQString(texts.text(TextId::writeAnywayButton)), QMessageBox::AcceptRole);
-    write->setObjectName(QStringLiteral("WriteAnyway"));
+    write->setObjectName(QStringLiteral("writeAnywayButton"));
     QPushButton* cancel =
         box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("CancelWrite"));
+    cancel->setObjectName(QStringLiteral("cancelWriteButton"));
     box.setDefaultButton(cancel);
     box.exec();
     return box.clickedButton() == write;

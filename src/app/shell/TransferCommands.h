@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/LinkTransfer.h"
+#include "core/link/LinkTransfer.h"
 
 #include <QString>
 #include <functional>
@@ -17,7 +17,7 @@ struct Codeplug;
 namespace ktr::app {
 
 class Confirmations;
-class TR_and_W;
+class TransferDialog;
 struct MainPages;
 
 // Read from radio and Write to radio: the entry actions that lead into the transfer dialog,
@@ -40,7 +40,7 @@ public:
     };
 
     TransferCommands(Codeplug& codeplug, EditHistory& history, const MainPages& pages,
-                     TR_and_W& dialog, Confirmations& confirmations, Triggers triggers);
+                     TransferDialog& dialog, Confirmations& confirmations, Triggers triggers);
 
     void setPort(LinkPort& port, Probe probe, DeviceName device = {});
 
@@ -67,7 +67,7 @@ private:
     Codeplug& codeplug_;
     EditHistory& history_;
     const MainPages& pages_;
-    TR_and_W& dialog_;
+    TransferDialog& dialog_;
     Confirmations& confirmations_;
     Triggers triggers_;
     Probe probe_;

@@ -1,6 +1,6 @@
-#include "shell/TrayIcon.h"
+#include "app/shell/TrayIcon.h"
 
-#include "shell/ProgramIcon.h"
+#include "app/shell/ProgramIcon.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -10,7 +10,7 @@ namespace ktr::app {
 
 TrayIcon::TrayIcon(QWidget& window)
     : QObject(&window), window_(window), icon_(new QSystemTrayIcon(this)) {
-    icon_->setObjectName(QStringLiteral("bsSkinTrayIcon1"));
+    icon_->setObjectName(QStringLiteral("trayIcon"));
     icon_->setIcon(programIcon());
     icon_->setToolTip(QApplication::applicationName());
     connect(icon_, &QSystemTrayIcon::activated, this,

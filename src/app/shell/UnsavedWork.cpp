@@ -1,7 +1,7 @@
-#include "shell/UnsavedWork.h"
+#include "app/shell/UnsavedWork.h"
 
-#include "common/QtText.h"
-#include "model/UiTexts.h"
+#include "app/common/QtText.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,17 +11,18 @@ namespace ktr::app {
 UnsavedAnswer askAboutUnsavedWork(QWidget* parent, const UiTexts& texts) {
     QMessageBox box(QMessageBox::Question, toQString(texts.text(TextId::unsavedCaption)),
                     toQString(texts.text(TextId::unsavedQuestion)), QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("UnsavedQuestion"));
+    box.setObjectName(QStringLiteral("unsavedQuestion"));
     const auto add = [&box, &texts](TextId caption, QMessageBox::ButtonRole role,
                                     const char* objectName) {
         QPushButton* button = box.addButton(toQString(texts.text(caption)), role);
         button->setObjectName(QLatin1String(objectName));
         return button;
     };
-    QPushButton* save = add(TextId::unsavedSaveButton, QMessageBox::AcceptRole, "SaveChanges");
+    QPushButton* save =
+        add(TextId::unsavedSaveButton, QMessageBox::AcceptRole, "saveChangesButton");
     QPushButton* discard =
-        add(TextId::unsavedDiscardButton, QMessageBox::DestructiveRole, "DiscardChanges");
-    QPushButton* cancel = add(TextId::cancelButton, QMessageBox::RejectRole, "CancelCommand");
+        add(TextId::unsavedDiscardButton, QMessageBox::DestructiveRole, "discardChangesButton");
+    QPushButton* cancel = add(TextId::cancelButton, QMessageBox::RejectRole, "cancelCommandButton");
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

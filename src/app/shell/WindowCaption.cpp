@@ -1,7 +1,7 @@
-#include "shell/WindowCaption.h"
+#include "app/shell/WindowCaption.h"
 
-#include "model/Codeplug.h"
-#include "model/EditHistory.h"
+#include "core/model/Codeplug.h"
+#include "core/model/EditHistory.h"
 
 #include <QFileInfo>
 #include <QWidget>

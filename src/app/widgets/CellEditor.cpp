@@ -1,7 +1,7 @@
-#include "widgets/CellEditor.h"
+#include "app/widgets/CellEditor.h"
 
-#include "widgets/GridEditing.h"
-#include "widgets/TextGrid.h"
+#include "app/widgets/GridEditing.h"
+#include "app/widgets/TextGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "widgets/CellFormat.h"
+#include "app/widgets/CellFormat.h"
 
 namespace ktr {
 

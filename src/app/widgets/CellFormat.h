@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/CellMap.h"
+#include "app/widgets/CellMap.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "widgets/CellWalk.h"
+#include "app/widgets/CellWalk.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Exchange of cell blocks with the clipboard as separated text (tab for the clipboard keys).
-#include "widgets/GridClipboard.h"
+#include "app/widgets/GridClipboard.h"
 
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // Opening, accepting and cancelling the in-place editor, and the walk from cell to cell after
 // Enter or Tab.
-#include "widgets/GridEditing.h"
+#include "app/widgets/GridEditing.h"
 
-#include "widgets/CellEditor.h"
-#include "widgets/TextGrid.h"
+#include "app/widgets/CellEditor.h"
+#include "app/widgets/TextGrid.h"
 
 namespace ktr {
 

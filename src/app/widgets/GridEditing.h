@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/CellMap.h"
-#include "widgets/CellWalk.h"
+#include "app/widgets/CellMap.h"
+#include "app/widgets/CellWalk.h"
 
 #include <QPoint>
 #include <functional>

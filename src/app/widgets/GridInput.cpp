@@ -1,7 +1,7 @@
-#include "widgets/GridInput.h"
+#include "app/widgets/GridInput.h"
 
-#include "widgets/CellEditor.h"
-#include "widgets/TextGrid.h"
+#include "app/widgets/CellEditor.h"
+#include "app/widgets/TextGrid.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

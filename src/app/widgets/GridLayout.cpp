@@ -1,4 +1,4 @@
-#include "widgets/GridLayout.h"
+#include "app/widgets/GridLayout.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Resizing, inserting and deleting rows, and the column the cell walk may add. Every operation
 // is an index map applied to all per-cell and per-line stores, so formatting travels with its
 // data.
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Drawing of TextGrid: only the cells inside the repainted region are drawn.
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
 
 #include <QPaintEvent>
 #include <QPainter>

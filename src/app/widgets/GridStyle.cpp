@@ -1,7 +1,7 @@
 // Grid-wide and per-level formatting of a TextGrid and the effective values of a cell.
-#include "widgets/GridStyle.h"
+#include "app/widgets/GridStyle.h"
 
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
 
 namespace ktr {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/CellFormat.h"
+#include "app/widgets/CellFormat.h"
 
 #include <QColor>
 #include <QFont>

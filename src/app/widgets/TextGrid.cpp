@@ -1,6 +1,6 @@
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
 
-#include "widgets/CellEditor.h"
+#include "app/widgets/CellEditor.h"
 
 #include <QEvent>
 #include <QScrollBar>

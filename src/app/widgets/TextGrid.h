@@ -1,11 +1,11 @@
 #pragma once
 
-#include "widgets/CellMap.h"
-#include "widgets/GridClipboard.h"
-#include "widgets/GridEditing.h"
-#include "widgets/GridInput.h"
-#include "widgets/GridLayout.h"
-#include "widgets/GridStyle.h"
+#include "app/widgets/CellMap.h"
+#include "app/widgets/GridClipboard.h"
+#include "app/widgets/GridEditing.h"
+#include "app/widgets/GridInput.h"
+#include "app/widgets/GridLayout.h"
+#include "app/widgets/GridStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QFlags>

@@ -1,10 +1,10 @@
-#include "exchange/ChannelSheet.h"
+#include "core/exchange/ChannelSheet.h"
 
-#include "exchange/CsvColumns.h"
-#include "exchange/SettingValues.h"
-#include "model/ChannelListOps.h"
-#include "model/Codeplug.h"
-#include "util/TextFormat.h"
+#include "core/exchange/CsvColumns.h"
+#include "core/exchange/SettingValues.h"
+#include "core/model/ChannelListOps.h"
+#include "core/model/Codeplug.h"
+#include "core/util/TextFormat.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "exchange/CodeplugDiff.h"
+#include "core/exchange/CodeplugDiff.h"
 
-#include "exchange/SettingValues.h"
-#include "model/Codeplug.h"
+#include "core/exchange/SettingValues.h"
+#include "core/model/Codeplug.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/BandRange.h"
-#include "model/ChannelFields.h"
-#include "model/Setting.h"
+#include "core/model/BandRange.h"
+#include "core/model/ChannelFields.h"
+#include "core/model/Setting.h"
 
 #include <string>
 #include <vector>

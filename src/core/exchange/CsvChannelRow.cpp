@@ -1,11 +1,11 @@
-#include "exchange/CsvChannelRow.h"
+#include "core/exchange/CsvChannelRow.h"
 
-#include "exchange/CsvTones.h"
-#include "model/AliasAlphabet.h"
-#include "model/ChannelInput.h"
-#include "model/ChannelTable.h"
-#include "model/Frequency.h"
-#include "model/UiTexts.h"
+#include "core/exchange/CsvTones.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/AliasAlphabet.h"
+#include "core/model/ChannelInput.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/Frequency.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "exchange/CsvColumns.h"
-#include "exchange/SkippedRow.h"
-#include "model/BandRange.h"
-#include "model/ChannelRecord.h"
+#include "core/exchange/CsvColumns.h"
+#include "core/exchange/SkippedRow.h"
+#include "core/model/BandRange.h"
+#include "core/model/ChannelRecord.h"
 
 #include <array>
 #include <optional>

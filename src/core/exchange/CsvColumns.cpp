@@ -1,4 +1,4 @@
-#include "exchange/CsvColumns.h"
+#include "core/exchange/CsvColumns.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CsvText.h"
+#include "core/exchange/CsvText.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
-#include "exchange/CsvEncoding.h"
+#include "core/exchange/CsvEncoding.h"
 
-#include "files/Cp936.h"
-#include "files/Utf8.h"
+#include "core/files/Cp936.h"
+#include "core/files/Utf8.h"
 
 #include <algorithm>
 #include <array>

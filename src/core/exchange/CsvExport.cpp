@@ -1,10 +1,10 @@
-#include "exchange/CsvExport.h"
+#include "core/exchange/CsvExport.h"
 
-#include "exchange/CsvChannelRow.h"
-#include "exchange/CsvColumns.h"
-#include "exchange/CsvTones.h"
-#include "files/FileIo.h"
-#include "model/Codeplug.h"
+#include "core/exchange/CsvChannelRow.h"
+#include "core/exchange/CsvColumns.h"
+#include "core/exchange/CsvTones.h"
+#include "core/files/FileIo.h"
+#include "core/model/Codeplug.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "exchange/CsvImport.h"
+#include "core/exchange/CsvImport.h"
 
-#include "exchange/CsvChannelRow.h"
-#include "exchange/CsvColumns.h"
-#include "files/FileIo.h"
-#include "model/Codeplug.h"
+#include "core/exchange/CsvChannelRow.h"
+#include "core/exchange/CsvColumns.h"
+#include "core/files/FileIo.h"
+#include "core/model/Codeplug.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exchange/CsvEncoding.h"
-#include "exchange/SkippedRow.h"
-#include "model/ChannelRecord.h"
+#include "core/exchange/CsvEncoding.h"
+#include "core/exchange/SkippedRow.h"
+#include "core/model/ChannelRecord.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exchange/CsvColumns.h"
-#include "exchange/SkippedRow.h"
-#include "model/ToneTable.h"
+#include "core/exchange/CsvColumns.h"
+#include "core/exchange/SkippedRow.h"
+#include "core/model/ToneTable.h"
 
 namespace ktr::exchange {
 

@@ -1,7 +1,7 @@
-#include "exchange/ImportReport.h"
+#include "core/exchange/ImportReport.h"
 
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "core/i18n/UiTexts.h"
+#include "core/util/TextFormat.h"
 
 #include <algorithm>
 #include <array>

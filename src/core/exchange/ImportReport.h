@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/CsvImport.h"
+#include "core/exchange/CsvImport.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "exchange/RadioCompare.h"
+#include "core/exchange/RadioCompare.h"
 
-#include "exchange/CodeplugDiff.h"
-#include "link/WriteOutcome.h"
-#include "model/Codeplug.h"
-#include "model/CodeplugState.h"
-#include "util/TextFormat.h"
+#include "core/exchange/CodeplugDiff.h"
+#include "core/link/WriteOutcome.h"
+#include "core/model/Codeplug.h"
+#include "core/model/CodeplugState.h"
+#include "core/util/TextFormat.h"
 
 namespace ktr {
 namespace {

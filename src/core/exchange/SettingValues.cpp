@@ -1,6 +1,6 @@
-#include "exchange/SettingValues.h"
+#include "core/exchange/SettingValues.h"
 
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 namespace ktr::exchange {
 

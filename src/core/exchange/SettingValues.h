@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/BandRange.h"
-#include "model/Setting.h"
+#include "core/model/BandRange.h"
+#include "core/model/Setting.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
-#include "exchange/SkippedRow.h"
+#include "core/exchange/SkippedRow.h"
 
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "core/i18n/UiTexts.h"
+#include "core/util/TextFormat.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "files/Backups.h"
+#include "core/files/Backups.h"
 
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 
 #include <algorithm>
 #include <array>

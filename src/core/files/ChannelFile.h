@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileIo.h"
+#include "core/files/FileIo.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
-#include "files/ChannelFileLayout.h"
+#include "core/files/ChannelFileLayout.h"
 
-#include "files/ChannelFile.h"
+#include "core/files/ChannelFile.h"
 
 #include <array>
 

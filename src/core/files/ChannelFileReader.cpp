@@ -1,13 +1,13 @@
-#include "files/ChannelFile.h"
-#include "files/ChannelFileLayout.h"
-#include "files/ChannelLine.h"
-#include "files/Cp936.h"
-#include "files/FileIo.h"
-#include "files/Utf8.h"
-#include "model/Codeplug.h"
-#include "model/ConversionError.h"
-#include "model/DtmfCode.h"
-#include "model/TextError.h"
+#include "core/files/ChannelFile.h"
+#include "core/files/ChannelFileLayout.h"
+#include "core/files/ChannelLine.h"
+#include "core/files/Cp936.h"
+#include "core/files/FileIo.h"
+#include "core/files/Utf8.h"
+#include "core/i18n/TextError.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ConversionError.h"
+#include "core/model/DtmfCode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "files/ChannelFile.h"
-#include "files/ChannelFileLayout.h"
-#include "files/ChannelLine.h"
-#include "files/Cp936.h"
-#include "files/FileIo.h"
-#include "model/Codeplug.h"
-#include "model/TextError.h"
+#include "core/files/ChannelFile.h"
+#include "core/files/ChannelFileLayout.h"
+#include "core/files/ChannelLine.h"
+#include "core/files/Cp936.h"
+#include "core/files/FileIo.h"
+#include "core/i18n/TextError.h"
+#include "core/model/Codeplug.h"
 
 namespace ktr::channelfile {
 namespace {

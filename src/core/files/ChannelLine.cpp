@@ -1,6 +1,6 @@
-#include "files/ChannelLine.h"
+#include "core/files/ChannelLine.h"
 
-#include "files/Utf8.h"
+#include "core/files/Utf8.h"
 
 namespace ktr::channelfile {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ChannelRecord.h"
+#include "core/model/ChannelRecord.h"
 
 #include <stdexcept>
 #include <string>

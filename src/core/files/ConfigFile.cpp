@@ -1,9 +1,9 @@
-#include "files/ConfigFile.h"
+#include "core/files/ConfigFile.h"
 
-#include "files/Cp936.h"
-#include "files/FileIo.h"
-#include "files/IniDocument.h"
-#include "model/TextError.h"
+#include "core/files/Cp936.h"
+#include "core/files/FileIo.h"
+#include "core/files/IniDocument.h"
+#include "core/i18n/TextError.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BandRange.h"
+#include "core/model/BandRange.h"
 
 #include <array>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TextError.h"
+#include "core/i18n/TextError.h"
 
 #include <cstddef>
 #include <string>

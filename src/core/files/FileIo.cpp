@@ -1,6 +1,6 @@
-#include "files/FileIo.h"
+#include "core/files/FileIo.h"
 
-#include "model/TextError.h"
+#include "core/i18n/TextError.h"
 
 #include <algorithm>
 #include <cerrno>

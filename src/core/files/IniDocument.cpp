@@ -1,4 +1,4 @@
-#include "files/IniDocument.h"
+#include "core/files/IniDocument.h"
 
 #include <algorithm>
 

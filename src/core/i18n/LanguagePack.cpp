@@ -1,6 +1,6 @@
-#include "i18n/LanguagePack.h"
+#include "core/i18n/LanguagePack.h"
 
-#include "files/FileIo.h"
+#include "core/files/FileIo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "i18n/PackTexts.h"
+#include "core/i18n/PackTexts.h"
 
-#include "files/Cp936.h"
-#include "i18n/LanguagePack.h"
-#include "model/Codeplug.h"
+#include "core/files/Cp936.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/model/Codeplug.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "link/BandLimitsCodec.h"
+#include "core/link/BandLimitsCodec.h"
 
-#include "link/Frame.h"
+#include "core/link/Frame.h"
 
 namespace ktr::link {
 namespace {
@@ -9,7 +9,7 @@ constexpr std::string_view kUnprogrammedRange = "FFF-FFFMHz";
 constexpr std::size_t kRangeBytes = 4;
 
 std::string rangeText(std::span<const std::uint8_t, 4> range) {
-    const std::string digits = HexToStr(range);
+    const std::string digits = bytesToHex(range);
     return digits.substr(4, 3) + "-" + digits.substr(0, 3) + "MHz";
 }
 
@@ -28,7 +28,7 @@ std::optional<BandTexts> decodeBandLimits(std::span<const std::uint8_t, 16> bloc
 }
 
 bool isBandBlockProgrammed(std::span<const std::uint8_t, 16> block) {
-    return HexToStr(block.first<2>()).substr(0, 3) != "FFF";
+    return bytesToHex(block.first<2>()).substr(0, 3) != "FFF";
 }
 
 } // namespace ktr::link

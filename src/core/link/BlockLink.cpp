@@ -1,7 +1,7 @@
-#include "link/BlockLink.h"
+#include "core/link/BlockLink.h"
 
-#include "link/Commands.h"
-#include "link/MemoryMap.h"
+#include "core/link/Commands.h"
+#include "core/link/MemoryMap.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "link/CommMode.h"
-#include "link/LinkPort.h"
-#include "link/ReplyMatch.h"
-#include "link/ReplyText.h"
+#include "core/link/CommMode.h"
+#include "core/link/LinkPort.h"
+#include "core/link/ReplyMatch.h"
+#include "core/link/ReplyText.h"
 
 #include <cstdint>
 #include <functional>

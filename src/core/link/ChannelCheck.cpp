@@ -1,11 +1,11 @@
-#include "link/ChannelCheck.h"
+#include "core/link/ChannelCheck.h"
 
-#include "link/ChannelCodec.h"
-#include "model/AliasAlphabet.h"
-#include "model/Codeplug.h"
-#include "model/Frequency.h"
-#include "model/ToneTable.h"
-#include "util/TextFormat.h"
+#include "core/link/ChannelCodec.h"
+#include "core/model/AliasAlphabet.h"
+#include "core/model/Codeplug.h"
+#include "core/model/Frequency.h"
+#include "core/model/ToneTable.h"
+#include "core/util/TextFormat.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "link/ChannelCodec.h"
+#include "core/link/ChannelCodec.h"
 
-#include "link/Frame.h"
-#include "model/AliasAlphabet.h"
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
+#include "core/link/Frame.h"
+#include "core/model/AliasAlphabet.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ std::optional<FrequencyBytes> encodeFrequency(std::string_view text) {
 }
 
 std::string decodeFrequency(std::span<const std::uint8_t, 4> bytes) {
-    const std::string bcd = HexToStr(bytes.first<3>());
+    const std::string bcd = bytesToHex(bytes.first<3>());
     std::string tail = std::to_string(bytes[3] * 25 / 4);
     if (tail.size() < 2)
         tail.insert(0, 2 - tail.size(), '0');

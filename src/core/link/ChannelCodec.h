@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChannelRecord.h"
-#include "model/ToneTable.h"
+#include "core/model/ChannelRecord.h"
+#include "core/model/ToneTable.h"
 
 #include <array>
 #include <cstdint>

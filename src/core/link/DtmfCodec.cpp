@@ -1,4 +1,4 @@
-#include "link/DtmfCodec.h"
+#include "core/link/DtmfCodec.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ char upper(char c) {
 
 } // namespace
 
-DtmfRecordBytes DTMFToHex(std::string_view code) {
+DtmfRecordBytes encodeDtmfCode(std::string_view code) {
     std::array<std::uint8_t, 2 * 8> nibbles{};
     nibbles.fill(kFill);
     std::size_t count = 0;
@@ -35,7 +35,7 @@ DtmfRecordBytes DTMFToHex(std::string_view code) {
     return record;
 }
 
-std::string HexToDTMF(std::span<const std::uint8_t, 8> record) {
+std::string decodeDtmfCode(std::span<const std::uint8_t, 8> record) {
     const std::size_t count = record[7] & 0x0F;
     std::string code;
     for (std::size_t i = 0; i < count; ++i) {
@@ -47,15 +47,15 @@ std::string HexToDTMF(std::span<const std::uint8_t, 8> record) {
 
 DtmfBlockBytes encodeDtmfBlock(std::string_view first, std::string_view second) {
     DtmfBlockBytes block{};
-    const DtmfRecordBytes a = DTMFToHex(first);
-    const DtmfRecordBytes b = DTMFToHex(second);
+    const DtmfRecordBytes a = encodeDtmfCode(first);
+    const DtmfRecordBytes b = encodeDtmfCode(second);
     std::copy(a.begin(), a.end(), block.begin());
     std::copy(b.begin(), b.end(), block.begin() + 8);
     return block;
 }
 
 std::pair<std::string, std::string> decodeDtmfBlock(std::span<const std::uint8_t, 16> block) {
-    return {HexToDTMF(block.first<8>()), HexToDTMF(block.last<8>())};
+    return {decodeDtmfCode(block.first<8>()), decodeDtmfCode(block.last<8>())};
 }
 
 } // namespace ktr::link

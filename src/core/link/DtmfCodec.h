@@ -16,9 +16,9 @@ using DtmfBlockBytes = std::array<std::uint8_t, 16>;
 // character count in the last nibble. "123" -> 12 3F FF FF FF FF FF F3.
 // Characters outside the DTMF set are skipped ("a".."d" count as upper case) and only the
 // first 15 characters are kept, so the count always matches the digits stored.
-DtmfRecordBytes DTMFToHex(std::string_view code);
+DtmfRecordBytes encodeDtmfCode(std::string_view code);
 // Decodes as many nibbles as the count says; an all-FF record reads as fifteen "C".
-std::string HexToDTMF(std::span<const std::uint8_t, 8> record);
+std::string decodeDtmfCode(std::span<const std::uint8_t, 8> record);
 
 // The call-list, ID and PTT ID blocks: two records per 16-byte block.
 DtmfBlockBytes encodeDtmfBlock(std::string_view first, std::string_view second);

@@ -1,4 +1,4 @@
-#include "link/Frame.h"
+#include "core/link/Frame.h"
 
 namespace ktr {
 namespace {
@@ -17,7 +17,7 @@ std::optional<int> digitValue(char c) {
 
 } // namespace
 
-std::string HexToStr(std::span<const std::uint8_t> bytes) {
+std::string bytesToHex(std::span<const std::uint8_t> bytes) {
     std::string text;
     text.reserve(bytes.size() * 2);
     for (const std::uint8_t b : bytes) {
@@ -27,7 +27,7 @@ std::string HexToStr(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-std::optional<std::vector<std::uint8_t>> StrToHEX(std::string_view text) {
+std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view text) {
     if (text.size() % 2 != 0)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
@@ -50,7 +50,7 @@ std::uint8_t xorChecksum(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> buildFrame(std::string_view pairs) {
-    auto bytes = StrToHEX(pairs);
+    auto bytes = hexToBytes(pairs);
     if (!bytes)
         return std::nullopt;
     bytes->push_back(xorChecksum(*bytes));
@@ -58,7 +58,7 @@ std::optional<std::vector<std::uint8_t>> buildFrame(std::string_view pairs) {
 }
 
 bool checksumOk(std::string_view reply) {
-    const auto bytes = StrToHEX(reply);
+    const auto bytes = hexToBytes(reply);
     if (!bytes || bytes->size() < 2)
         return false;
     const std::span<const std::uint8_t> all(*bytes);

@@ -12,10 +12,10 @@ namespace ktr {
 // Bytes for the radio are composed and compared as text: upper-case hex digit pairs.
 
 // Bytes -> "52030010..." (two upper-case digits per byte).
-std::string HexToStr(std::span<const std::uint8_t> bytes);
+std::string bytesToHex(std::span<const std::uint8_t> bytes);
 // "52030010..." -> bytes; nullopt for an odd length or a character that is not a hex digit.
 // Lower-case digits are accepted.
-std::optional<std::vector<std::uint8_t>> StrToHEX(std::string_view text);
+std::optional<std::vector<std::uint8_t>> hexToBytes(std::string_view text);
 
 // XOR of all bytes.
 std::uint8_t xorChecksum(std::span<const std::uint8_t> bytes);

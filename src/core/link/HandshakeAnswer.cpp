@@ -1,7 +1,7 @@
-#include "link/HandshakeAnswer.h"
+#include "core/link/HandshakeAnswer.h"
 
-#include "link/Commands.h"
-#include "link/ReplyText.h"
+#include "core/link/Commands.h"
+#include "core/link/ReplyText.h"
 
 namespace ktr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/PortError.h"
-#include "link/WriteVerify.h"
+#include "core/link/PortError.h"
+#include "core/link/WriteVerify.h"
 
 #include <string>
 #include <vector>

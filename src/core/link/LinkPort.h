@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/PortError.h"
+#include "core/link/PortError.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,20 +20,20 @@ public:
     virtual ~LinkPort() = default;
 
     // Opens or closes the port; false when it cannot be opened.
-    virtual bool setPortOpen(bool open) = 0;
-    virtual bool isPortOpen() const = 0;
+    virtual bool setOpen(bool open) = 0;
+    virtual bool isOpen() const = 0;
     // One frame, checksum included, as one write.
-    virtual void output(std::span<const std::uint8_t> frame) = 0;
+    virtual void writeFrame(std::span<const std::uint8_t> frame) = 0;
     // Returns after at least ms milliseconds; every byte that arrived is delivered.
-    virtual void sysDelay(int ms) = 0;
-    // Like sysDelay, but returns as soon as complete() holds after bytes were delivered and,
+    virtual void wait(int ms) = 0;
+    // Like wait, but returns as soon as complete() holds after bytes were delivered and,
     // when quietMs is given, no further byte has come for that long (an acknowledge the radio
     // sent twice arrives back to back: both belong to this wait). A port that cannot tell when
     // bytes arrive waits the whole time.
     virtual void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) {
         (void)complete;
         (void)quietMs;
-        sysDelay(ms);
+        wait(ms);
     }
     // Waits until no byte has arrived for quietMs (the time since the last frame written counts
     // as quiet), but no longer than maxMs; what arrives is delivered as in any wait. A port
@@ -41,7 +41,7 @@ public:
     virtual void settle(int quietMs, int maxMs) {
         for (int waited = 0; quietMs > 0 && waited < maxMs; waited += quietMs) {
             arrived_ = false;
-            sysDelay(quietMs);
+            wait(quietMs);
             if (!arrived_)
                 return;
         }

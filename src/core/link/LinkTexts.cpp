@@ -1,9 +1,9 @@
-#include "link/LinkTexts.h"
+#include "core/link/LinkTexts.h"
 
-#include "link/MemoryMap.h"
-#include "model/ChannelTable.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "core/i18n/UiTexts.h"
+#include "core/link/MemoryMap.h"
+#include "core/model/ChannelTable.h"
+#include "core/util/TextFormat.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/LinkFailure.h"
-#include "link/LinkTransfer.h"
-#include "link/PortError.h"
+#include "core/link/LinkFailure.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/PortError.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "link/LinkTransfer.h"
+#include "core/link/LinkTransfer.h"
 
-#include "link/Commands.h"
-#include "link/Frame.h"
-#include "link/HandshakeAnswer.h"
-#include "link/MemoryMap.h"
-#include "model/Codeplug.h"
+#include "core/link/Commands.h"
+#include "core/link/Frame.h"
+#include "core/link/HandshakeAnswer.h"
+#include "core/link/MemoryMap.h"
+#include "core/model/Codeplug.h"
 
 namespace ktr {
 namespace {
@@ -62,11 +62,11 @@ bool LinkTransfer::run(TransferDirection direction) {
 }
 
 bool LinkTransfer::reopenPort() {
-    port_.setPortOpen(false);
-    port_.sysDelay(link::kPortReopenWaitMs);
-    const bool open = port_.setPortOpen(true);
-    port_.sysDelay(link::kPortReopenWaitMs);
-    return open && port_.isPortOpen();
+    port_.setOpen(false);
+    port_.wait(link::kPortReopenWaitMs);
+    const bool open = port_.setOpen(true);
+    port_.wait(link::kPortReopenWaitMs);
+    return open && port_.isOpen();
 }
 
 bool LinkTransfer::handshake() {

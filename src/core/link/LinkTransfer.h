@@ -1,12 +1,12 @@
 #pragma once
 
-#include "link/BlockLink.h"
-#include "link/CommMode.h"
-#include "link/LinkFailure.h"
-#include "link/LinkPort.h"
-#include "link/ReplyText.h"
-#include "link/WriteVerify.h"
-#include "util/Signal.h"
+#include "core/link/BlockLink.h"
+#include "core/link/CommMode.h"
+#include "core/link/LinkFailure.h"
+#include "core/link/LinkPort.h"
+#include "core/link/ReplyText.h"
+#include "core/link/WriteVerify.h"
+#include "core/util/Signal.h"
 
 #include <cstdint>
 #include <functional>

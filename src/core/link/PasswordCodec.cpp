@@ -1,6 +1,6 @@
-#include "link/PasswordCodec.h"
+#include "core/link/PasswordCodec.h"
 
-#include "model/Setting.h"
+#include "core/model/Setting.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "link/RadioBlocks.h"
+#include "core/link/RadioBlocks.h"
 
-#include "link/BandLimitsCodec.h"
-#include "link/DtmfCodec.h"
-#include "link/PasswordCodec.h"
-#include "link/SettingsCodec.h"
-#include "model/RadioSettings.h"
+#include "core/link/BandLimitsCodec.h"
+#include "core/link/DtmfCodec.h"
+#include "core/link/PasswordCodec.h"
+#include "core/link/SettingsCodec.h"
+#include "core/model/RadioSettings.h"
 
 namespace ktr::link::radio_blocks {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/MemoryMap.h"
+#include "core/link/MemoryMap.h"
 
 #include <cstdint>
 #include <functional>

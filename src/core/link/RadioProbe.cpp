@@ -1,12 +1,12 @@
-#include "link/RadioProbe.h"
+#include "core/link/RadioProbe.h"
 
-#include "link/Commands.h"
-#include "link/HandshakeAnswer.h"
-#include "link/LinkPort.h"
-#include "link/LinkTexts.h"
-#include "link/ReplyText.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "core/i18n/UiTexts.h"
+#include "core/link/Commands.h"
+#include "core/link/HandshakeAnswer.h"
+#include "core/link/LinkPort.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/ReplyText.h"
+#include "core/util/TextFormat.h"
 
 namespace ktr {
 namespace {
@@ -32,12 +32,12 @@ Finding findingOf(HandshakeAnswer answer) {
 
 ProbeResult probeRadio(LinkPort& port) {
     ProbeResult result;
-    if (!port.setPortOpen(true)) {
+    if (!port.setOpen(true)) {
         result.finding = Finding::PortError;
         result.port = port.openError();
         return result;
     }
-    port.sysDelay(link::kPortReopenWaitMs); // as a transfer gives a cable after opening
+    port.wait(link::kPortReopenWaitMs); // as a transfer gives a cable after opening
     // The bytes as they come, echo included: the test tells the cables apart itself.
     ReplyText reply(CommMode::DualHead);
     const ReceiverScope scope(port, [&reply](std::span<const std::uint8_t> b) { reply.append(b); });
@@ -54,7 +54,7 @@ ProbeResult probeRadio(LinkPort& port) {
     }
     if (result.ok())
         exchange(port, reply, link::kEnd, link::kHandshakeWaitMs, true);
-    port.setPortOpen(false);
+    port.setOpen(false);
     return result;
 }
 

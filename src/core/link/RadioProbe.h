@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/CommMode.h"
-#include "link/PortError.h"
+#include "core/link/CommMode.h"
+#include "core/link/PortError.h"
 
 #include <string>
 

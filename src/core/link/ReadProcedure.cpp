@@ -1,12 +1,12 @@
 // The read procedure of LinkTransfer: band limits, the 128 channels with their aliases, then
 // the radio-wide blocks. Every decoded value goes into the codeplug as it arrives.
-#include "link/ChannelCodec.h"
-#include "link/Commands.h"
-#include "link/LinkTransfer.h"
-#include "link/MemoryMap.h"
-#include "link/RadioBlocks.h"
-#include "model/Codeplug.h"
-#include "model/CodeplugState.h"
+#include "core/link/ChannelCodec.h"
+#include "core/link/Commands.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/MemoryMap.h"
+#include "core/link/RadioBlocks.h"
+#include "core/model/Codeplug.h"
+#include "core/model/CodeplugState.h"
 
 namespace ktr {
 namespace {

@@ -1,8 +1,8 @@
-#include "link/ReplyMatch.h"
+#include "core/link/ReplyMatch.h"
 
-#include "link/Commands.h"
-#include "link/Frame.h"
-#include "link/ReplyText.h"
+#include "core/link/Commands.h"
+#include "core/link/Frame.h"
+#include "core/link/ReplyText.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ JudgedReply judgeFrame(const Bytes& frame, const Expected& expected) {
 } // namespace
 
 std::optional<std::vector<Bytes>> splitFrames(std::string_view hex) {
-    const auto bytes = StrToHEX(hex);
+    const auto bytes = hexToBytes(hex);
     if (!bytes || bytes->empty())
         return std::nullopt;
     std::vector<Bytes> frames;

@@ -1,6 +1,6 @@
-#include "link/ReplyText.h"
+#include "core/link/ReplyText.h"
 
-#include "link/Frame.h"
+#include "core/link/Frame.h"
 
 namespace ktr {
 namespace {
@@ -26,7 +26,7 @@ void ReplyText::append(std::span<const std::uint8_t> bytes) {
         bytes = bytes.first(room);
         overflowed_ = true;
     }
-    const std::string hex = HexToStr(bytes);
+    const std::string hex = bytesToHex(bytes);
     received_ += hex;
     text_ += hex;
     if (mode_ == CommMode::SingleHead && echoLength_ != 0 &&
@@ -48,7 +48,7 @@ bool ReplyText::isWholeFrame() const {
         return false;
     if (mode_ == CommMode::SingleHead ? echoLength_ != 0 : text_ == sent_)
         return false;
-    const auto length = StrToHEX(std::string_view(text_).substr(2, 2));
+    const auto length = hexToBytes(std::string_view(text_).substr(2, 2));
     return length && text_.size() == 2 * (kFrameOverhead + length->front());
 }
 
@@ -56,13 +56,13 @@ std::string_view exchange(LinkPort& port, ReplyText& reply, std::string_view pai
                           bool fast, int quietMs) {
     // Every composed string is built by this program from valid digit pairs.
     const auto frame = buildFrame(pairs).value();
-    reply.expect(HexToStr(frame));
-    port.output(frame);
+    reply.expect(bytesToHex(frame));
+    port.writeFrame(frame);
     if (fast)
         port.waitForReply(
             waitMs, [&reply] { return reply.isWholeFrame(); }, quietMs);
     else
-        port.sysDelay(waitMs);
+        port.wait(waitMs);
     return reply.text();
 }
 

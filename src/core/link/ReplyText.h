@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/CommMode.h"
-#include "link/LinkPort.h"
+#include "core/link/CommMode.h"
+#include "core/link/LinkPort.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
-#include "link/SettingAssignment.h"
+#include "core/link/SettingAssignment.h"
 
-#include "model/RadioSettings.h"
+#include "core/model/RadioSettings.h"
 
 namespace ktr::link {
 

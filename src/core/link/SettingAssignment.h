@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Setting.h"
+#include "core/model/Setting.h"
 
 #include <string>
 #include <variant>

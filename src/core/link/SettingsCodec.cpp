@@ -1,6 +1,6 @@
-#include "link/SettingsCodec.h"
+#include "core/link/SettingsCodec.h"
 
-#include "model/RadioSettings.h"
+#include "core/model/RadioSettings.h"
 
 #include <algorithm>
 

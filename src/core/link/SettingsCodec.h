@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/SettingAssignment.h"
+#include "core/link/SettingAssignment.h"
 
 #include <array>
 #include <cstdint>

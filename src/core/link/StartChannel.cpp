@@ -1,6 +1,6 @@
-#include "link/StartChannel.h"
+#include "core/link/StartChannel.h"
 
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <charconv>
 #include <string>

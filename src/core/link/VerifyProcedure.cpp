@@ -1,10 +1,10 @@
 // Verify after write: every block the write sent, read back in the same order with the read
 // procedure's requests (and the same matching of each reply to its request) and compared with
 // the codeplug's values and with what was sent. Nothing read goes into the codeplug.
-#include "link/Commands.h"
-#include "link/LinkTransfer.h"
-#include "link/MemoryMap.h"
-#include "model/Codeplug.h"
+#include "core/link/Commands.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/MemoryMap.h"
+#include "core/model/Codeplug.h"
 
 namespace ktr {
 

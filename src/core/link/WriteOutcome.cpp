@@ -1,9 +1,9 @@
-#include "link/WriteOutcome.h"
+#include "core/link/WriteOutcome.h"
 
-#include "link/ChannelCodec.h"
-#include "link/MemoryMap.h"
-#include "link/RadioBlocks.h"
-#include "model/Codeplug.h"
+#include "core/link/ChannelCodec.h"
+#include "core/link/MemoryMap.h"
+#include "core/link/RadioBlocks.h"
+#include "core/model/Codeplug.h"
 
 #include <algorithm>
 #include <array>

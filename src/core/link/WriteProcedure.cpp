@@ -1,12 +1,12 @@
 // The write procedure of LinkTransfer: a check of the band limits, the 128 channels with their
 // aliases, then the radio-wide blocks. The band limits themselves are never written.
-#include "link/BandLimitsCodec.h"
-#include "link/ChannelCodec.h"
-#include "link/Commands.h"
-#include "link/LinkTransfer.h"
-#include "link/MemoryMap.h"
-#include "link/RadioBlocks.h"
-#include "model/Codeplug.h"
+#include "core/link/BandLimitsCodec.h"
+#include "core/link/ChannelCodec.h"
+#include "core/link/Commands.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/MemoryMap.h"
+#include "core/link/RadioBlocks.h"
+#include "core/model/Codeplug.h"
 
 namespace ktr {
 

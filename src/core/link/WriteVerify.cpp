@@ -1,14 +1,14 @@
-#include "link/WriteVerify.h"
+#include "core/link/WriteVerify.h"
 
-#include "link/ChannelCodec.h"
-#include "link/LinkTexts.h"
-#include "link/MemoryMap.h"
-#include "link/RadioBlocks.h"
-#include "model/ChannelTable.h"
-#include "model/Codeplug.h"
-#include "model/ToneTable.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "core/i18n/UiTexts.h"
+#include "core/link/ChannelCodec.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/MemoryMap.h"
+#include "core/link/RadioBlocks.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ToneTable.h"
+#include "core/util/TextFormat.h"
 
 #include <algorithm>
 #include <array>

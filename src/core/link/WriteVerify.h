@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChannelFields.h"
-#include "model/Setting.h"
+#include "core/model/ChannelFields.h"
+#include "core/model/Setting.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "model/AliasAlphabet.h"
+#include "core/model/AliasAlphabet.h"
 
-#include "util/TextFormat.h"
+#include "core/util/TextFormat.h"
 
 namespace ktr::alias_alphabet {
 

@@ -1,4 +1,4 @@
-#include "model/BandRange.h"
+#include "core/model/BandRange.h"
 
 #include <cstdio>
 

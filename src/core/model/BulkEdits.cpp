@@ -1,8 +1,8 @@
-#include "model/BulkEdits.h"
+#include "core/model/BulkEdits.h"
 
-#include "model/ChannelPaste.h"
-#include "model/Codeplug.h"
-#include "model/Frequency.h"
+#include "core/model/ChannelPaste.h"
+#include "core/model/Codeplug.h"
+#include "core/model/Frequency.h"
 
 #include <algorithm>
 

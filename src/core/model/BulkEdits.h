@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChannelFields.h"
-#include "model/TextError.h"
+#include "core/i18n/TextError.h"
+#include "core/model/ChannelFields.h"
 
 #include <optional>
 #include <span>

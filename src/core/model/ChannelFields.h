@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ValueText.h"
+#include "core/i18n/ValueText.h"
 
 #include <array>
 #include <cstdint>

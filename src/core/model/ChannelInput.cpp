@@ -1,6 +1,6 @@
-#include "model/ChannelInput.h"
+#include "core/model/ChannelInput.h"
 
-#include "model/AliasAlphabet.h"
+#include "core/model/AliasAlphabet.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "model/ChannelListOps.h"
+#include "core/model/ChannelListOps.h"
 
-#include "model/ChannelTable.h"
-#include "model/ConversionError.h"
-#include "model/Frequency.h"
-#include "model/RadioSettings.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/ConversionError.h"
+#include "core/model/Frequency.h"
+#include "core/model/RadioSettings.h"
 
 #include <array>
 #include <cstdio>
@@ -22,7 +22,7 @@ constexpr int kRxColumn = gridColumnOf(F::rxFrequency);
 // Exchanges the channel at currentRow with the one at `other` and follows it there, when the
 // selected cell holds text. The condition is on the cell, not on the channel.
 bool moveTo(ChannelTable& table, int other) {
-    table.sendallcell();
+    table.completeCurrentRow();
     const int row = table.currentRow();
     if (other < 1 || other > ChannelTable::kChannels)
         return false;
@@ -78,7 +78,7 @@ AutoAddResult autoAddPress(ChannelTable& table, const RadioSettings& settings) {
         return AutoAddResult::Filled;
     }
     if (table.isNewChannel(row)) {
-        table.sendallcell();
+        table.completeCurrentRow();
         return AutoAddResult::Completed;
     }
     return addNextChannel(table, settings) ? AutoAddResult::Added : AutoAddResult::Nothing;

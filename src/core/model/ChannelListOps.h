@@ -7,7 +7,7 @@ class RadioSettings;
 
 // Operations on whole channels at the editing cursor: move up and down, delete and auto add.
 // They move all seventeen fields between rows; currentRow follows the channel they act on.
-// Completing the current row first may throw ConversionError, as sendallcell does.
+// Completing the current row first may throw ConversionError, as completeCurrentRow does.
 namespace channel_ops {
 
 // Auto-add step in MHz for a frequencyStep list index: 5, 6.25, 10, 12.5 or 25 kHz; 0 otherwise.

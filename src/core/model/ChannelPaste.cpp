@@ -1,11 +1,11 @@
-#include "model/ChannelPaste.h"
+#include "core/model/ChannelPaste.h"
 
-#include "model/ChannelInput.h"
-#include "model/ChannelTable.h"
-#include "model/ConversionError.h"
-#include "model/Frequency.h"
-#include "model/ToneTable.h"
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/ChannelInput.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/ConversionError.h"
+#include "core/model/Frequency.h"
+#include "core/model/ToneTable.h"
 
 #include <algorithm>
 #include <optional>

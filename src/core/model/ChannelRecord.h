@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ChannelFields.h"
+#include "core/model/ChannelFields.h"
 
 #include <array>
 #include <string>

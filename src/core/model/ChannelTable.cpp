@@ -1,10 +1,10 @@
-#include "model/ChannelTable.h"
+#include "core/model/ChannelTable.h"
 
-#include "model/ConversionError.h"
-#include "model/Frequency.h"
-#include "model/RadioSettings.h"
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/ConversionError.h"
+#include "core/model/Frequency.h"
+#include "core/model/RadioSettings.h"
+#include "core/util/TextFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -160,7 +160,7 @@ void ChannelTable::sendcell(int column, int row) {
         frequencyClamped.notify(ClampedEntry{text, stored, typed->clamp});
 }
 
-void ChannelTable::sendallcell() {
+void ChannelTable::completeCurrentRow() {
     const int row = currentRow_;
     const int column = currentColumn_;
     if (isNewChannel(row)) {

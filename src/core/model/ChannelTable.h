@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ChannelRecord.h"
-#include "model/Frequency.h"
-#include "util/Signal.h"
+#include "core/model/ChannelRecord.h"
+#include "core/model/Frequency.h"
+#include "core/util/Signal.h"
 
 #include <map>
 #include <string>
@@ -75,7 +75,7 @@ public:
     // Row completion at the cursor: completes a new channel, normalises an edited frequency,
     // or empties a channel whose receive frequency was erased. A new channel is normalised
     // from column 1 whichever column is current, since its tx frequency is copied from it.
-    void sendallcell();
+    void completeCurrentRow();
     // New-channel values for fields 2..17, txFrequency copied from rxFrequency.
     void applyNewChannelValues(int row);
     // Empties every channel and puts the cursor on channel 1, column 1.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ChannelTable.h"
-#include "model/RadioSettings.h"
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/RadioSettings.h"
 
 namespace ktr {
 

@@ -1,7 +1,7 @@
-#include "model/CodeplugState.h"
+#include "core/model/CodeplugState.h"
 
-#include "model/ChannelFields.h"
-#include "model/Codeplug.h"
+#include "core/model/ChannelFields.h"
+#include "core/model/Codeplug.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RadioSettings.h"
+#include "core/model/RadioSettings.h"
 
 #include <string>
 

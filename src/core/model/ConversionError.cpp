@@ -1,4 +1,4 @@
-#include "model/ConversionError.h"
+#include "core/model/ConversionError.h"
 
 namespace ktr {
 

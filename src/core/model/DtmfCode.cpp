@@ -1,4 +1,4 @@
-#include "model/DtmfCode.h"
+#include "core/model/DtmfCode.h"
 
 #include <algorithm>
 #include <string_view>

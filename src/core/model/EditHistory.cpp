@@ -1,6 +1,6 @@
-#include "model/EditHistory.h"
+#include "core/model/EditHistory.h"
 
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CodeplugState.h"
-#include "util/Signal.h"
+#include "core/model/CodeplugState.h"
+#include "core/util/Signal.h"
 
 #include <deque>
 

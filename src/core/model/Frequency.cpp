@@ -1,7 +1,7 @@
 // Frequency normalisation: the channel raster and the fixed text form of frequencies.
-#include "model/Frequency.h"
+#include "core/model/Frequency.h"
 
-#include "model/ChannelTable.h"
+#include "core/model/ChannelTable.h"
 
 #include <algorithm>
 #include <charconv>

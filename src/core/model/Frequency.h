@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/BandRange.h"
+#include "core/model/BandRange.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "model/RadioSettings.h"
+#include "core/model/RadioSettings.h"
 
-#include "model/DtmfCode.h"
+#include "core/model/DtmfCode.h"
 
 #include <algorithm>
 

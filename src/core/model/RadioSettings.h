@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/BandRange.h"
-#include "model/Setting.h"
-#include "util/Signal.h"
+#include "core/model/BandRange.h"
+#include "core/model/Setting.h"
+#include "core/util/Signal.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "model/Setting.h"
+#include "core/model/Setting.h"
 
-#include "model/DtmfCode.h"
+#include "core/model/DtmfCode.h"
 
 #include <array>
 

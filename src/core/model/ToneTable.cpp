@@ -1,6 +1,6 @@
-#include "model/ToneTable.h"
+#include "core/model/ToneTable.h"
 
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The channel grid page: its configuration, cell activation, toggles, keys, the three overlay
 // editors and the clipboard keys, driven through the real grid.
 #include "EditorFixture.h"
-#include "editor/ChannelEditors.h"
+#include "app/editor/ChannelEditors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,18 +16,18 @@ namespace {
 
 using F = ChannelField;
 
-class ChannelGridTest : public EditorFixture {
+class ChannelGrid : public EditorFixture {
 protected:
-    QLineEdit* frequencyEditor() const { return find<QLineEdit>("bsSkinEdit1"); }
-    QComboBox* toneList() const { return find<QComboBox>("ComboBox1"); }
-    QLineEdit* aliasEditor() const { return find<QLineEdit>("bsSkinEdit7"); }
+    QLineEdit* frequencyEditor() const { return find<QLineEdit>("gridFrequencyEditor"); }
+    QComboBox* toneList() const { return find<QComboBox>("gridToneList"); }
+    QLineEdit* aliasEditor() const { return find<QLineEdit>("gridAliasEditor"); }
     QPoint overlayPlace(int column, int row) const {
         return grid().cellRect(column, row).topLeft() + QPoint(3, 2);
     }
 };
 
-TEST_F(ChannelGridTest, GridIsConfiguredAndMirrorsTheTable) {
-    EXPECT_EQ(grid().objectName(), "StringAlignGrid1");
+TEST_F(ChannelGrid, GridIsConfiguredAndMirrorsTheTable) {
+    EXPECT_EQ(grid().objectName(), "channelGrid");
     EXPECT_EQ(grid().colCount(), 12);
     EXPECT_EQ(grid().rowCount(), 129);
     EXPECT_EQ(grid().fixedCols(), 1);
@@ -62,7 +62,7 @@ TEST_F(ChannelGridTest, GridIsConfiguredAndMirrorsTheTable) {
     EXPECT_EQ(grid().cells(10, 9), "HOME");
 }
 
-TEST_F(ChannelGridTest, OverlayEditorsHaveTheirForm) {
+TEST_F(ChannelGrid, OverlayEditorsHaveTheirForm) {
     QLineEdit* frequency = frequencyEditor();
     EXPECT_EQ(frequency->size(), QSize(72, 18));
     EXPECT_EQ(frequency->maxLength(), 9);
@@ -88,7 +88,7 @@ TEST_F(ChannelGridTest, OverlayEditorsHaveTheirForm) {
         EXPECT_TRUE(overlay->isHidden());
 }
 
-TEST_F(ChannelGridTest, TypingAFrequencyIntoAnEmptyChannelCreatesIt) {
+TEST_F(ChannelGrid, TypingAFrequencyIntoAnEmptyChannelCreatesIt) {
     click(1, 3);
     ASSERT_FALSE(frequencyEditor()->isHidden());
     EXPECT_EQ(frequencyEditor()->pos(), overlayPlace(1, 3));
@@ -119,7 +119,7 @@ TEST_F(ChannelGridTest, TypingAFrequencyIntoAnEmptyChannelCreatesIt) {
     EXPECT_EQ(QApplication::focusWidget(), &grid());
 }
 
-TEST_F(ChannelGridTest, FrequencyEditorFiltersKeys) {
+TEST_F(ChannelGrid, FrequencyEditorFiltersKeys) {
     struct Case {
         const char* typed;
         const char* shown;
@@ -144,7 +144,7 @@ TEST_F(ChannelGridTest, FrequencyEditorFiltersKeys) {
     EXPECT_EQ(cell(1, 1), "446.0062");
 }
 
-TEST_F(ChannelGridTest, EditingTheReceiveFrequencyOfACompleteChannelKeepsTransmit) {
+TEST_F(ChannelGrid, EditingTheReceiveFrequencyOfACompleteChannelKeepsTransmit) {
     makeChannel(2, "440.00000");
     plug.channels.setField(2, F::txFrequency, "445.00000");
     click(1, 2);
@@ -155,7 +155,7 @@ TEST_F(ChannelGridTest, EditingTheReceiveFrequencyOfACompleteChannelKeepsTransmi
     EXPECT_EQ(field(2, F::txFrequency), "445.00000");
 }
 
-TEST_F(ChannelGridTest, ClicksFlipTogglesButArrowsWheelAndProgramMovesDoNot) {
+TEST_F(ChannelGrid, ClicksFlipTogglesButArrowsWheelAndProgramMovesDoNot) {
     struct Case {
         int column;
         F field;
@@ -197,7 +197,7 @@ TEST_F(ChannelGridTest, ClicksFlipTogglesButArrowsWheelAndProgramMovesDoNot) {
     EXPECT_EQ(field(5, F::bandwidth), "宽带");
 }
 
-TEST_F(ChannelGridTest, EmptyChannelShowsOnlyTheReceiveEditor) {
+TEST_F(ChannelGrid, EmptyChannelShowsOnlyTheReceiveEditor) {
     const ChannelRecord before = plug.channels.record(6);
     for (int column = 2; column <= 10; ++column) {
         click(column, 6);
@@ -210,7 +210,7 @@ TEST_F(ChannelGridTest, EmptyChannelShowsOnlyTheReceiveEditor) {
     EXPECT_FALSE(frequencyEditor()->isHidden());
 }
 
-TEST_F(ChannelGridTest, BackspaceErasesOnlyAWholeFrequencyAndLeavingEmptiesTheChannel) {
+TEST_F(ChannelGrid, BackspaceErasesOnlyAWholeFrequencyAndLeavingEmptiesTheChannel) {
     makeChannel(2, "440.00000");
     click(3, 2);
     plug.channels.setField(2, F::txFrequency, "440.0");
@@ -224,7 +224,7 @@ TEST_F(ChannelGridTest, BackspaceErasesOnlyAWholeFrequencyAndLeavingEmptiesTheCh
     EXPECT_EQ(plug.channels.record(2), ChannelRecord{});
 }
 
-TEST_F(ChannelGridTest, DeleteEmptiesVisibleFieldsAtOnceAndHiddenOnLeaving) {
+TEST_F(ChannelGrid, DeleteEmptiesVisibleFieldsAtOnceAndHiddenOnLeaving) {
     makeChannel(2, "440.00000");
     plug.channels.setField(2, F::alias, "A");
     click(5, 2); // flips the power; any cell of the row will do
@@ -237,7 +237,7 @@ TEST_F(ChannelGridTest, DeleteEmptiesVisibleFieldsAtOnceAndHiddenOnLeaving) {
     EXPECT_EQ(plug.channels.record(2), ChannelRecord{});
 }
 
-TEST_F(ChannelGridTest, AliasEditorFiltersAndUpperCases) {
+TEST_F(ChannelGrid, AliasEditorFiltersAndUpperCases) {
     makeChannel(2, "440.00000");
     click(10, 2);
     ASSERT_FALSE(aliasEditor()->isHidden());
@@ -252,7 +252,7 @@ TEST_F(ChannelGridTest, AliasEditorFiltersAndUpperCases) {
     EXPECT_EQ(QApplication::focusWidget(), &grid());
 }
 
-TEST_F(ChannelGridTest, AliasTakesInputMethodTextThroughTheSameFilter) {
+TEST_F(ChannelGrid, AliasTakesInputMethodTextThroughTheSameFilter) {
     makeChannel(2, "440.00000");
     click(10, 2);
     aliasEditor()->setFocus();
@@ -269,7 +269,7 @@ TEST_F(ChannelGridTest, AliasTakesInputMethodTextThroughTheSameFilter) {
     EXPECT_EQ(field(2, F::alias), "AB");
 }
 
-TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {
+TEST_F(ChannelGrid, TypingInTheGridReplacesTheAlias) {
     makeChannel(2, "440.00000");
     plug.channels.setField(2, F::alias, "OLD");
     click(10, 2);
@@ -286,7 +286,7 @@ TEST_F(ChannelGridTest, TypingInTheGridReplacesTheAlias) {
     }
 }
 
-TEST_F(ChannelGridTest, ScrollingHidesTheOverlayAndTheCellKeepsTheText) {
+TEST_F(ChannelGrid, ScrollingHidesTheOverlayAndTheCellKeepsTheText) {
     click(1, 2);
     type("43");
     grid().setTopRow(10);
@@ -295,7 +295,7 @@ TEST_F(ChannelGridTest, ScrollingHidesTheOverlayAndTheCellKeepsTheText) {
     EXPECT_EQ(cell(1, 2), "43");
 }
 
-TEST_F(ChannelGridTest, ToneListStoresTextAndIndexInTheRowItWasOpenedFor) {
+TEST_F(ChannelGrid, ToneListStoresTextAndIndexInTheRowItWasOpenedFor) {
     makeChannel(2, "440.00000");
     makeChannel(3, "441.00000");
     plug.channels.setField(3, F::rxTone, "67.0");
@@ -321,17 +321,17 @@ TEST_F(ChannelGridTest, ToneListStoresTextAndIndexInTheRowItWasOpenedFor) {
     EXPECT_EQ(field(2, F::txToneIndex), "160");
 }
 
-TEST_F(ChannelGridTest, DoubleClickOnTheLinkColumnOpensTheChannelPage) {
+TEST_F(ChannelGrid, DoubleClickOnTheLinkColumnOpensTheChannelPage) {
     makeChannel(7, "440.00000");
     doubleClick(6, 7);
     EXPECT_EQ(tabs->currentIndex(), kEditTab);
     doubleClick(11, 7);
     EXPECT_EQ(tabs->currentIndex(), kSingleTab);
-    EXPECT_EQ(find<QSpinBox>("bsSkinSpinEdit20")->value(), 7);
-    EXPECT_EQ(find<QLineEdit>("bsSkinEdit11")->text(), "440.00000");
+    EXPECT_EQ(find<QSpinBox>("channelNumberSpin")->value(), 7);
+    EXPECT_EQ(find<QLineEdit>("rxFrequencyEdit")->text(), "440.00000");
 }
 
-TEST_F(ChannelGridTest, PastedCellsPassTheChannelRules) {
+TEST_F(ChannelGrid, PastedCellsPassTheChannelRules) {
     makeChannel(2, "440.00000");
     click(1, 2);
     grid().setSelection(QRect(QPoint(1, 2), QPoint(5, 3)));
@@ -353,7 +353,7 @@ TEST_F(ChannelGridTest, PastedCellsPassTheChannelRules) {
     EXPECT_EQ(grid().rowCount(), 129);
 }
 
-TEST_F(ChannelGridTest, ALeavingErrorIsShownAndTheSelectionStays) {
+TEST_F(ChannelGrid, ALeavingErrorIsShownAndTheSelectionStays) {
     plug.channels.setField(2, F::rxFrequency, "4x"); // only a file can bring this
     click(1, 2);
     MessageBoxCatcher box;
@@ -365,7 +365,7 @@ TEST_F(ChannelGridTest, ALeavingErrorIsShownAndTheSelectionStays) {
 
 // On a first start no band range is known, so nothing clamps a typed frequency: what the radio
 // cannot hold is refused at Enter, and the cell and the editor keep the text from before.
-TEST_F(ChannelGridTest, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
+TEST_F(ChannelGrid, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
     plug.settings.setBandList(BandField::band1Rx, {});
     makeChannel(2, "400.12500");
     for (const auto& [row, before] : {std::pair{1, ""}, {2, "400.12500"}}) {
@@ -387,7 +387,7 @@ TEST_F(ChannelGridTest, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
 
 // Above 550 MHz the radio keeps every 250 Hz step: an exact step typed is stored as typed, a
 // value between steps is refused.
-TEST_F(ChannelGridTest, ExactStepsAbove550MHzAreTakenAsTyped) {
+TEST_F(ChannelGrid, ExactStepsAbove550MHzAreTakenAsTyped) {
     plug.settings.selectOrAddBand(BandField::band1Rx, "800-870MHz");
     const struct {
         const char* typed;
@@ -414,7 +414,7 @@ TEST_F(ChannelGridTest, ExactStepsAbove550MHzAreTakenAsTyped) {
 }
 
 // Typed entry clamps into the band as it always did, and says so.
-TEST_F(ChannelGridTest, AFrequencyClampedOntoTheBandsEdgeIsReported) {
+TEST_F(ChannelGrid, AFrequencyClampedOntoTheBandsEdgeIsReported) {
     std::vector<std::string> reported;
     const ScopedConnection heard(plug.channels.frequencyClamped, [&](const ClampedEntry& entry) {
         reported.push_back(clampedEntryText(entry, plug.texts));
@@ -429,7 +429,7 @@ TEST_F(ChannelGridTest, AFrequencyClampedOntoTheBandsEdgeIsReported) {
     EXPECT_EQ(field(2, F::rxFrequency), "440.00000");
 }
 
-TEST_F(ChannelGridTest, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown) {
+TEST_F(ChannelGrid, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown) {
     click(1, 2);
     type("440");
     ASSERT_TRUE(editPage->frequencyEditorShown());
@@ -443,7 +443,7 @@ TEST_F(ChannelGridTest, CommandsCompleteTheRowOnlyWhileTheFrequencyEditorIsShown
     EXPECT_EQ(field(2, F::rxFrequency), "45");
 }
 
-TEST_F(ChannelGridTest, AnEditLeftOpenOnAnotherPageIsCompletedWhenTheGridShowsAgain) {
+TEST_F(ChannelGrid, AnEditLeftOpenOnAnotherPageIsCompletedWhenTheGridShowsAgain) {
     makeChannel(2, "440.00000");
     click(1, 2);
     type("445");

@@ -12,29 +12,30 @@ namespace {
 
 using F = ChannelField;
 
-class ChannelListButtonsTest : public EditorFixture {
+class ChannelListButtons : public EditorFixture {
 protected:
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
-    QTimer* timer1() const { return find<QTimer>("Timer1"); }
-    QLineEdit* frequencyEditor() const { return find<QLineEdit>("bsSkinEdit1"); }
+    QTimer* timer1() const { return find<QTimer>("autoAddTimer"); }
+    QLineEdit* frequencyEditor() const { return find<QLineEdit>("gridFrequencyEditor"); }
 
-    void pressAutoAdd() { QTest::mousePress(button("bsSkinButton6"), Qt::LeftButton); }
-    void releaseAutoAdd() { QTest::mouseRelease(button("bsSkinButton6"), Qt::LeftButton); }
+    void pressAutoAdd() { QTest::mousePress(button("autoAddButton"), Qt::LeftButton); }
+    void releaseAutoAdd() { QTest::mouseRelease(button("autoAddButton"), Qt::LeftButton); }
     void tick() { QMetaObject::invokeMethod(timer1(), "timeout"); }
     std::string rx(int row) const { return field(row, F::rxFrequency); }
 };
 
-TEST_F(ChannelListButtonsTest, ButtonsCarryTheirNamesAndCaptions) {
+TEST_F(ChannelListButtons, ButtonsCarryTheirNamesAndCaptions) {
     const std::pair<const char*, const char*> buttons[] = {
-        {"bsSkinButton6", "自动添加"}, {"bsSkinButton9", "清除信道"}, {"bsSkinButton3", "信道上移"},
-        {"bsSkinButton4", "信道下移"}, {"bsSkinButton5", "删除信道"},
+        {"autoAddButton", "自动添加"},       {"clearChannelsButton", "清除信道"},
+        {"moveUpButton", "信道上移"},        {"moveDownButton", "信道下移"},
+        {"deleteChannelButton", "删除信道"},
     };
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption)) << name;
     EXPECT_FALSE(timer1()->isActive());
 }
 
-TEST_F(ChannelListButtonsTest, MovesCarryTheWholeChannelAndTheCursorFollowsIt) {
+TEST_F(ChannelListButtons, MovesCarryTheWholeChannelAndTheCursorFollowsIt) {
     makeChannel(3, "440.00000");
     makeChannel(4, "450.00000");
     plug.channels.setField(4, F::busyLock, "启用");
@@ -43,7 +44,7 @@ TEST_F(ChannelListButtonsTest, MovesCarryTheWholeChannelAndTheCursorFollowsIt) {
     const ChannelRecord other = plug.channels.record(3);
 
     click(1, 4);
-    QTest::mouseClick(button("bsSkinButton3"), Qt::LeftButton);
+    QTest::mouseClick(button("moveUpButton"), Qt::LeftButton);
     EXPECT_EQ(plug.channels.record(3), moving);
     EXPECT_EQ(plug.channels.record(4), other);
     EXPECT_EQ(plug.channels.currentRow(), 3);
@@ -52,47 +53,47 @@ TEST_F(ChannelListButtonsTest, MovesCarryTheWholeChannelAndTheCursorFollowsIt) {
     paint();
     EXPECT_TRUE(frequencyEditor()->isHidden()); // no longer over its channel
 
-    QTest::mouseClick(button("bsSkinButton3"), Qt::LeftButton); // the same channel again
+    QTest::mouseClick(button("moveUpButton"), Qt::LeftButton); // the same channel again
     EXPECT_EQ(plug.channels.record(2), moving);
-    QTest::mouseClick(button("bsSkinButton4"), Qt::LeftButton);
+    QTest::mouseClick(button("moveDownButton"), Qt::LeftButton);
     EXPECT_EQ(plug.channels.record(3), moving);
 }
 
-TEST_F(ChannelListButtonsTest, MoveNeedsTextInTheSelectedCell) {
+TEST_F(ChannelListButtons, MoveNeedsTextInTheSelectedCell) {
     makeChannel(3, "440.00000");
     const ChannelRecord three = plug.channels.record(3);
     click(10, 3); // no alias
-    QTest::mouseClick(button("bsSkinButton4"), Qt::LeftButton);
+    QTest::mouseClick(button("moveDownButton"), Qt::LeftButton);
     EXPECT_EQ(plug.channels.record(3), three);
     EXPECT_EQ(plug.channels.currentRow(), 3);
 
     makeChannel(1, "430.00000");
     click(1, 1);
-    QTest::mouseClick(button("bsSkinButton3"), Qt::LeftButton);
+    QTest::mouseClick(button("moveUpButton"), Qt::LeftButton);
     EXPECT_EQ(plug.channels.currentRow(), 1);
 }
 
-TEST_F(ChannelListButtonsTest, DeleteEmptiesTheChannelAndClosesTheEditors) {
+TEST_F(ChannelListButtons, DeleteEmptiesTheChannelAndClosesTheEditors) {
     makeChannel(2, "440.00000");
     makeChannel(3, "441.00000");
     const ChannelRecord three = plug.channels.record(3);
     click(1, 2);
-    QTest::mouseClick(button("bsSkinButton5"), Qt::LeftButton);
+    QTest::mouseClick(button("deleteChannelButton"), Qt::LeftButton);
     EXPECT_EQ(plug.channels.record(2), ChannelRecord{});
     EXPECT_EQ(plug.channels.record(3), three);
     EXPECT_TRUE(frequencyEditor()->isHidden());
     EXPECT_EQ(frequencyEditor()->text(), "");
 }
 
-TEST_F(ChannelListButtonsTest, ClearAsksTheWindow) {
+TEST_F(ChannelListButtons, ClearAsksTheWindow) {
     QSignalSpy requested(editPage, &ChannelEditPage::clearChannelsRequested);
     makeChannel(2, "440.00000");
-    QTest::mouseClick(button("bsSkinButton9"), Qt::LeftButton);
+    QTest::mouseClick(button("clearChannelsButton"), Qt::LeftButton);
     EXPECT_EQ(requested.count(), 1);
     EXPECT_FALSE(plug.channels.isEmpty(2)); // nothing changes before the window's OK
 }
 
-TEST_F(ChannelListButtonsTest, AutoAddFillsAddsAndRepeatsWhileHeld) {
+TEST_F(ChannelListButtons, AutoAddFillsAddsAndRepeatsWhileHeld) {
     click(5, 1);
     pressAutoAdd();
     EXPECT_EQ(rx(1), "400.00000");
@@ -119,7 +120,7 @@ TEST_F(ChannelListButtonsTest, AutoAddFillsAddsAndRepeatsWhileHeld) {
     EXPECT_FALSE(timer1()->isActive());
 }
 
-TEST_F(ChannelListButtonsTest, AutoAddStepsAndWraps) {
+TEST_F(ChannelListButtons, AutoAddStepsAndWraps) {
     plug.settings.setValue(Setting::frequencyStep, 1); // 6.25 kHz
     click(1, 1);
     pressAutoAdd();
@@ -142,7 +143,7 @@ TEST_F(ChannelListButtonsTest, AutoAddStepsAndWraps) {
     EXPECT_EQ(field(11, F::alias), "");
 }
 
-TEST_F(ChannelListButtonsTest, AutoAddStopsAtTheLastChannel) {
+TEST_F(ChannelListButtons, AutoAddStopsAtTheLastChannel) {
     makeChannel(128, "460.00000");
     const ChannelRecord last = plug.channels.record(128);
     editPage->selectCell(1, 128);

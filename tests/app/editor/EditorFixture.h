@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/ChannelEditPage.h"
-#include "editor/SingleChannelPage.h"
-#include "model/Codeplug.h"
-#include "widgets/TextGrid.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/editor/SingleChannelPage.h"
+#include "app/widgets/TextGrid.h"
+#include "core/model/Codeplug.h"
 
 #include <QTabWidget>
 #include <QTest>

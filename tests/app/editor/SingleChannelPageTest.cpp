@@ -14,12 +14,12 @@ namespace {
 
 using F = ChannelField;
 
-class SingleChannelPageTest : public EditorFixture {
+class SingleChannel : public EditorFixture {
 protected:
-    QSpinBox* channelNumber() const { return find<QSpinBox>("bsSkinSpinEdit20"); }
-    QLineEdit* rxEdit() const { return find<QLineEdit>("bsSkinEdit11"); }
-    QLineEdit* txEdit() const { return find<QLineEdit>("bsSkinEdit13"); }
-    QLineEdit* aliasEdit() const { return find<QLineEdit>("bsSkinEdit8"); }
+    QSpinBox* channelNumber() const { return find<QSpinBox>("channelNumberSpin"); }
+    QLineEdit* rxEdit() const { return find<QLineEdit>("rxFrequencyEdit"); }
+    QLineEdit* txEdit() const { return find<QLineEdit>("txFrequencyEdit"); }
+    QLineEdit* aliasEdit() const { return find<QLineEdit>("aliasEdit"); }
     QComboBox* list(const char* name) const { return find<QComboBox>(name); }
     QCheckBox* box(const char* name) const { return find<QCheckBox>(name); }
 
@@ -33,39 +33,41 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    static constexpr const char* kBoxes[] = {"bsSkinCheckRadioBox7",  "bsSkinCheckRadioBox2",
-                                             "bsSkinCheckRadioBox3",  "bsSkinCheckRadioBox5",
-                                             "bsSkinCheckRadioBox23", "bsSkinCheckRadioBox15",
-                                             "bsSkinCheckRadioBox4"};
-    static constexpr const char* kLists[] = {"bsSkinComboBox19", "bsSkinComboBox23",
-                                             "bsSkinComboBox24", "bsSkinComboBox31",
-                                             "bsSkinComboBox32"};
+    static constexpr const char* kBoxes[] = {
+        "busyLockCheck", "scanAddCheck", "tailEliminationCheck", "dtmfCheck", "showAliasCheck",
+        "pttIdCheck",    "voxCheck"};
+    static constexpr const char* kLists[] = {"rxToneList", "txToneList", "txPowerList",
+                                             "bandwidthList", "voiceModeList"};
 };
 
-TEST_F(SingleChannelPageTest, ControlsAndLabelsCarryTheirNames) {
-    EXPECT_EQ(singlePage->objectName(), "bsSkinTabSheet10");
-    EXPECT_EQ(find<QGroupBox>("bsSkinNotebook3")->title(), "单信道");
+TEST_F(SingleChannel, ControlsAndLabelsCarryTheirNames) {
+    EXPECT_EQ(singlePage->objectName(), "singleChannelPage");
+    EXPECT_EQ(find<QGroupBox>("singleChannelGroup")->title(), "单信道");
     const std::pair<const char*, const char*> labels[] = {
-        {"bsSkinStdLabel49", "信道"},          {"bsSkinStdLabel50", "接收频率[MHz]"},
-        {"bsSkinStdLabel51", "发射频率[MHz]"}, {"bsSkinStdLabel52", "CTC/DCS解码"},
-        {"bsSkinStdLabel53", "CTC/DCS编码"},   {"bsSkinStdLabel54", "发射功率"},
-        {"bsSkinStdLabel55", "宽/窄带"},       {"bsSkinStdLabel56", "语音模式"},
-        {"bsSkinStdLabel13", "信道别名"},
+        {"channelNumberLabel", "信道"},
+        {"rxFrequencyLabel", "接收频率[MHz]"},
+        {"txFrequencyLabel", "发射频率[MHz]"},
+        {"rxToneLabel", "CTC/DCS解码"},
+        {"txToneLabel", "CTC/DCS编码"},
+        {"txPowerLabel", "发射功率"},
+        {"bandwidthLabel", "宽/窄带"},
+        {"voiceModeLabel", "语音模式"},
+        {"aliasLabel", "信道别名"},
     };
     for (const auto& [name, text] : labels)
         EXPECT_EQ(find<QLabel>(name)->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(channelNumber()->minimum(), 1);
     EXPECT_EQ(channelNumber()->maximum(), 128);
     EXPECT_EQ(aliasEdit()->maxLength(), 6);
-    EXPECT_EQ(list("bsSkinComboBox19")->count(), 266);
-    EXPECT_EQ(list("bsSkinComboBox24")->itemText(0), "低功率");
-    EXPECT_EQ(list("bsSkinComboBox31")->itemText(1), "宽带");
-    EXPECT_EQ(list("bsSkinComboBox32")->itemText(2), "扰频");
+    EXPECT_EQ(list("rxToneList")->count(), 266);
+    EXPECT_EQ(list("txPowerList")->itemText(0), "低功率");
+    EXPECT_EQ(list("bandwidthList")->itemText(1), "宽带");
+    EXPECT_EQ(list("voiceModeList")->itemText(2), "扰频");
     for (const char* name : kBoxes)
         box(name);
 }
 
-TEST_F(SingleChannelPageTest, EmptyChannelShowsTheNewChannelValuesDisabled) {
+TEST_F(SingleChannel, EmptyChannelShowsTheNewChannelValuesDisabled) {
     openOn(5);
     EXPECT_EQ(channelNumber()->value(), 5);
     EXPECT_TRUE(rxEdit()->isEnabled());
@@ -76,16 +78,16 @@ TEST_F(SingleChannelPageTest, EmptyChannelShowsTheNewChannelValuesDisabled) {
         EXPECT_FALSE(list(name)->isEnabled()) << name;
     for (const char* name : kBoxes)
         EXPECT_FALSE(box(name)->isEnabled()) << name;
-    EXPECT_TRUE(box("bsSkinCheckRadioBox2")->isChecked());
-    EXPECT_TRUE(box("bsSkinCheckRadioBox3")->isChecked());
-    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isChecked());
-    EXPECT_EQ(list("bsSkinComboBox24")->currentText(), "高功率");
-    EXPECT_EQ(list("bsSkinComboBox31")->currentText(), "宽带");
-    EXPECT_EQ(list("bsSkinComboBox19")->currentIndex(), 0);
+    EXPECT_TRUE(box("scanAddCheck")->isChecked());
+    EXPECT_TRUE(box("tailEliminationCheck")->isChecked());
+    EXPECT_FALSE(box("voxCheck")->isChecked());
+    EXPECT_EQ(list("txPowerList")->currentText(), "高功率");
+    EXPECT_EQ(list("bandwidthList")->currentText(), "宽带");
+    EXPECT_EQ(list("rxToneList")->currentIndex(), 0);
     EXPECT_EQ(plug.channels.record(5), ChannelRecord{});
 }
 
-TEST_F(SingleChannelPageTest, TypingAReceiveFrequencyCreatesTheChannel) {
+TEST_F(SingleChannel, TypingAReceiveFrequencyCreatesTheChannel) {
     openOn(5);
     focusAndType(rxEdit(), "446.00625x");
     EXPECT_EQ(field(5, F::rxFrequency), "446.00625");
@@ -99,31 +101,31 @@ TEST_F(SingleChannelPageTest, TypingAReceiveFrequencyCreatesTheChannel) {
     EXPECT_EQ(txEdit()->text(), "446.00625");
     for (const char* name : kBoxes)
         EXPECT_TRUE(box(name)->isEnabled()) << name;
-    EXPECT_TRUE(box("bsSkinCheckRadioBox2")->isChecked());
-    EXPECT_TRUE(box("bsSkinCheckRadioBox3")->isChecked());
-    EXPECT_FALSE(box("bsSkinCheckRadioBox7")->isChecked());
+    EXPECT_TRUE(box("scanAddCheck")->isChecked());
+    EXPECT_TRUE(box("tailEliminationCheck")->isChecked());
+    EXPECT_FALSE(box("busyLockCheck")->isChecked());
     EXPECT_EQ(grid().row(), 5); // entering the edit moved the grid's selection
 }
 
-TEST_F(SingleChannelPageTest, ListsStoreTextsAndToneIndexes) {
+TEST_F(SingleChannel, ListsStoreTextsAndToneIndexes) {
     makeChannel(2, "440.00000");
     openOn(2);
-    list("bsSkinComboBox19")->setCurrentIndex(2);
+    list("rxToneList")->setCurrentIndex(2);
     EXPECT_EQ(field(2, F::rxTone), "67.0");
     EXPECT_EQ(field(2, F::rxToneIndex), "2");
-    list("bsSkinComboBox23")->setCurrentIndex(160);
+    list("txToneList")->setCurrentIndex(160);
     EXPECT_EQ(field(2, F::txTone), "D023I");
     EXPECT_EQ(field(2, F::txToneIndex), "160");
-    list("bsSkinComboBox24")->setCurrentIndex(0);
-    list("bsSkinComboBox31")->setCurrentIndex(0);
-    list("bsSkinComboBox32")->setCurrentIndex(2);
+    list("txPowerList")->setCurrentIndex(0);
+    list("bandwidthList")->setCurrentIndex(0);
+    list("voiceModeList")->setCurrentIndex(2);
     EXPECT_EQ(field(2, F::txPower), "低功率");
     EXPECT_EQ(field(2, F::bandwidth), "窄带");
     EXPECT_EQ(field(2, F::voiceMode), "扰频");
     EXPECT_EQ(grid().cells(2, 2), "67.0");
 }
 
-TEST_F(SingleChannelPageTest, LoadingSelectsByIndexAndNormalisesSwitches) {
+TEST_F(SingleChannel, LoadingSelectsByIndexAndNormalisesSwitches) {
     makeChannel(2, "440.00000");
     plug.channels.setField(2, F::rxToneIndex, "53");
     plug.channels.setField(2, F::rxTone, "D023N");
@@ -131,16 +133,16 @@ TEST_F(SingleChannelPageTest, LoadingSelectsByIndexAndNormalisesSwitches) {
     plug.channels.setField(2, F::voiceMode, "压扩");
     plug.channels.setField(2, F::busyLock, "yes"); // anything but off reads as on
     openOn(2);
-    EXPECT_EQ(list("bsSkinComboBox19")->currentText(), "D023N");
-    EXPECT_EQ(list("bsSkinComboBox24")->currentIndex(), 0);
-    EXPECT_EQ(list("bsSkinComboBox32")->currentIndex(), 1);
-    EXPECT_TRUE(box("bsSkinCheckRadioBox7")->isChecked());
+    EXPECT_EQ(list("rxToneList")->currentText(), "D023N");
+    EXPECT_EQ(list("txPowerList")->currentIndex(), 0);
+    EXPECT_EQ(list("voiceModeList")->currentIndex(), 1);
+    EXPECT_TRUE(box("busyLockCheck")->isChecked());
     EXPECT_EQ(field(2, F::busyLock), "启用");
 }
 
 // Value texts of another language are read as their values: opening the page never turns
 // an English "High" or "ON" into low power or off.
-TEST_F(SingleChannelPageTest, ValueTextsOfAnotherLanguageKeepTheirMeaning) {
+TEST_F(SingleChannel, ValueTextsOfAnotherLanguageKeepTheirMeaning) {
     makeChannel(2, "440.00000");
     plug.channels.setField(2, F::txPower, "High");
     plug.channels.setField(2, F::bandwidth, "Wide");
@@ -158,31 +160,31 @@ TEST_F(SingleChannelPageTest, ValueTextsOfAnotherLanguageKeepTheirMeaning) {
     EXPECT_EQ(field(2, F::showAlias), "启用");
 }
 
-TEST_F(SingleChannelPageTest, CheckBoxesStoreOnAndOffAndSingleHeadKeepsVoxOff) {
+TEST_F(SingleChannel, CheckBoxesStoreOnAndOffAndSingleHeadKeepsVoxOff) {
     makeChannel(2, "440.00000");
     makeChannel(9, "450.00000");
     plug.channels.setField(9, F::vox, "启用");
     openOn(2);
-    QTest::mouseClick(box("bsSkinCheckRadioBox4"), Qt::LeftButton);
+    QTest::mouseClick(box("voxCheck"), Qt::LeftButton);
     EXPECT_EQ(field(2, F::vox), "启用");
-    QTest::mouseClick(box("bsSkinCheckRadioBox7"), Qt::LeftButton);
+    QTest::mouseClick(box("busyLockCheck"), Qt::LeftButton);
     EXPECT_EQ(field(2, F::busyLock), "启用");
-    QTest::mouseClick(box("bsSkinCheckRadioBox2"), Qt::LeftButton);
+    QTest::mouseClick(box("scanAddCheck"), Qt::LeftButton);
     EXPECT_EQ(field(2, F::scanAdd), "禁用");
 
     singlePage->setCommMode(CommMode::SingleHead);
-    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isChecked());
-    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isEnabled());
+    EXPECT_FALSE(box("voxCheck")->isChecked());
+    EXPECT_FALSE(box("voxCheck")->isEnabled());
     EXPECT_EQ(field(2, F::vox), "禁用");
     EXPECT_EQ(field(9, F::vox), "禁用");
     singlePage->load();
-    EXPECT_FALSE(box("bsSkinCheckRadioBox4")->isEnabled());
+    EXPECT_FALSE(box("voxCheck")->isEnabled());
 
     singlePage->setCommMode(CommMode::DualHead);
-    EXPECT_TRUE(box("bsSkinCheckRadioBox4")->isEnabled());
+    EXPECT_TRUE(box("voxCheck")->isEnabled());
 }
 
-TEST_F(SingleChannelPageTest, ErasingTheReceiveFrequencyEmptiesTheChannel) {
+TEST_F(SingleChannel, ErasingTheReceiveFrequencyEmptiesTheChannel) {
     makeChannel(2, "440.00000");
     openOn(2);
     QTest::mouseClick(rxEdit(), Qt::LeftButton);
@@ -192,12 +194,12 @@ TEST_F(SingleChannelPageTest, ErasingTheReceiveFrequencyEmptiesTheChannel) {
     QTest::keyClick(rxEdit(), Qt::Key_Return);
     EXPECT_EQ(plug.channels.record(2), ChannelRecord{});
     EXPECT_FALSE(txEdit()->isEnabled());
-    EXPECT_FALSE(box("bsSkinCheckRadioBox2")->isEnabled());
+    EXPECT_FALSE(box("scanAddCheck")->isEnabled());
 }
 
 // As in the grid: with no band range to clamp into, a frequency the radio cannot hold is refused
 // at Enter, and the channel and the edit keep what they held before the typing.
-TEST_F(SingleChannelPageTest, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
+TEST_F(SingleChannel, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
     plug.settings.setBandList(BandField::band1Rx, {});
     makeChannel(2, "440.00000");
     openOn(2);
@@ -227,7 +229,7 @@ TEST_F(SingleChannelPageTest, AFrequencyTheRadioCannotHoldIsRefusedAtEntry) {
     }
 }
 
-TEST_F(SingleChannelPageTest, ChangingTheChannelNormalisesTheOneLeft) {
+TEST_F(SingleChannel, ChangingTheChannelNormalisesTheOneLeft) {
     makeChannel(2, "440.00000");
     makeChannel(3, "450.00000");
     openOn(2);
@@ -245,7 +247,7 @@ TEST_F(SingleChannelPageTest, ChangingTheChannelNormalisesTheOneLeft) {
     EXPECT_EQ(field(3, F::txFrequency), "");
 }
 
-TEST_F(SingleChannelPageTest, AliasIsUpperCasedAndShownInTheGrid) {
+TEST_F(SingleChannel, AliasIsUpperCasedAndShownInTheGrid) {
     makeChannel(2, "440.00000");
     openOn(2);
     focusAndType(aliasEdit(), "ch#-1!");
@@ -255,7 +257,7 @@ TEST_F(SingleChannelPageTest, AliasIsUpperCasedAndShownInTheGrid) {
     EXPECT_EQ(plug.channels.currentColumn(), 10);
 }
 
-TEST_F(SingleChannelPageTest, EnteringAnEditFlipsNoToggleOfTheGrid) {
+TEST_F(SingleChannel, EnteringAnEditFlipsNoToggleOfTheGrid) {
     makeChannel(2, "440.00000");
     click(5, 2); // grid on the power column: high -> low
     ASSERT_EQ(field(2, F::txPower), "低功率");
@@ -265,26 +267,26 @@ TEST_F(SingleChannelPageTest, EnteringAnEditFlipsNoToggleOfTheGrid) {
     EXPECT_EQ(plug.channels.currentColumn(), 1);
 }
 
-TEST_F(SingleChannelPageTest, AnUncompletedRowIsCompletedWhenThePageOpens) {
+TEST_F(SingleChannel, AnUncompletedRowIsCompletedWhenThePageOpens) {
     click(1, 4);
     type("4305");
     ASSERT_EQ(field(4, F::rxTone), "");
     showTab(kSingleTab);
     EXPECT_EQ(field(4, F::rxFrequency), "470.00000");
     EXPECT_EQ(field(4, F::rxToneIndex), "0");
-    EXPECT_TRUE(box("bsSkinCheckRadioBox2")->isEnabled());
+    EXPECT_TRUE(box("scanAddCheck")->isEnabled());
 }
 
-TEST_F(SingleChannelPageTest, LanguageChangeKeepsListPositions) {
+TEST_F(SingleChannel, LanguageChangeKeepsListPositions) {
     makeChannel(2, "440.00000");
     openOn(2);
-    list("bsSkinComboBox24")->setCurrentIndex(0);
+    list("txPowerList")->setCurrentIndex(0);
     plug.texts.setValue(ValueText::lowPower, "Low");
     plug.texts.setValue(ValueText::off, "OFF");
-    EXPECT_EQ(list("bsSkinComboBox24")->currentIndex(), 0);
-    EXPECT_EQ(list("bsSkinComboBox24")->currentText(), "Low");
-    EXPECT_EQ(list("bsSkinComboBox19")->itemText(0), "OFF");
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->itemText(0), "OFF");
+    EXPECT_EQ(list("txPowerList")->currentIndex(), 0);
+    EXPECT_EQ(list("txPowerList")->currentText(), "Low");
+    EXPECT_EQ(list("rxToneList")->itemText(0), "OFF");
+    EXPECT_EQ(find<QComboBox>("gridToneList")->itemText(0), "OFF");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "exchange/SheetDocument.h"
+#include "app/exchange/SheetDocument.h"
 
-#include "exchange/ChannelSheet.h"
-#include "model/Codeplug.h"
+#include "core/exchange/ChannelSheet.h"
+#include "core/model/Codeplug.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

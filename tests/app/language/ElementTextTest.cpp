@@ -1,8 +1,8 @@
-#include "language/ElementText.h"
+#include "app/language/ElementText.h"
 
-#include "common/QtText.h"
-#include "i18n/LanguagePack.h"
-#include "language/LanguageApplier.h"
+#include "app/common/QtText.h"
+#include "app/language/LanguageApplier.h"
+#include "core/i18n/LanguagePack.h"
 
 #include <QCheckBox>
 #include <QDialog>

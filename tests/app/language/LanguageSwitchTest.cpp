@@ -1,12 +1,12 @@
-#include "common/QtText.h"
-#include "files/ConfigFile.h"
-#include "i18n/LanguagePack.h"
-#include "language/ElementText.h"
-#include "language/LanguageApplier.h"
-#include "language/TextTargets.h"
-#include "shell/FileDialogs.h"
-#include "shell/Tform1.h"
-#include "widgets/TextGrid.h"
+#include "app/common/QtText.h"
+#include "app/language/ElementText.h"
+#include "app/language/LanguageApplier.h"
+#include "app/language/TextTargets.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/MainWindow.h"
+#include "app/widgets/TextGrid.h"
+#include "core/files/ConfigFile.h"
+#include "core/i18n/LanguagePack.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -109,20 +109,21 @@ protected:
 
     // The window as the program starts it: created, then shown (which applies the saved
     // language, Chinese without a myini.ini).
-    Tform1& start() {
-        form = std::make_unique<Tform1>(dir.path());
+    MainWindow& start() {
+        form = std::make_unique<MainWindow>(dir.path());
         form->show();
         return *form;
     }
-    // The language menu's items (Chinese1, English1, Chinese2), as language numbers 1 to 3.
+    // The language menu's items (simplifiedChineseItem, englishItem, traditionalChineseItem), as
+    // language numbers 1 to 3.
     QAction* languageItem(int language) const {
-        const char* items[] = {"Chinese1", "English1", "Chinese2"};
+        const char* items[] = {"simplifiedChineseItem", "englishItem", "traditionalChineseItem"};
         return action(items[language - 1]);
     }
     void choose(Language language) { languageItem(language)->trigger(); }
     // The skin menu's items, sk1 to sk3.
     std::vector<QAction*> skinItems() const {
-        return {action("sk1"), action("sk2"), action("sk3")};
+        return {action("blueSkinItem"), action("steelSkinItem"), action("coffeeSkinItem")};
     }
 
     template <typename T = QWidget> T* control(const char* objectName) const {
@@ -131,8 +132,8 @@ protected:
         return found;
     }
     QAction* action(const char* objectName) const { return control<QAction>(objectName); }
-    QTabWidget* pageControl() const { return control<QTabWidget>("bsSkinPageControl1"); }
-    TextGrid* channelGrid() const { return control<TextGrid>("StringAlignGrid1"); }
+    QTabWidget* pageControl() const { return control<QTabWidget>("pageTabs"); }
+    TextGrid* channelGrid() const { return control<TextGrid>("channelGrid"); }
     Codeplug& codeplug() const { return form->codeplug(); }
 
     // Shown texts of every target, in table order.
@@ -145,7 +146,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<Tform1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(MainWindowLanguage, EveryTextTargetNamesOneElementThatShowsThePackText) {
@@ -184,8 +185,8 @@ std::string cutOffTexts(const QWidget& window) {
 
 TEST_F(MainWindowLanguage, EveryPageAndDialogShowsItsWholeTextsInEveryLanguage) {
     start();
-    const std::array<QWidget*, 3> dialogs = {control("TaboutForm"), control("TR_and_W"),
-                                             control("Tmessage1")};
+    const std::array<QWidget*, 3> dialogs = {control("AboutDialog"), control("TransferDialog"),
+                                             control("MessageDialog")};
     for (Language language : {Chinese, English, Traditional}) {
         choose(language);
         SCOPED_TRACE(kPacks[language - 1]);
@@ -267,7 +268,7 @@ TEST_F(MainWindowLanguage, TheFrequencyEditorShowsAWholeFrequencyInEveryLanguage
     codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
     codeplug().channels.applyNewChannelValues(1);
     TextGrid* grid = channelGrid();
-    auto* editor = control<QLineEdit>("bsSkinEdit1");
+    auto* editor = control<QLineEdit>("gridFrequencyEditor");
     for (Language language : {Chinese, English, Traditional}) {
         choose(language);
         for (QAction* skin : skinItems()) {
@@ -293,7 +294,7 @@ TEST_F(MainWindowLanguage, TheToneListOpensFifteenRowsHighInEverySkin) {
     codeplug().channels.setField(1, ChannelField::rxFrequency, "400.12500");
     codeplug().channels.applyNewChannelValues(1);
     TextGrid* grid = channelGrid();
-    auto* tones = control<QComboBox>("ComboBox1");
+    auto* tones = control<QComboBox>("gridToneList");
     for (QAction* skin : skinItems()) {
         skin->trigger();
         SCOPED_TRACE(skin->text().toStdString());
@@ -313,16 +314,16 @@ TEST_F(MainWindowLanguage, TheToneListOpensFifteenRowsHighInEverySkin) {
 TEST_F(MainWindowLanguage, MnemonicsStayOnMenusAndLeaveTabsGroupsLabelsAndTitles) {
     start();
     choose(English);
-    EXPECT_EQ(control<QMenu>("fefs1")->title(), "&File");
-    EXPECT_EQ(action("N4")->text(), "&Channel List");
-    EXPECT_EQ(action("A1")->text(), "&About...");
+    EXPECT_EQ(control<QMenu>("fileMenu")->title(), "&File");
+    EXPECT_EQ(action("channelEditItem")->text(), "&Channel List");
+    EXPECT_EQ(action("aboutItem")->text(), "&About...");
     EXPECT_EQ(pageControl()->tabText(0), "Channel List");
-    EXPECT_EQ(control("TaboutForm")->windowTitle(), "About...");
-    EXPECT_EQ(control<QLabel>("bsSkinStdLabel50")->text(), "RX Freq [MHz]");
-    EXPECT_EQ(form->statusBar()->findChild<QLabel*>(QStringLiteral("bsSkinStatusPanel1"))->text(),
+    EXPECT_EQ(control("AboutDialog")->windowTitle(), "About...");
+    EXPECT_EQ(control<QLabel>("rxFrequencyLabel")->text(), "RX Freq [MHz]");
+    EXPECT_EQ(form->statusBar()->findChild<QLabel*>(QStringLiteral("statusText"))->text(),
               "     VELDAN Electronics   VELDAN Two-Way Radio Programming Software");
     choose(Chinese);
-    EXPECT_EQ(action("A1")->text(), QString::fromUtf8("关于(&A)..."));
+    EXPECT_EQ(action("aboutItem")->text(), QString::fromUtf8("关于(&A)..."));
     EXPECT_EQ(pageControl()->tabText(0), QString::fromUtf8("信道编辑"));
     EXPECT_EQ(languageItem(Traditional)->text(), QString::fromUtf8("中文(繁體)"))
         << "an item without an ID keeps its text";
@@ -338,7 +339,7 @@ void fillCodeplug(Codeplug& cp) {
         ch.setField(row, ChannelField::rxFrequency, frequency);
         ch.setCurrentRow(row);
         ch.setCurrentColumn(1);
-        ch.sendallcell();
+        ch.completeCurrentRow();
     }
     const UiTexts& t = cp.texts;
     ch.setField(1, ChannelField::rxTone, "67.0");
@@ -399,21 +400,21 @@ TEST_F(MainWindowLanguage, SwitchingLanguagesConvertsEveryValueTextAndKeepsEvery
         int index;
         Texts text;
     } lists[] = {
-        {"bsSkinComboBox10", 3, {"3分钟", "3 min", "3分鐘"}}, // TOT
-        {"bsSkinComboBox1", 0, {"禁用", "OFF", "禁用"}},      // APO
-        {"bsSkinComboBox18", 2, {"CTC/DCS与DTMF", "CTC/DCS and DTMF", "CTC/DCS與DTMF"}},
-        {"bsSkinComboBox22", 0, {"频段2", "Band 2", "頻段2"}}, // band selection
-        {"bsSkinComboBox27", 2, {"两者", "Both", "兩者"}},     // PTT ID mode
-        {"bsSkinComboBox14", 1, {"遥晕", "Stun", "遙暈"}},     // stun type
+        {"txTimeoutList", 3, {"3分钟", "3 min", "3分鐘"}}, // TOT
+        {"autoPowerOffList", 0, {"禁用", "OFF", "禁用"}},  // APO
+        {"squelchModeList", 2, {"CTC/DCS与DTMF", "CTC/DCS and DTMF", "CTC/DCS與DTMF"}},
+        {"selectedBandList", 0, {"频段2", "Band 2", "頻段2"}}, // band selection
+        {"pttIdModeList", 2, {"两者", "Both", "兩者"}},        // PTT ID mode
+        {"stunTypeList", 1, {"遥晕", "Stun", "遙暈"}},         // stun type
         {"sideKeyP1List", 4, {"监听", "Monitor", "監聽"}},
-        {"bsSkinComboBox5", 7, {"发送1750Hz信号", "1750 Hz Tone", "發送1750Hz信號"}}, // P2
+        {"sideKeyP2List", 7, {"发送1750Hz信号", "1750 Hz Tone", "發送1750Hz信號"}}, // P2
         {"sideKeyP3List", 3, {"SCAN", "SCAN", "SCAN"}},
         {"sideKeyP4List", 5, {"呼叫键", "Call", "呼叫鍵"}},
         {"sideKeyP5List", 6, {"现场报警", "Alarm", "現場報警"}},
-        {"bsSkinComboBox24", 0, {"低功率", "Low", "低功率"}},   // channel 1 power
-        {"bsSkinComboBox31", 0, {"窄带", "Narrow", "窄帶"}},    // bandwidth
-        {"bsSkinComboBox32", 2, {"扰频", "scrambler", "擾頻"}}, // voice mode
-        {"bsSkinComboBox19", 2, {"67.0", "67.0", "67.0"}},      // decode tone
+        {"txPowerList", 0, {"低功率", "Low", "低功率"}},     // channel 1 power
+        {"bandwidthList", 0, {"窄带", "Narrow", "窄帶"}},    // bandwidth
+        {"voiceModeList", 2, {"扰频", "scrambler", "擾頻"}}, // voice mode
+        {"rxToneList", 2, {"67.0", "67.0", "67.0"}},         // decode tone
     };
     const struct {
         int column;
@@ -464,10 +465,10 @@ TEST_F(MainWindowLanguage, SwitchingLanguagesConvertsEveryValueTextAndKeepsEvery
             EXPECT_EQ(box->currentIndex(), list.index) << list.name;
             EXPECT_EQ(box->currentText(), in(list.text, language)) << list.name;
         }
-        for (const char* key : {"sideKeyP1List", "bsSkinComboBox5", "sideKeyP3List",
-                                "sideKeyP4List", "sideKeyP5List"})
+        for (const char* key :
+             {"sideKeyP1List", "sideKeyP2List", "sideKeyP3List", "sideKeyP4List", "sideKeyP5List"})
             EXPECT_EQ(control<QComboBox>(key)->count(), 8) << key;
-        for (const char* toneList : {"ComboBox1", "bsSkinComboBox19", "bsSkinComboBox23"}) {
+        for (const char* toneList : {"gridToneList", "rxToneList", "txToneList"}) {
             EXPECT_EQ(control<QComboBox>(toneList)->itemText(0),
                       in({"禁用", "OFF", "禁用"}, language))
                 << toneList;
@@ -477,7 +478,7 @@ TEST_F(MainWindowLanguage, SwitchingLanguagesConvertsEveryValueTextAndKeepsEvery
         EXPECT_EQ(codeplug().settings.text(Setting::pttIdBeginCode), "123A");
         EXPECT_EQ(codeplug().settings.text(callListEntry(3)), callEntry);
         EXPECT_EQ(codeplug().settings.text(Setting::stunCode), "2468");
-        auto* callList = control<QTableWidget>("bsSkinStringGrid1");
+        auto* callList = control<QTableWidget>("callListGrid");
         EXPECT_EQ(callList->item(0, 1)->text(),
                   in({"自动拨号号码", "Auto-dial Number", "自動撥號號碼"}, language));
         EXPECT_EQ(callList->item(4, 1)->text(), QString::fromStdString(callEntry));
@@ -500,8 +501,8 @@ TEST_F(MainWindowLanguage, StartUpAppliesThePackOfTheSavedLanguage) {
         storeConfig(QFile::encodeName(dir.filePath(QStringLiteral("myini.ini"))).toStdString(),
                     config);
         start();
-        EXPECT_EQ(control<QMenu>("fefs1")->title(), QString::fromUtf8(c.fileMenu));
-        EXPECT_EQ(control<QComboBox>("bsSkinComboBox10")->itemText(1), QString::fromUtf8(c.tot1));
+        EXPECT_EQ(control<QMenu>("fileMenu")->title(), QString::fromUtf8(c.fileMenu));
+        EXPECT_EQ(control<QComboBox>("txTimeoutList")->itemText(1), QString::fromUtf8(c.tot1));
         EXPECT_TRUE(languageItem(c.lang)->isChecked());
         EXPECT_EQ(form->windowTitle(), "WL3452") << "no band entry has been shown yet";
         form.reset();
@@ -514,13 +515,13 @@ TEST_F(MainWindowLanguage, AMissingPackLeavesTheTextsAndTheLanguageIsStillSaved)
     fillCodeplug(codeplug());
     const QStringList texts = allTargetTexts();
     const ChannelRecord channel1 = codeplug().channels.record(1);
-    const QString tot = control<QComboBox>("bsSkinComboBox10")->currentText();
+    const QString tot = control<QComboBox>("txTimeoutList")->currentText();
     const QString header = channelGrid()->cells(1, 0);
 
     choose(English);
     EXPECT_EQ(allTargetTexts(), texts);
     EXPECT_EQ(codeplug().channels.record(1), channel1);
-    EXPECT_EQ(control<QComboBox>("bsSkinComboBox10")->currentText(), tot);
+    EXPECT_EQ(control<QComboBox>("txTimeoutList")->currentText(), tot);
     EXPECT_EQ(channelGrid()->cells(1, 0), header);
     EXPECT_FALSE(languageItem(Chinese)->isChecked());
     EXPECT_TRUE(languageItem(English)->isChecked());
@@ -553,11 +554,11 @@ TEST_F(MainWindowLanguage, AFileSavedInEnglishOpensInTheCurrentLanguage) {
     // The cursor on an empty channel: showing a channel stores its switches in the current
     // language, which is another matter than what Open and a language change do.
     codeplug().channels.setCurrentRow(3);
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     choose(Chinese);
     ASSERT_EQ(codeplug().channels.field(1, ChannelField::scanAdd), "启用");
 
-    action("rsgg1")->trigger();
+    action("openItem")->trigger();
     expectChannelsIn(codeplug(), Chinese);
     TextGrid* grid = channelGrid();
     EXPECT_EQ(grid->cells(7, 1), QString::fromUtf8("启用"));

@@ -1,7 +1,7 @@
-#include "settings/DtmfPage.h"
+#include "app/settings/DtmfPage.h"
 
 #include "app/settings/SettingsPageTestSupport.h"
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,13 +17,13 @@ namespace {
 using test::choose;
 using test::find;
 
-class DtmfPageTest : public ::testing::Test {
+class DtmfSettings : public ::testing::Test {
 protected:
     Codeplug codeplug;
     DtmfPage page{codeplug};
     RadioSettings& settings = codeplug.settings;
 
-    QTableWidget& grid() { return find<QTableWidget>(page, "bsSkinStringGrid1"); }
+    QTableWidget& grid() { return find<QTableWidget>(page, "callListGrid"); }
     QLineEdit& editor() { return find<QLineEdit>(page, "callListEditor"); }
     QLineEdit& edit(const char* name) { return find<QLineEdit>(page, name); }
     std::string entry(int i) const { return settings.text(callListEntry(i)); }
@@ -36,33 +36,31 @@ protected:
     }
 };
 
-TEST_F(DtmfPageTest, LaysOutTheTwoTabsWithTheirNamedElements) {
-    EXPECT_EQ(page.objectName(), "bsSkinTabSheet5");
+TEST_F(DtmfSettings, LaysOutTheTwoTabsWithTheirNamedElements) {
+    EXPECT_EQ(page.objectName(), "dtmfPage");
     for (const char* name :
-         {"bsSkinStdLabel47", "bsSkinStdLabel30", "bsSkinStdLabel31", "bsSkinStdLabel32",
-          "bsSkinStdLabel33", "bsSkinStdLabel35", "bsSkinStdLabel36", "bsSkinStdLabel37",
-          "bsSkinStdLabel85", "bsSkinStdLabel86", "bsSkinStdLabel14", "bsSkinStdLabel88",
-          "bsSkinStdLabel34"})
+         {"dtmfDigitTimeLabel", "dtmfDigitSpaceLabel", "dtmfFirstDigitDelayLabel",
+          "dtmfPreCarrierTimeLabel", "dtmfStarHashTimeLabel", "pttIdModeLabel", "pttIdBeginLabel",
+          "pttIdEndLabel", "dtmfGroupCodeLabel", "dtmfLocalIdLabel", "dtmfAutoResetTimeLabel",
+          "stunCodeLabel", "stunTypeLabel"})
         EXPECT_NO_THROW(find<QLabel>(page, name)) << name;
     for (const char* name :
-         {"bsSkinCheckRadioBox19", "bsSkinCheckRadioBox1", "bsSkinCheckRadioBox20",
-          "bsSkinCheckRadioBox18", "bsSkinCheckRadioBox6", "bsSkinCheckRadioBox17",
-          "bsSkinCheckRadioBox16", "bsSkinCheckRadioBox22"})
+         {"dtmfAckDecodeCheck", "dtmfSideToneCheck", "pttIdDisplayCheck", "dtmfAutoAckCheck",
+          "dtmfDecodeBeepCheck", "dtmfWithToneCheck", "stunEnabledCheck", "decodeActivationCheck"})
         EXPECT_NO_THROW(find<QCheckBox>(page, name)) << name;
-    for (const char* name :
-         {"bsSkinNotebook2", "bsSkinNotebook5", "bsSkinNotebook11", "bsSkinNotebook9"})
+    for (const char* name : {"dtmfTimesGroup", "callListGroup", "dtmfDecodeGroup", "stunGroup"})
         EXPECT_NO_THROW(find<QWidget>(page, name)) << name;
 
     auto& tabs = find<QTabWidget>(page, "dtmfTabs");
     ASSERT_EQ(tabs.count(), 2);
-    EXPECT_EQ(tabs.widget(0)->objectName(), "bsSkinTabSheet28");
+    EXPECT_EQ(tabs.widget(0)->objectName(), "dtmfSystemTab");
     EXPECT_EQ(tabs.tabText(0), "系统");
-    EXPECT_EQ(tabs.widget(1)->objectName(), "bsSkinTabSheet29");
+    EXPECT_EQ(tabs.widget(1)->objectName(), "dtmfDecodeTab");
     EXPECT_EQ(tabs.tabText(1), "参数");
     EXPECT_FALSE(editor().isVisibleTo(&page)); // hidden until an entry is selected
 }
 
-TEST_F(DtmfPageTest, CallListGridHasFixedHeadersAndRowLabels) {
+TEST_F(DtmfSettings, CallListGridHasFixedHeadersAndRowLabels) {
     ASSERT_EQ(grid().rowCount(), 11);
     ASSERT_EQ(grid().columnCount(), 2);
     EXPECT_EQ(grid().columnWidth(0), 40);
@@ -75,7 +73,7 @@ TEST_F(DtmfPageTest, CallListGridHasFixedHeadersAndRowLabels) {
     EXPECT_EQ(grid().item(1, 1)->text(), "1000");
 }
 
-TEST_F(DtmfPageTest, InitialiseOnShowResetsCallListAndPttCodesAndShowsTheSystemTab) {
+TEST_F(DtmfSettings, InitialiseOnShowResetsCallListAndPttCodesAndShowsTheSystemTab) {
     settings.setText(callListEntry(0), "55");
     settings.setText(callListEntry(9), "99");
     settings.setText(Setting::pttIdBeginCode, "1");
@@ -87,23 +85,24 @@ TEST_F(DtmfPageTest, InitialiseOnShowResetsCallListAndPttCodesAndShowsTheSystemT
     for (int i = 1; i < 10; ++i)
         EXPECT_EQ(entry(i), "") << i;
     EXPECT_EQ(grid().item(10, 1)->text(), "");
-    EXPECT_EQ(edit("bsSkinEdit3").text(), "84212");
-    EXPECT_EQ(edit("bsSkinEdit4").text(), "84212");
+    EXPECT_EQ(edit("pttIdBeginEdit").text(), "84212");
+    EXPECT_EQ(edit("pttIdEndEdit").text(), "84212");
     EXPECT_EQ(find<QTabWidget>(page, "dtmfTabs").currentIndex(), 0);
 }
 
-TEST_F(DtmfPageTest, NumberFieldsKeepTheirRangeAndStep) {
+TEST_F(DtmfSettings, NumberFieldsKeepTheirRangeAndStep) {
     struct Case {
         const char* field;
         const char* typed;
         int expected;
     };
     test::showActive(page);
-    for (const Case& c : {Case{"bsSkinSpinEdit17", "250", 200}, Case{"bsSkinSpinEdit17", "30", 50},
-                          Case{"bsSkinSpinEdit9", "125", 125}, Case{"bsSkinSpinEdit10", "499", 499},
-                          Case{"bsSkinSpinEdit13", "1500", 1000},
-                          Case{"bsSkinSpinEdit21", "1199", 119}, // a fourth digit is refused
-                          Case{"bsSkinSpinEdit14", "4a5", 45}}) {
+    for (const Case& c :
+         {Case{"dtmfDigitTimeField", "250", 200}, Case{"dtmfDigitTimeField", "30", 50},
+          Case{"dtmfDigitSpaceField", "125", 125}, Case{"dtmfFirstDigitDelayField", "499", 499},
+          Case{"dtmfPreCarrierTimeField", "1500", 1000},
+          Case{"dtmfAutoResetTimeField", "1199", 119}, // a fourth digit is refused
+          Case{"dtmfStarHashTimeField", "4a5", 45}}) {
         auto& field = find<QSpinBox>(page, c.field);
         field.setFocus();
         field.selectAll();
@@ -114,16 +113,16 @@ TEST_F(DtmfPageTest, NumberFieldsKeepTheirRangeAndStep) {
     EXPECT_EQ(settings.value(Setting::dtmfDigitTime), 50);
     EXPECT_EQ(settings.value(Setting::dtmfPreCarrierTime), 1000);
 
-    auto& preCarrier = find<QSpinBox>(page, "bsSkinSpinEdit13");
+    auto& preCarrier = find<QSpinBox>(page, "dtmfPreCarrierTimeField");
     preCarrier.setValue(400);
     QTest::keyClick(&preCarrier, Qt::Key_Up);
     EXPECT_EQ(settings.value(Setting::dtmfPreCarrierTime), 500);
-    auto& reset = find<QSpinBox>(page, "bsSkinSpinEdit21");
+    auto& reset = find<QSpinBox>(page, "dtmfAutoResetTimeField");
     EXPECT_EQ(reset.minimum(), 3);
     EXPECT_EQ(reset.maximum(), 120);
 }
 
-TEST_F(DtmfPageTest, CodeFieldsFilterKeysAndStopAtTheirLength) {
+TEST_F(DtmfSettings, CodeFieldsFilterKeysAndStopAtTheirLength) {
     struct Case {
         const char* field;
         Setting setting;
@@ -133,10 +132,10 @@ TEST_F(DtmfPageTest, CodeFieldsFilterKeysAndStopAtTheirLength) {
     settings.setValue(Setting::pttIdMode, 2); // both PTT ID codes editable
     test::showActive(page);
     for (const Case& c : {
-             Case{"bsSkinEdit3", Setting::pttIdBeginCode, "12ab*#ef 9", "12AB*#9"},
-             Case{"bsSkinEdit4", Setting::pttIdEndCode, "1234567890ABCD*#", "1234567890ABCD*"},
-             Case{"bsSkinEdit5", Setting::dtmfLocalId, "dcba0000000000099", "DCBA00000000000"},
-             Case{"bsSkinEdit16", Setting::stunCode, "123456789", "12345678"},
+             Case{"pttIdBeginEdit", Setting::pttIdBeginCode, "12ab*#ef 9", "12AB*#9"},
+             Case{"pttIdEndEdit", Setting::pttIdEndCode, "1234567890ABCD*#", "1234567890ABCD*"},
+             Case{"dtmfLocalIdEdit", Setting::dtmfLocalId, "dcba0000000000099", "DCBA00000000000"},
+             Case{"stunCodeEdit", Setting::stunCode, "123456789", "12345678"},
          }) {
         auto& field = edit(c.field);
         field.setFocus();
@@ -147,59 +146,59 @@ TEST_F(DtmfPageTest, CodeFieldsFilterKeysAndStopAtTheirLength) {
     }
 }
 
-TEST_F(DtmfPageTest, PttIdModeEnablesTheCodeFieldsAndKeepsDisabledText) {
+TEST_F(DtmfSettings, PttIdModeEnablesTheCodeFieldsAndKeepsDisabledText) {
     test::showActive(page);
-    auto& mode = find<QComboBox>(page, "bsSkinComboBox27");
-    EXPECT_TRUE(edit("bsSkinEdit3").isEnabled());
-    EXPECT_FALSE(edit("bsSkinEdit4").isEnabled());
+    auto& mode = find<QComboBox>(page, "pttIdModeList");
+    EXPECT_TRUE(edit("pttIdBeginEdit").isEnabled());
+    EXPECT_FALSE(edit("pttIdEndEdit").isEnabled());
 
     choose(mode, 2); // both
-    EXPECT_TRUE(edit("bsSkinEdit3").isEnabled());
-    EXPECT_TRUE(edit("bsSkinEdit4").isEnabled());
-    edit("bsSkinEdit3").setFocus();
-    edit("bsSkinEdit3").clear();
-    QTest::keyClicks(&edit("bsSkinEdit3"), "777");
+    EXPECT_TRUE(edit("pttIdBeginEdit").isEnabled());
+    EXPECT_TRUE(edit("pttIdEndEdit").isEnabled());
+    edit("pttIdBeginEdit").setFocus();
+    edit("pttIdBeginEdit").clear();
+    QTest::keyClicks(&edit("pttIdBeginEdit"), "777");
 
     choose(mode, 1); // end of transmission
-    EXPECT_FALSE(edit("bsSkinEdit3").isEnabled());
-    EXPECT_TRUE(edit("bsSkinEdit4").isEnabled());
-    EXPECT_EQ(edit("bsSkinEdit3").text(), "777");
+    EXPECT_FALSE(edit("pttIdBeginEdit").isEnabled());
+    EXPECT_TRUE(edit("pttIdEndEdit").isEnabled());
+    EXPECT_EQ(edit("pttIdBeginEdit").text(), "777");
     EXPECT_EQ(settings.text(Setting::pttIdBeginCode), "777");
 
     // A load sets the states from the loaded value.
     settings.setValue(Setting::pttIdMode, 0);
-    EXPECT_TRUE(edit("bsSkinEdit3").isEnabled());
-    EXPECT_FALSE(edit("bsSkinEdit4").isEnabled());
+    EXPECT_TRUE(edit("pttIdBeginEdit").isEnabled());
+    EXPECT_FALSE(edit("pttIdEndEdit").isEnabled());
     EXPECT_EQ(mode.currentText(), "发射开始");
 }
 
-TEST_F(DtmfPageTest, StunCheckBoxEnablesCodeAndType) {
+TEST_F(DtmfSettings, StunCheckBoxEnablesCodeAndType) {
     test::showActive(page);
-    auto& enabled = find<QCheckBox>(page, "bsSkinCheckRadioBox16");
-    auto& type = find<QComboBox>(page, "bsSkinComboBox14");
+    auto& enabled = find<QCheckBox>(page, "stunEnabledCheck");
+    auto& type = find<QComboBox>(page, "stunTypeList");
     settings.setText(Setting::stunCode, "1234");
 
     test::click(enabled);
     EXPECT_FALSE(settings.flag(Setting::stunEnabled));
-    EXPECT_FALSE(edit("bsSkinEdit16").isEnabled());
+    EXPECT_FALSE(edit("stunCodeEdit").isEnabled());
     EXPECT_FALSE(type.isEnabled());
-    EXPECT_EQ(edit("bsSkinEdit16").text(), "1234");
+    EXPECT_EQ(edit("stunCodeEdit").text(), "1234");
     EXPECT_EQ(type.currentText(), "遥晕");
 
     settings.resetToNew(); // a load ticks it again
     EXPECT_TRUE(enabled.isChecked());
-    EXPECT_TRUE(edit("bsSkinEdit16").isEnabled());
+    EXPECT_TRUE(edit("stunCodeEdit").isEnabled());
     EXPECT_TRUE(type.isEnabled());
-    EXPECT_EQ(edit("bsSkinEdit16").text(), "");
+    EXPECT_EQ(edit("stunCodeEdit").text(), "");
 }
 
-TEST_F(DtmfPageTest, EditFieldsOfferNoContextMenu) {
-    for (const char* name : {"callListEditor", "bsSkinEdit3", "bsSkinEdit4", "bsSkinEdit5",
-                             "bsSkinEdit16", "bsSkinComboBox27"})
+TEST_F(DtmfSettings, EditFieldsOfferNoContextMenu) {
+    for (const char* name : {"callListEditor", "pttIdBeginEdit", "pttIdEndEdit", "dtmfLocalIdEdit",
+                             "stunCodeEdit", "pttIdModeList"})
         EXPECT_EQ(find<QWidget>(page, name).contextMenuPolicy(), Qt::PreventContextMenu) << name;
 }
 
-TEST_F(DtmfPageTest, KeyTypedOnTheGridReplacesTheCurrentEntry) {
+TEST_F(DtmfSettings, KeyTypedOnTheGridReplacesTheCurrentEntry) {
     struct Case {
         const char* name;
         Qt::Key key;
@@ -228,7 +227,7 @@ TEST_F(DtmfPageTest, KeyTypedOnTheGridReplacesTheCurrentEntry) {
     }
 }
 
-TEST_F(DtmfPageTest, EditorTypingStoresEveryKeyAndStopsAtFifteen) {
+TEST_F(DtmfSettings, EditorTypingStoresEveryKeyAndStopsAtFifteen) {
     test::showActive(page);
     grid().setFocus();
     QTest::keyClick(&grid(), Qt::Key_Down); // entry 1
@@ -243,7 +242,7 @@ TEST_F(DtmfPageTest, EditorTypingStoresEveryKeyAndStopsAtFifteen) {
     EXPECT_EQ(entry(0), "1000");
 }
 
-TEST_F(DtmfPageTest, ArrowKeysMoveTheEditorWithoutChangingEntries) {
+TEST_F(DtmfSettings, ArrowKeysMoveTheEditorWithoutChangingEntries) {
     for (int i = 0; i < 10; ++i)
         settings.setText(callListEntry(i), std::to_string(i * 11));
     test::showActive(page);
@@ -264,7 +263,7 @@ TEST_F(DtmfPageTest, ArrowKeysMoveTheEditorWithoutChangingEntries) {
         EXPECT_EQ(entry(i), std::to_string(i * 11));
 }
 
-TEST_F(DtmfPageTest, ClickingAnEntryLoadsTheEditorAndKeepsTheFocusOnTheGrid) {
+TEST_F(DtmfSettings, ClickingAnEntryLoadsTheEditorAndKeepsTheFocusOnTheGrid) {
     settings.setText(callListEntry(4), "44");
     test::showActive(page);
     const QRect cell = grid().visualItemRect(grid().item(5, 1));
@@ -289,7 +288,7 @@ TEST_F(DtmfPageTest, ClickingAnEntryLoadsTheEditorAndKeepsTheFocusOnTheGrid) {
     EXPECT_EQ(grid().item(5, 1)->text(), "4#");
 }
 
-TEST_F(DtmfPageTest, HideCallListEditorAndEnterInCodeFieldsLeaveTheCallListAlone) {
+TEST_F(DtmfSettings, HideCallListEditorAndEnterInCodeFieldsLeaveTheCallListAlone) {
     test::showActive(page);
     grid().setFocus();
     QTest::keyClick(&grid(), '5');
@@ -297,8 +296,8 @@ TEST_F(DtmfPageTest, HideCallListEditorAndEnterInCodeFieldsLeaveTheCallListAlone
     page.hideCallListEditor();
     EXPECT_FALSE(editor().isVisible());
 
-    edit("bsSkinEdit3").setFocus();
-    QTest::keyClick(&edit("bsSkinEdit3"), Qt::Key_Return);
+    edit("pttIdBeginEdit").setFocus();
+    QTest::keyClick(&edit("pttIdBeginEdit"), Qt::Key_Return);
     EXPECT_FALSE(editor().isVisible());
     EXPECT_EQ(entry(0), "5");
 }
@@ -310,9 +309,9 @@ TEST(DtmfPageCreation, ShowsTheCodeplugWithoutChangingIt) {
     codeplug.settings.setValue(Setting::pttIdMode, 1);
     DtmfPage page(codeplug);
     EXPECT_EQ(codeplug.settings.text(callListEntry(0)), "77");
-    EXPECT_EQ(find<QTableWidget>(page, "bsSkinStringGrid1").item(4, 1)->text(), "#3");
-    EXPECT_FALSE(find<QLineEdit>(page, "bsSkinEdit3").isEnabled());
-    EXPECT_TRUE(find<QLineEdit>(page, "bsSkinEdit4").isEnabled());
+    EXPECT_EQ(find<QTableWidget>(page, "callListGrid").item(4, 1)->text(), "#3");
+    EXPECT_FALSE(find<QLineEdit>(page, "pttIdBeginEdit").isEnabled());
+    EXPECT_TRUE(find<QLineEdit>(page, "pttIdEndEdit").isEnabled());
 }
 
 } // namespace

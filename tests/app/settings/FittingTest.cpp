@@ -1,9 +1,9 @@
+#include "app/settings/BandPage.h"
+#include "app/settings/DtmfPage.h"
+#include "app/settings/FunctionOptionsPage.h"
 #include "app/settings/SettingsPageTestSupport.h"
-#include "model/Codeplug.h"
-#include "settings/BandPage.h"
-#include "settings/DtmfPage.h"
-#include "settings/FunctionOptionsPage.h"
-#include "settings/SideKeysPage.h"
+#include "app/settings/SideKeysPage.h"
+#include "core/model/Codeplug.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
+#include "app/settings/BandPage.h"
+#include "app/settings/RadioPicture.h"
 #include "app/settings/SettingsPageTestSupport.h"
-#include "model/Codeplug.h"
-#include "settings/BandPage.h"
-#include "settings/RadioPicture.h"
-#include "settings/SideKeysPage.h"
+#include "app/settings/SideKeysPage.h"
+#include "core/model/Codeplug.h"
 
 #include <QLabel>
 #include <array>
@@ -15,10 +15,10 @@ using test::find;
 using test::itemsOf;
 
 // Top to bottom: P1..P5.
-constexpr std::array kKeyLists = {"sideKeyP1List", "bsSkinComboBox5", "sideKeyP3List",
+constexpr std::array kKeyLists = {"sideKeyP1List", "sideKeyP2List", "sideKeyP3List",
                                   "sideKeyP4List", "sideKeyP5List"};
 
-class SideKeysPageTest : public ::testing::Test {
+class SideKeys : public ::testing::Test {
 protected:
     Codeplug codeplug;
     SideKeysPage page{codeplug};
@@ -27,9 +27,9 @@ protected:
     QComboBox& list(int key) { return find<QComboBox>(page, kKeyLists[std::size_t(key - 1)]); }
 };
 
-TEST_F(SideKeysPageTest, ShowsBuiltInListsAndStartUpFunctions) {
-    EXPECT_EQ(page.objectName(), "bsSkinTabSheet11");
-    EXPECT_NO_THROW(find<QWidget>(page, "bsSkinNotebook10"));
+TEST_F(SideKeys, ShowsBuiltInListsAndStartUpFunctions) {
+    EXPECT_EQ(page.objectName(), "sideKeysPage");
+    EXPECT_NO_THROW(find<QWidget>(page, "sideKeysGroup"));
     EXPECT_EQ(list(2).count(), 8);
     for (int key : {1, 3, 4, 5})
         EXPECT_EQ(list(key).count(), 7) << key;
@@ -41,7 +41,7 @@ TEST_F(SideKeysPageTest, ShowsBuiltInListsAndStartUpFunctions) {
     EXPECT_EQ(list(3).itemText(3), "监听");
 }
 
-TEST_F(SideKeysPageTest, ChoosingAFunctionStoresItsIndexAndNewResetsOnlyP2) {
+TEST_F(SideKeys, ChoosingAFunctionStoresItsIndexAndNewResetsOnlyP2) {
     test::showActive(page);
     choose(list(4), 6);
     EXPECT_EQ(settings.value(sideKey(4)), 6);
@@ -50,7 +50,7 @@ TEST_F(SideKeysPageTest, ChoosingAFunctionStoresItsIndexAndNewResetsOnlyP2) {
     EXPECT_EQ(list(4).currentIndex(), 6);
 }
 
-TEST_F(SideKeysPageTest, RebuiltListsKeepEachKeysIndex) {
+TEST_F(SideKeys, RebuiltListsKeepEachKeysIndex) {
     settings.setValue(sideKey(3), 3);
     const std::vector<std::string> packList = {"FM",   "LED",   "DTMF",   "SCAN",
                                                "Call", "Alarm", "1750Hz", "Light"};
@@ -64,7 +64,7 @@ TEST_F(SideKeysPageTest, RebuiltListsKeepEachKeysIndex) {
     EXPECT_EQ(settings.value(sideKey(3)), 3);
 }
 
-TEST_F(SideKeysPageTest, TabOrderIsP1P3P4P5P2) {
+TEST_F(SideKeys, TabOrderIsP1P3P4P5P2) {
     test::showActive(page);
     list(1).setFocus(Qt::TabFocusReason);
     for (int key : {1, 3, 4, 5, 2}) {
@@ -73,7 +73,7 @@ TEST_F(SideKeysPageTest, TabOrderIsP1P3P4P5P2) {
     }
 }
 
-TEST_F(SideKeysPageTest, RadioPictureKeepsItsProportionsInsideItsArea) {
+TEST_F(SideKeys, RadioPictureKeepsItsProportionsInsideItsArea) {
     page.resize(798, 480);
     page.show();
     auto& picture = find<RadioPicture>(page, "radioPicture");
@@ -83,19 +83,18 @@ TEST_F(SideKeysPageTest, RadioPictureKeepsItsProportionsInsideItsArea) {
     EXPECT_FALSE(picture.grab().isNull());
 }
 
-class BandPageTest : public ::testing::Test {
+class BandRanges : public ::testing::Test {
 protected:
     Codeplug codeplug;
     RadioSettings& settings = codeplug.settings;
 };
 
-TEST_F(BandPageTest, ListsStartEmptyAndFollowSelectOrAddBand) {
+TEST_F(BandRanges, ListsStartEmptyAndFollowSelectOrAddBand) {
     BandPage page(codeplug);
-    EXPECT_EQ(page.objectName(), "bsSkinTabSheet3");
-    for (const char* name :
-         {"bsSkinStdLabel26", "bsSkinStdLabel27", "bsSkinStdLabel28", "bsSkinStdLabel29"})
+    EXPECT_EQ(page.objectName(), "bandsPage");
+    for (const char* name : {"band1RxLabel", "band1TxLabel", "band2RxLabel", "band2TxLabel"})
         EXPECT_NO_THROW(find<QLabel>(page, name)) << name;
-    for (const char* name : {"bsSkinGroupBox1", "bsSkinNotebook4", "bsSkinNotebook6"})
+    for (const char* name : {"bandsGroup", "band1Group", "band2Group"})
         EXPECT_NO_THROW(find<QWidget>(page, name)) << name;
     auto& band1Rx = find<QComboBox>(page, "band1RxList");
     EXPECT_EQ(band1Rx.count(), 0);
@@ -110,7 +109,7 @@ TEST_F(BandPageTest, ListsStartEmptyAndFollowSelectOrAddBand) {
     EXPECT_EQ(find<QComboBox>(page, "band2TxList").count(), 0);
 }
 
-TEST_F(BandPageTest, PickingARangeSelectsItInTheModel) {
+TEST_F(BandRanges, PickingARangeSelectsItInTheModel) {
     settings.setBandList(BandField::band2Tx, {{"400-470MHz", "350-390MHz"}, 0});
     BandPage page(codeplug);
     auto& band2Tx = find<QComboBox>(page, "band2TxList");

@@ -1,13 +1,13 @@
 // Automatic backups of the window: after a read, before a write, at exit; File > Backups.
-#include "FactoryImage.h"
 #include "ShellFixture.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
-#include "common/QtText.h"
-#include "files/Backups.h"
-#include "files/ChannelFile.h"
-#include "shell/BackupsDialog.h"
-#include "shell/Tmessage1.h"
+#include "app/common/QtText.h"
+#include "app/shell/BackupsDialog.h"
+#include "app/shell/MessageDialog.h"
+#include "core/files/Backups.h"
+#include "core/files/ChannelFile.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualClockPort.h"
+#include "sim/VirtualRadio.h"
 
 #include <QAction>
 #include <QDir>
@@ -53,14 +53,14 @@ protected:
 };
 
 TEST_F(AutoBackups, AReadAndAWriteEachLeaveABackupThatOpens) {
-    runTransfer(action("gs1"));
+    runTransfer(action("readItem"));
     std::vector<BackupFile> backups = folder().list();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].kind, BackupKind::Read);
     EXPECT_EQ(contents(backups[0]), saved()) << "what the radio held";
 
     codeplug().channels.setField(1, F::alias, "SENT");
-    runTransfer(action("N2"));
+    runTransfer(action("writeItem"));
     backups = folder().list();
     ASSERT_EQ(backups.size(), 2u);
     EXPECT_EQ(backups[0].kind, BackupKind::Write);
@@ -69,7 +69,7 @@ TEST_F(AutoBackups, AReadAndAWriteEachLeaveABackupThatOpens) {
 }
 
 TEST_F(AutoBackups, ExitBacksUpOnlyWorkThatIsNotSavedElsewhere) {
-    runTransfer(action("gs1"));
+    runTransfer(action("readItem"));
     exitProgram();
     EXPECT_EQ(folder().list().size(), 1u) << "nothing changed since the read's backup";
 
@@ -89,11 +89,11 @@ TEST_F(AutoBackups, ABackupThatCannotBeWrittenDoesNotFailTheRead) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     bool noticeShown = false;
-    onNextModal<Tmessage1>([&noticeShown](Tmessage1& box) {
+    onNextModal<MessageDialog>([&noticeShown](MessageDialog& box) {
         noticeShown = true;
         box.close();
     });
-    runTransfer(action("gs1"));
+    runTransfer(action("readItem"));
     EXPECT_EQ(codeplug().channels.field(1, F::alias), "CALL");
     EXPECT_TRUE(form->statusBar()->currentMessage().startsWith(QString::fromUtf8("备份未能保存: ")))
         << form->statusBar()->currentMessage().toStdString();
@@ -138,7 +138,7 @@ TEST_F(AutoBackups, TheBackupsDialogListsThemAndOpensOneAsOpenDoes) {
         list->setCurrentItem(list->topLevelItem(1));
         dialog.openButton()->click();
     });
-    action("Backups1")->trigger();
+    action("backupsItem")->trigger();
 
     EXPECT_EQ(shownFolder, path(QStringLiteral("backups")));
     EXPECT_EQ(shownPath, QDir::toNativeSeparators(path(QStringLiteral("backups"))));

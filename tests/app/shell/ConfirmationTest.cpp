@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
-#include "model/EditHistory.h"
-#include "shell/Confirmations.h"
-#include "shell/Tmessage1.h"
+#include "app/shell/Confirmations.h"
+#include "app/shell/MessageDialog.h"
+#include "core/model/EditHistory.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,12 +35,12 @@ protected:
         form->history().markSaved();
     }
 
-    // Answers the next Tmessage1 with OK or Cancel and keeps what it showed.
+    // Answers the next MessageDialog with OK or Cancel and keeps what it showed.
     void answer(bool ok) {
-        onNextModal<Tmessage1>([this, ok](Tmessage1& box) {
+        onNextModal<MessageDialog>([this, ok](MessageDialog& box) {
             caption = box.windowTitle();
-            text = box.findChild<QLabel*>(QStringLiteral("cap1"))->text();
-            const char* button = ok ? "bsSkinButton1" : "bsSkinButton2";
+            text = box.findChild<QLabel*>(QStringLiteral("messageText"))->text();
+            const char* button = ok ? "okButton" : "cancelButton";
             box.findChild<QPushButton*>(QLatin1String(button))->click();
         });
     }
@@ -58,11 +58,11 @@ protected:
 
 TEST_F(Confirmation, NewAsksAndOkResetsTheCodeplug) {
     answer(true);
-    control<QToolButton>("bsSkinSpeedButton1")->click();
+    control<QToolButton>("newButton")->click();
 
     EXPECT_EQ(caption.toStdString(), codeplug().texts.confirmCaption);
     EXPECT_EQ(text.toStdString(), codeplug().texts.confirmText);
-    EXPECT_FALSE((*control<Tmessage1>("Tmessage1")).isVisible());
+    EXPECT_FALSE((*control<MessageDialog>("MessageDialog")).isVisible());
     const Codeplug& plug = codeplug();
     for (int row : {1, 2, 128})
         EXPECT_TRUE(plug.channels.isEmpty(row)) << row;
@@ -73,7 +73,7 @@ TEST_F(Confirmation, NewAsksAndOkResetsTheCodeplug) {
     EXPECT_EQ(plug.settings.value(Setting::sideKeyP1), 3) << "kept";
     EXPECT_EQ(plug.settings.value(Setting::decodeActivation), 0) << "kept";
     EXPECT_EQ(plug.settings.bandRange(BandField::band1Rx), "136-174MHz") << "kept";
-    EXPECT_EQ(control<QSpinBox>("bsSkinSpinEdit20")->value(), 1);
+    EXPECT_EQ(control<QSpinBox>("channelNumberSpin")->value(), 1);
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
 }
 
@@ -89,13 +89,13 @@ TEST_F(Confirmation, NewClosesTheCallListEditorFirstAndResetsTheDtmfCodes) {
     bool editorShownWhileAsking = true, editorShownAtUnsavedQuestion = true;
     onNextModal<QMessageBox>([&](QMessageBox& question) {
         editorShownAtUnsavedQuestion = !editor->isHidden();
-        question.findChild<QPushButton*>(QStringLiteral("DiscardChanges"))->click();
+        question.findChild<QPushButton*>(QStringLiteral("discardChangesButton"))->click();
     });
-    onNextModal<Tmessage1>([&](Tmessage1& box) {
+    onNextModal<MessageDialog>([&](MessageDialog& box) {
         editorShownWhileAsking = !editor->isHidden();
         box.okButton()->click();
     });
-    action("fsef1")->trigger();
+    action("newItem")->trigger();
     EXPECT_FALSE(editorShownAtUnsavedQuestion);
     EXPECT_FALSE(editorShownWhileAsking);
     EXPECT_EQ(plug.settings.text(callListEntry(0)), "1000");
@@ -108,7 +108,7 @@ TEST_F(Confirmation, NewClosesTheCallListEditorFirstAndResetsTheDtmfCodes) {
 
 TEST_F(Confirmation, CancelAfterNewChangesNothing) {
     answer(false);
-    action("fsef1")->trigger();
+    action("newItem")->trigger();
     expectUnchanged();
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::rxFrequency), "435.12500");
     EXPECT_EQ(form->pendingAction(), PendingAction::New) << "Cancel keeps the pending action";
@@ -116,31 +116,31 @@ TEST_F(Confirmation, CancelAfterNewChangesNothing) {
 
 TEST_F(Confirmation, ClearChannelsEmptiesEveryChannelAndKeepsTheSettings) {
     answer(true);
-    control<QPushButton>("bsSkinButton9")->click();
+    control<QPushButton>("clearChannelsButton")->click();
     for (int row : {1, 2, 128})
         EXPECT_TRUE(codeplug().channels.isEmpty(row)) << row;
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::txToneIndex), "");
     EXPECT_EQ(codeplug().settings.value(Setting::squelchLevel), 5);
     EXPECT_EQ(codeplug().settings.text(Setting::stunCode), "1234");
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
-    EXPECT_TRUE(control<QLineEdit>("bsSkinEdit1")->isHidden()) << "no edit stays open";
+    EXPECT_TRUE(control<QLineEdit>("gridFrequencyEditor")->isHidden()) << "no edit stays open";
     EXPECT_EQ(codeplug().channels.currentRow(), 1);
 }
 
 TEST_F(Confirmation, CancelAfterClearChannelsChangesNothing) {
     answer(false);
-    control<QPushButton>("bsSkinButton9")->click();
+    control<QPushButton>("clearChannelsButton")->click();
     expectUnchanged();
 }
 
 TEST_F(Confirmation, TheDialogHasTheLookOfAQuestion) {
-    Tmessage1& box = (*control<Tmessage1>("Tmessage1"));
+    MessageDialog& box = (*control<MessageDialog>("MessageDialog"));
     EXPECT_EQ(box.size(), QSize(334, 161));
     EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(box.windowFlags() & Qt::WindowMinMaxButtonsHint);
-    EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("bsSkinButton1"))->text(),
+    EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("okButton"))->text(),
               QString::fromUtf8("确定"));
-    EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("bsSkinButton2"))->text(),
+    EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),
               QString::fromUtf8("取消"));
 }
 

@@ -1,13 +1,13 @@
 #include "ShellFixture.h"
-#include "editor/ChannelEditPage.h"
-#include "exchange/CsvExport.h"
-#include "exchange/ImportCsvDialog.h"
-#include "files/ChannelFile.h"
-#include "model/EditHistory.h"
-#include "model/TextCatalog.h"
-#include "shell/FileDialogs.h"
-#include "util/TextFormat.h"
-#include "widgets/TextGrid.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/exchange/ImportCsvDialog.h"
+#include "app/shell/FileDialogs.h"
+#include "app/widgets/TextGrid.h"
+#include "core/exchange/CsvExport.h"
+#include "core/files/ChannelFile.h"
+#include "core/i18n/TextCatalog.h"
+#include "core/model/EditHistory.h"
+#include "core/util/TextFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +68,7 @@ protected:
         codeplug().channels.applyNewChannelValues(row);
     }
     QString gridText(int column, int row) const {
-        return control<ChannelEditPage>("bsSkinTabSheet1")->grid()->cells(column, row);
+        return control<ChannelEditPage>("channelEditPage")->grid()->cells(column, row);
     }
 
     // Imports the file through the menu; answer drives the report dialog and closes it.
@@ -80,7 +80,7 @@ protected:
             shown = true;
             answer(dialog);
         });
-        action("ImportCsv1")->trigger();
+        action("importCsvItem")->trigger();
         EXPECT_TRUE(shown);
     }
 
@@ -93,18 +93,19 @@ constexpr char kRepeaters[] = "Location,Name,Frequency,Duplex,Offset,Tone,rToneF
                               "3,Far,146.520000,,,,,FM\r\n";
 
 TEST_F(ExchangeCommands, TheFileMenuOffersImportExportPrintAndPdf) {
-    const QList<QAction*> items = control<QMenu>("fefs1")->actions();
+    const QList<QAction*> items = control<QMenu>("fileMenu")->actions();
     QStringList names;
     for (const QAction* item : items)
         names.append(item->objectName());
-    EXPECT_EQ(names, (QStringList{"fsef1", "rsgg1", "segs1", "Backups1", "CompareRadio1",
-                                  "ExchangeSeparator1", "ImportCsv1", "ExportCsv1",
-                                  "PrintSeparator1", "Print1", "ExportPdf1", "N1", "E1"}));
-    EXPECT_EQ(action("ImportCsv1")->text(), QStringLiteral("导入CSV(&I)..."));
-    EXPECT_EQ(action("ExportCsv1")->text(), QStringLiteral("导出CSV(&X)..."));
-    EXPECT_EQ(action("Print1")->text(), QStringLiteral("打印(&P)..."));
-    EXPECT_EQ(action("ExportPdf1")->text(), QStringLiteral("导出PDF(&D)..."));
-    EXPECT_EQ(action("Print1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(names,
+              (QStringList{"newItem", "openItem", "saveItem", "backupsItem", "compareWithRadioItem",
+                           "exchangeSeparator", "importCsvItem", "exportCsvItem", "printSeparator",
+                           "printItem", "exportPdfItem", "exitSeparator", "exitItem"}));
+    EXPECT_EQ(action("importCsvItem")->text(), QStringLiteral("导入CSV(&I)..."));
+    EXPECT_EQ(action("exportCsvItem")->text(), QStringLiteral("导出CSV(&X)..."));
+    EXPECT_EQ(action("printItem")->text(), QStringLiteral("打印(&P)..."));
+    EXPECT_EQ(action("exportPdfItem")->text(), QStringLiteral("导出PDF(&D)..."));
+    EXPECT_EQ(action("printItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 }
 
 TEST_F(ExchangeCommands, TheImportShowsItsReportAndChangesNothingUntilConfirmed) {
@@ -155,11 +156,11 @@ TEST_F(ExchangeCommands, AnImportIsOneUndoStep) {
     ASSERT_NE(after, before);
     EXPECT_EQ(form->history().undoSteps(), 1) << "two channels, one of them replaced: one step";
 
-    action("Undo1")->trigger();
+    action("undoItem")->trigger();
     EXPECT_EQ(channelfile::compose(codeplug()), before);
     EXPECT_EQ(gridText(1, 1), QString());
     EXPECT_EQ(gridText(1, 2), QStringLiteral("430.00000"));
-    action("Redo1")->trigger();
+    action("redoItem")->trigger();
     EXPECT_EQ(channelfile::compose(codeplug()), after);
     EXPECT_EQ(gridText(1, 2), QStringLiteral("439.02500"));
 }
@@ -243,15 +244,15 @@ TEST_F(ExchangeCommands, FilesThatCannotBeReadOrWrittenAreReportedAndChangeNothi
     const ChannelRecord before = codeplug().channels.record(1);
     ASSERT_TRUE(QDir(path(QStringLiteral("."))).mkdir(QStringLiteral("folder.csv")));
     answerDialogs(QStringLiteral("folder.csv"));
-    EXPECT_EQ(errorShownBy("ImportCsv1"),
+    EXPECT_EQ(errorShownBy("importCsvItem"),
               formatText(builtInText(TextId::fileNotRegular),
                          {path(QStringLiteral("folder.csv")).toStdString()}));
     answerDialogs(QStringLiteral("missing.csv"));
-    EXPECT_NE(errorShownBy("ImportCsv1"), "");
+    EXPECT_NE(errorShownBy("importCsvItem"), "");
     EXPECT_EQ(codeplug().channels.record(1), before);
     EXPECT_TRUE(codeplug().channels.isEmpty(2));
 
-    for (const char* item : {"ExportCsv1", "ExportPdf1"}) {
+    for (const char* item : {"exportCsvItem", "exportPdfItem"}) {
         answerDialogs(QStringLiteral("no-such-folder/out"));
         EXPECT_NE(errorShownBy(item), "") << item;
     }
@@ -261,7 +262,7 @@ TEST_F(ExchangeCommands, ExportCsvWritesTheProgrammedChannels) {
     program(1, "438.50000");
     program(9, "439.00000");
     answerDialogs(QStringLiteral("out"));
-    action("ExportCsv1")->trigger();
+    action("exportCsvItem")->trigger();
     EXPECT_EQ(asked.title, QStringLiteral("导出CSV"));
     EXPECT_TRUE(asked.confirmOverwrite);
     EXPECT_EQ(readFile(QStringLiteral("out.csv")).toStdString(), exchange::exportCsv(codeplug()));
@@ -271,7 +272,7 @@ TEST_F(ExchangeCommands, ExportPdfWritesAPdfWithItsChineseTextsInAnEmbeddedFont)
     program(1, "438.50000");
     codeplug().channels.setField(1, F::alias, "中继台");
     answerDialogs(QStringLiteral("sheet"));
-    action("ExportPdf1")->trigger();
+    action("exportPdfItem")->trigger();
     EXPECT_EQ(asked.filter, QStringLiteral("PDF 文件 (*.pdf)"));
     const QByteArray pdf = readFile(QStringLiteral("sheet.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
@@ -286,10 +287,10 @@ TEST_F(ExchangeCommands, PrintShowsThePrintPreview) {
     bool previewed = false;
     onNextModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog& preview) {
         previewed = true;
-        EXPECT_EQ(preview.objectName(), QStringLiteral("printPreview"));
+        EXPECT_EQ(preview.objectName(), QStringLiteral("PrintPreview"));
         preview.reject();
     });
-    action("Print1")->trigger();
+    action("printItem")->trigger();
     EXPECT_TRUE(previewed);
 }
 

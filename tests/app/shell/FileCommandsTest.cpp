@@ -1,9 +1,9 @@
-#include "shell/FileCommands.h"
+#include "app/shell/FileCommands.h"
 
 #include "ShellFixture.h"
-#include "model/TextCatalog.h"
-#include "shell/FileDialogs.h"
-#include "util/TextFormat.h"
+#include "app/shell/FileDialogs.h"
+#include "core/i18n/TextCatalog.h"
+#include "core/util/TextFormat.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -16,7 +16,7 @@
 namespace ktr::app::testing {
 namespace {
 
-class FileCommandsTest : public ShellFixture {
+class FileMenuCommands : public ShellFixture {
 protected:
     void SetUp() override { start(); }
 
@@ -69,7 +69,7 @@ protected:
     // A saved file with its squelch level garbled.
     QString writeMalformedFile() {
         answerDialogs(path(QStringLiteral("good.vkx")));
-        action("segs1")->trigger();
+        action("saveItem")->trigger();
         QFile good(path(QStringLiteral("good.vkx")));
         EXPECT_TRUE(good.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = good.readAll().split('\n');
@@ -81,12 +81,12 @@ protected:
     }
 };
 
-TEST_F(FileCommandsTest, SaveThenOpenRestoresTheCodeplugAndTheTitle) {
+TEST_F(FileMenuCommands, SaveThenOpenRestoresTheCodeplugAndTheTitle) {
     fill();
     const auto saved = snapshot(codeplug());
     answerDialogs(path(QStringLiteral("radio"))); // no extension: ".vkx" is added
     pageControl()->setCurrentIndex(kDtmfPage);
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     EXPECT_EQ(pageControl()->currentIndex(), kChannelEditPage);
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("radio.vkx"))));
     exitProgram();
@@ -97,32 +97,32 @@ TEST_F(FileCommandsTest, SaveThenOpenRestoresTheCodeplugAndTheTitle) {
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     answerDialogs(path(QStringLiteral("radio.vkx")));
     onNextModal<QMessageBox>([](QMessageBox& unsaved) {
-        unsaved.findChild<QAbstractButton*>(QStringLiteral("DiscardChanges"))->click();
+        unsaved.findChild<QAbstractButton*>(QStringLiteral("discardChangesButton"))->click();
     });
-    action("rsgg1")->trigger();
+    action("openItem")->trigger();
     EXPECT_EQ(snapshot(codeplug()), saved);
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("KTR640    [136-174MHz] — radio.vkx"));
 }
 
-TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
+TEST_F(FileMenuCommands, CancelledDialogsChangeNothing) {
     fill();
     form->history().markSaved(); // as saved: Open asks nothing first
     const auto before = snapshot(codeplug());
     answerDialogs(QString());
-    action("rsgg1")->trigger();
-    action("segs1")->trigger();
+    action("openItem")->trigger();
+    action("saveItem")->trigger();
     EXPECT_EQ(snapshot(codeplug()), before);
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.vkx")}).isEmpty());
 }
 
-TEST_F(FileCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
+TEST_F(FileMenuCommands, AMalformedFileIsReportedAndChangesNothing) {
     fill();
     const QString bad = writeMalformedFile();
     codeplug().channels.clearAllChannels();
     form->history().markSaved(); // as saved: Open asks nothing first
     const auto before = snapshot(codeplug());
     answerDialogs(bad);
-    const QString shown = errorShownBy("rsgg1");
+    const QString shown = errorShownBy("openItem");
     EXPECT_TRUE(shown.contains(QStringLiteral("is not a valid integer value")))
         << shown.toStdString();
     EXPECT_EQ(snapshot(codeplug()), before);
@@ -131,7 +131,7 @@ TEST_F(FileCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
 // A message the program composes is shown in the interface language, the message it wraps as
 // well (where a settings line is bad, and what is wrong there), under an OK button of that
 // language.
-TEST_F(FileCommandsTest, MessagesFollowTheInterfaceLanguage) {
+TEST_F(FileMenuCommands, MessagesFollowTheInterfaceLanguage) {
     for (const char* pack : {"Chinese.lang", "english.lang", "Taiwan.lang"})
         ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
                                 path(QLatin1String(pack))));
@@ -142,9 +142,9 @@ TEST_F(FileCommandsTest, MessagesFollowTheInterfaceLanguage) {
         std::string message;
         const char* ok;
     } cases[] = {
-        {"English1", "Line 13 of " + file + ": 'x' is not a valid integer value", "OK"},
-        {"Chinese1", file + " 第 13 行：'x' 不是有效的整数值", "确定"},
-        {"Chinese2", file + " 第 13 行：'x' 不是有效的整數值", "確定"},
+        {"englishItem", "Line 13 of " + file + ": 'x' is not a valid integer value", "OK"},
+        {"simplifiedChineseItem", file + " 第 13 行：'x' 不是有效的整数值", "确定"},
+        {"traditionalChineseItem", file + " 第 13 行：'x' 不是有效的整數值", "確定"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.languageItem);
@@ -162,14 +162,14 @@ TEST_F(FileCommandsTest, MessagesFollowTheInterfaceLanguage) {
 }
 
 // ktr640 FILE.vkx: the program starts and opens the file as Open does.
-TEST_F(FileCommandsTest, AFileNamedAtStartIsOpenedAsOpenDoes) {
+TEST_F(FileMenuCommands, AFileNamedAtStartIsOpenedAsOpenDoes) {
     fill();
     const auto filled = snapshot(codeplug());
     answerDialogs(path(QStringLiteral("radio.vkx")));
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     const QString bad = writeMalformedFile();
     answerDialogs(bad);
-    const QString shownByOpen = errorShownBy("rsgg1");
+    const QString shownByOpen = errorShownBy("openItem");
     exitProgram();
 
     start();
@@ -185,10 +185,10 @@ TEST_F(FileCommandsTest, AFileNamedAtStartIsOpenedAsOpenDoes) {
     EXPECT_EQ(snapshot(codeplug()), empty) << "a bad file leaves the empty codeplug";
 }
 
-TEST_F(FileCommandsTest, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing) {
+TEST_F(FileMenuCommands, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing) {
     fill();
     answerDialogs(path(QStringLiteral("good.vkx")));
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     QFile good(path(QStringLiteral("good.vkx")));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = good.readAll().split('\n');
@@ -212,20 +212,20 @@ TEST_F(FileCommandsTest, AWrongHeaderOrAFileCutShortIsReportedAndChangesNothing)
         file.close();
         const auto before = snapshot(codeplug());
         answerDialogs(file.fileName());
-        EXPECT_EQ(errorShownBy("rsgg1").toStdString(), c.message);
+        EXPECT_EQ(errorShownBy("openItem").toStdString(), c.message);
         EXPECT_EQ(snapshot(codeplug()), before);
     }
 }
 
 // In the interface language (the built-in texts here), with the system's reason.
-TEST_F(FileCommandsTest, FileSystemErrorsAreReported) {
+TEST_F(FileMenuCommands, FileSystemErrorsAreReported) {
     const std::string missing = path(QStringLiteral("missing.vkx")).toStdString();
     const std::string noFolder = path(QStringLiteral("no-such-dir/radio.vkx")).toStdString();
     answerDialogs(QString::fromStdString(missing));
-    EXPECT_EQ(errorShownBy("rsgg1").toStdString(),
+    EXPECT_EQ(errorShownBy("openItem").toStdString(),
               formatText(builtInText(TextId::cannotOpenFile), {missing, std::strerror(ENOENT)}));
     answerDialogs(QString::fromStdString(noFolder));
-    EXPECT_EQ(errorShownBy("segs1").toStdString(),
+    EXPECT_EQ(errorShownBy("saveItem").toStdString(),
               formatText(builtInText(TextId::cannotWriteFile), {noFolder, std::strerror(ENOENT)}));
 }
 

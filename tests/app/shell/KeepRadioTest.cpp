@@ -1,15 +1,15 @@
 // The radio's programming kept before a write, written back from the Backups dialog, and
 // compared with the window's codeplug, against the virtual radio on virtual time.
-#include "FactoryImage.h"
 #include "ShellFixture.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
-#include "common/QtText.h"
-#include "files/Backups.h"
-#include "files/ChannelFile.h"
-#include "model/CodeplugState.h"
-#include "shell/BackupsDialog.h"
-#include "transfer/TR_and_W.h"
+#include "app/common/QtText.h"
+#include "app/shell/BackupsDialog.h"
+#include "app/transfer/TransferDialog.h"
+#include "core/files/Backups.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/CodeplugState.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualClockPort.h"
+#include "sim/VirtualRadio.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -29,7 +29,7 @@ protected:
         start();
         form->useLinkPort(port, [] { return PortError{}; });
     }
-    TR_and_W& transferDialog() const { return *control<TR_and_W>("TR_and_W"); }
+    TransferDialog& transferDialog() const { return *control<TransferDialog>("TransferDialog"); }
     std::vector<BackupFile> radioBackups() const {
         std::vector<BackupFile> found;
         for (const BackupFile& file :
@@ -50,7 +50,7 @@ protected:
 TEST_F(KeepRadio, TheBoxFollowsTheFastLinkUntilTheUserChooses) {
     QCheckBox* box = transferDialog().keepRadioCheck();
     EXPECT_FALSE(box->isChecked());
-    action("FastTransfer1")->trigger();
+    action("fastTransferItem")->trigger();
     EXPECT_TRUE(box->isChecked());
     exitProgram();
     EXPECT_EQ(storedConfig().keepRadio, std::nullopt) << "not chosen";
@@ -59,27 +59,27 @@ TEST_F(KeepRadio, TheBoxFollowsTheFastLinkUntilTheUserChooses) {
     box = transferDialog().keepRadioCheck();
     EXPECT_TRUE(box->isChecked()) << "fast transfer is on";
     box->click();
-    action("FastTransfer1")->trigger();
-    action("FastTransfer1")->trigger();
+    action("fastTransferItem")->trigger();
+    action("fastTransferItem")->trigger();
     EXPECT_FALSE(box->isChecked()) << "the user's choice stands";
     exitProgram();
     EXPECT_EQ(storedConfig().keepRadio, false);
 }
 
 TEST_F(KeepRadio, TheRadioKeptBeforeAWriteIsWrittenBackFromTheBackupsDialog) {
-    runTransfer(action("gs1"));
+    runTransfer(action("readItem"));
     const std::vector<std::string> before = lines();
 
     codeplug().channels.setField(1, F::alias, "SENT");
     codeplug().settings.setValue(Setting::squelchLevel, 7);
     bool boxShown = false;
-    onNextModal<TR_and_W>([&boxShown](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([&boxShown](TransferDialog& dialog) {
         boxShown = dialog.keepRadioCheck()->isVisible();
         dialog.keepRadioCheck()->click();
         dialog.transferButton()->click();
         dialog.closeButton()->click();
     });
-    action("N2")->trigger();
+    action("writeItem")->trigger();
     EXPECT_TRUE(boxShown);
     const auto kept = radioBackups();
     ASSERT_EQ(kept.size(), 1u);
@@ -107,27 +107,27 @@ TEST_F(KeepRadio, TheRadioKeptBeforeAWriteIsWrittenBackFromTheBackupsDialog) {
         list->setCurrentItem(radioItem);
         onNextModal<QMessageBox>([&](QMessageBox& box) {
             question = box.text();
-            onNextModal<TR_and_W>([](TR_and_W& write) {
+            onNextModal<TransferDialog>([](TransferDialog& write) {
                 write.transferButton()->click();
                 write.closeButton()->click();
             });
-            box.findChild<QPushButton*>(QStringLiteral("WriteBack"))->click();
+            box.findChild<QPushButton*>(QStringLiteral("writeBackButton"))->click();
         });
         dialog.writeBackButton()->click();
     });
-    action("Backups1")->trigger();
+    action("backupsItem")->trigger();
     EXPECT_TRUE(question.contains(QString::fromStdString(kept[0].date + " " + kept[0].time)))
         << question.toStdString();
     EXPECT_EQ(lines(), before) << "the window holds the backup";
 
     // A read now gives what the read before the write gave.
     codeplug().channels.setField(1, F::alias, "OTHER");
-    runTransfer(action("gs1"));
+    runTransfer(action("readItem"));
     EXPECT_EQ(lines(), before);
 }
 
 TEST_F(KeepRadio, CompareShowsWhatAWriteWouldChangeAndChangesNothing) {
-    runTransfer(action("gs1"));
+    runTransfer(action("readItem"));
     codeplug().channels.setField(2, F::alias, "HOME");
     const CodeplugState window = CodeplugState::of(codeplug());
     const auto image = radio.image();
@@ -135,14 +135,15 @@ TEST_F(KeepRadio, CompareShowsWhatAWriteWouldChangeAndChangesNothing) {
 
     const auto compare = [this] {
         QString text, details;
-        onNextModal<TR_and_W>([](TR_and_W& dialog) { dialog.transferButton()->click(); });
+        onNextModal<TransferDialog>(
+            [](TransferDialog& dialog) { dialog.transferButton()->click(); });
         onNextModal<QMessageBox>([&](QMessageBox& box) {
-            EXPECT_EQ(box.objectName(), QStringLiteral("CompareResult"));
+            EXPECT_EQ(box.objectName(), QStringLiteral("compareResult"));
             text = box.text();
             details = box.informativeText();
             box.accept();
         });
-        action("CompareRadio1")->trigger();
+        action("compareWithRadioItem")->trigger();
         return std::pair{text, details};
     };
     const auto [text, details] = compare();

@@ -1,14 +1,14 @@
 #include "ShellFixture.h"
-#include "editor/ChannelEditPage.h"
-#include "shell/HelpManual.h"
-#include "shell/HelpWindow.h"
-#include "shell/ProgramFiles.h"
-#include "shell/ShellOptions.h"
-#include "shell/Skins.h"
-#include "shell/TaboutForm.h"
-#include "shell/TrayIcon.h"
-#include "shell/WindowCaption.h"
-#include "widgets/TextGrid.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/shell/AboutDialog.h"
+#include "app/shell/HelpManual.h"
+#include "app/shell/HelpWindow.h"
+#include "app/shell/ProgramFiles.h"
+#include "app/shell/ShellOptions.h"
+#include "app/shell/Skins.h"
+#include "app/shell/TrayIcon.h"
+#include "app/shell/WindowCaption.h"
+#include "app/widgets/TextGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,87 +29,88 @@
 namespace ktr::app::testing {
 namespace {
 
-using MainWindow = ShellFixture;
+using MainWindowParts = ShellFixture;
 
-TEST_F(MainWindow, EveryMenuItemCarriesItsNameCaptionAndShortcut) {
+TEST_F(MainWindowParts, EveryMenuItemCarriesItsNameCaptionAndShortcut) {
     start();
     struct Item {
         const char* name;
         const char* caption;
     };
     const Item items[] = {
-        {"fsef1", "新建(&N)"},
-        {"rsgg1", "打开(&O)"},
-        {"segs1", "保存(&S)"},
-        {"E1", "退出(&E)"},
-        {"gs1", "频率读出(&R)"},
-        {"N2", "频率写入(&W)"},
-        {"N4", "信道编辑(&E)"},
-        {"N5", "功能选项(&Y)"},
-        {"DTMF1", "DTMF"},
-        {"N8", "信道"},
-        {"N9", "侧键设定"},
-        {"T1", "其它功能(&T)"},
-        {"COM11", "COM(&1)"},
-        {"COM41", "COM(&4)"},
-        {"N12", "单头通信"},
-        {"N13", "双头通信"},
-        {"Chinese1", "中文"},
-        {"English1", "English"},
-        {"Chinese2", "中文(繁體)"},
-        {"sk1", "蓝色一族"},
-        {"sk2", "钢板"},
-        {"sk3", "咖啡"},
-        {"H2", "帮助(&H)..."},
-        {"A1", "关于(&A)..."},
+        {"newItem", "新建(&N)"},
+        {"openItem", "打开(&O)"},
+        {"saveItem", "保存(&S)"},
+        {"exitItem", "退出(&E)"},
+        {"readItem", "频率读出(&R)"},
+        {"writeItem", "频率写入(&W)"},
+        {"channelEditItem", "信道编辑(&E)"},
+        {"functionOptionsItem", "功能选项(&Y)"},
+        {"dtmfItem", "DTMF"},
+        {"singleChannelItem", "信道"},
+        {"sideKeysItem", "侧键设定"},
+        {"bandsItem", "其它功能(&T)"},
+        {"port1Item", "COM(&1)"},
+        {"port4Item", "COM(&4)"},
+        {"singleHeadItem", "单头通信"},
+        {"dualHeadItem", "双头通信"},
+        {"simplifiedChineseItem", "中文"},
+        {"englishItem", "English"},
+        {"traditionalChineseItem", "中文(繁體)"},
+        {"blueSkinItem", "蓝色一族"},
+        {"steelSkinItem", "钢板"},
+        {"coffeeSkinItem", "咖啡"},
+        {"helpContentsItem", "帮助(&H)..."},
+        {"aboutItem", "关于(&A)..."},
     };
     for (const Item& item : items) {
         const auto* action = control<QAction>(item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
     }
-    const Item menus[] = {{"fefs1", "文件(&F)"}, {"sgse1", "编辑(&P)"},
-                          {"N7", "选项"},        {"gsegs1", "通信端口(&C)"},
-                          {"N11", "通信方式"},   {"Language1", "Language"},
-                          {"S1", "皮肤(&S)"},    {"H1", "帮助(&H)"}};
+    const Item menus[] = {{"fileMenu", "文件(&F)"},  {"editMenu", "编辑(&P)"},
+                          {"optionsMenu", "选项"},   {"portMenu", "通信端口(&C)"},
+                          {"cableMenu", "通信方式"}, {"languageMenu", "Language"},
+                          {"skinMenu", "皮肤(&S)"},  {"helpMenu", "帮助(&H)"}};
     for (const Item& item : menus) {
         const auto* menu = control<QMenu>(item.name);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->title(), QString::fromUtf8(item.caption)) << item.name;
     }
-    for (const char* separator : {"N1", "N3", "N6", "N10"})
+    for (const char* separator :
+         {"exitSeparator", "transferSeparator", "channelPagesSeparator", "bandsSeparator"})
         EXPECT_TRUE(control<QAction>(separator)->isSeparator()) << separator;
-    EXPECT_EQ(control<QAction>("gs1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-    EXPECT_EQ(control<QAction>("N2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
-    EXPECT_FALSE(control<QMenu>("N11")->menuAction()->isVisible());
+    EXPECT_EQ(control<QAction>("readItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_EQ(control<QAction>("writeItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+    EXPECT_FALSE(control<QMenu>("cableMenu")->menuAction()->isVisible());
 }
 
-TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
+TEST_F(MainWindowParts, FrameToolBarPagesAndStatusLine) {
     start();
-    EXPECT_EQ(form->size().width(), Tform1::kClientWidth);
-    EXPECT_GE(form->size().height(), Tform1::kClientHeight);
+    EXPECT_EQ(form->size().width(), MainWindow::kClientWidth);
+    EXPECT_GE(form->size().height(), MainWindow::kClientHeight);
     EXPECT_EQ(form->minimumSize(), form->size()) << "it opens at its smallest size";
     EXPECT_GT(form->maximumSize().height(), form->size().height()) << "resizable";
 
-    const char* pages[] = {"bsSkinTabSheet1",  "bsSkinTabSheet2",  "bsSkinTabSheet5",
-                           "bsSkinTabSheet10", "bsSkinTabSheet11", "bsSkinTabSheet3"};
+    const char* pages[] = {"channelEditPage",   "functionOptionsPage", "dtmfPage",
+                           "singleChannelPage", "sideKeysPage",        "bandsPage"};
     const char* captions[] = {"信道编辑", "功能选项", "DTMF", "信道", "侧键设定", "其它功能"};
-    QTabWidget* tabs = control<QTabWidget>("bsSkinPageControl1");
+    QTabWidget* tabs = control<QTabWidget>("pageTabs");
     ASSERT_EQ(tabs->count(), std::ssize(pages));
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_EQ(tabs->widget(i)->objectName(), pages[i]);
         EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(captions[i]));
     }
 
-    for (const char* button : {"bsSkinSpeedButton1", "bsSkinSpeedButton2", "bsSkinSpeedButton3"})
+    for (const char* button : {"newButton", "openButton", "saveButton"})
         EXPECT_FALSE(control<QToolButton>(button)->icon().isNull()) << button;
-    EXPECT_EQ(control<QToolButton>("bsSkinSpeedButton4")->text(), QString::fromUtf8("读频"));
-    EXPECT_EQ(control<QToolButton>("bsSkinSpeedButton5")->text(), QString::fromUtf8("写频"));
+    EXPECT_EQ(control<QToolButton>("readButton")->text(), QString::fromUtf8("读频"));
+    EXPECT_EQ(control<QToolButton>("writeButton")->text(), QString::fromUtf8("写频"));
     // Without a system tray the window could not come back from it.
-    EXPECT_EQ(control<QToolButton>("MinimizeToTray")->isVisible(), TrayIcon::available());
+    EXPECT_EQ(control<QToolButton>("toTrayButton")->isVisible(), TrayIcon::available());
 
     const QString status =
-        form->statusBar()->findChild<QLabel*>(QStringLiteral("bsSkinStatusPanel1"))->text();
+        form->statusBar()->findChild<QLabel*>(QStringLiteral("statusText"))->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("     ")) && status.at(5) != ' ')
         << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("VELDAN")));
@@ -118,11 +119,11 @@ TEST_F(MainWindow, FrameToolBarPagesAndStatusLine) {
 
 // The window grows from its standard size, the channel grid with it, and opens where and as
 // large as it was left; myini.ini keeps whatever else it holds.
-TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
+TEST_F(MainWindowParts, TheWindowGrowsAndOpensWhereItWasLeft) {
     writeConfig({"[mine]", "kept=yes"});
     start();
     const QSize smallest = form->size();
-    auto* grid = control<TextGrid>("StringAlignGrid1");
+    auto* grid = control<TextGrid>("channelGrid");
     const int rowsShown = grid->viewport()->height() / grid->rowHeight(1);
     form->setGeometry(40, 30, 1100, smallest.height() + 400);
     QTest::qWait(0);
@@ -160,7 +161,7 @@ TEST_F(MainWindow, TheWindowGrowsAndOpensWhereItWasLeft) {
 }
 
 // A size no screen has, as a hand-edited myini.ini may hold, is neither shown nor saved back.
-TEST_F(MainWindow, AnAbsurdSizeIsClampedToTheScreens) {
+TEST_F(MainWindowParts, AnAbsurdSizeIsClampedToTheScreens) {
     writeConfig({"[window]", "x=0", "y=0", "width=2147483647", "height=2147483647"});
     start();
     const QSize desktop = form->screen()->availableVirtualGeometry().size();
@@ -174,16 +175,17 @@ TEST_F(MainWindow, AnAbsurdSizeIsClampedToTheScreens) {
     EXPECT_LE(place->height, largest.height());
 }
 
-TEST_F(MainWindow, PageItemsShowTheirPages) {
+TEST_F(MainWindowParts, PageItemsShowTheirPages) {
     start();
-    const char* items[] = {"N4", "N5", "DTMF1", "N8", "N9", "T1"}; // pages 0 to 5
+    const char* items[] = {"channelEditItem",   "functionOptionsItem", "dtmfItem",
+                           "singleChannelItem", "sideKeysItem",        "bandsItem"}; // pages 0 to 5
     for (int i = std::ssize(items) - 1; i >= 0; --i) {
         action(items[i])->trigger();
         EXPECT_EQ(pageControl()->currentIndex(), i);
     }
 }
 
-TEST_F(MainWindow, TheTitleFollowsTheBandOneReceiveRange) {
+TEST_F(MainWindowParts, TheTitleFollowsTheBandOneReceiveRange) {
     start();
     Codeplug& plug = codeplug();
     plug.settings.selectOrAddBand(BandField::band1Tx, "400-470MHz");
@@ -196,12 +198,12 @@ TEST_F(MainWindow, TheTitleFollowsTheBandOneReceiveRange) {
 }
 
 // Typed entry clamps into the band as it always did; the status line says what it did.
-TEST_F(MainWindow, TheStatusLineSaysWhereAClampedFrequencyWent) {
+TEST_F(MainWindowParts, TheStatusLineSaysWhereAClampedFrequencyWent) {
     start();
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    auto* grid = control<TextGrid>("StringAlignGrid1");
+    auto* grid = control<TextGrid>("channelGrid");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 2).center());
     for (const char key : std::string("480\r")) {
         QWidget* focus = QApplication::focusWidget();
@@ -212,28 +214,27 @@ TEST_F(MainWindow, TheStatusLineSaysWhereAClampedFrequencyWent) {
               QString::fromUtf8("480 高于频段范围，已设为 470.00000"));
 }
 
-TEST_F(MainWindow, AboutBoxShowsItsLinesAndCloses) {
+TEST_F(MainWindowParts, AboutBoxShowsItsLinesAndCloses) {
     start();
     QStringList lines;
     QString caption;
-    onNextModal<TaboutForm>([&](TaboutForm& about) {
+    onNextModal<AboutDialog>([&](AboutDialog& about) {
         caption = about.windowTitle();
-        for (const char* name :
-             {"bsSkinStdLabel3", "bsSkinStdLabel4", "bsSkinStdLabel2", "bsSkinStdLabel1"})
+        for (const char* name : {"titleLabel", "versionLabel", "noticeLabel", "makerLabel"})
             lines << about.findChild<QLabel*>(QLatin1String(name))->text();
-        auto* ok = about.findChild<QPushButton*>(QStringLiteral("bsSkinButton2"));
+        auto* ok = about.findChild<QPushButton*>(QStringLiteral("okButton"));
         EXPECT_EQ(ok->text(), "Ok");
         ok->click();
     });
-    action("A1")->trigger();
-    EXPECT_FALSE((*control<TaboutForm>("TaboutForm")).isVisible());
+    action("aboutItem")->trigger();
+    EXPECT_FALSE((*control<AboutDialog>("AboutDialog")).isVisible());
     EXPECT_EQ(caption, QString::fromUtf8("关于..."));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].contains(QStringLiteral("1.0"))) << lines[1].toStdString();
-    EXPECT_TRUE((*control<TaboutForm>("TaboutForm")).windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE((*control<AboutDialog>("AboutDialog")).windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
+TEST_F(MainWindowParts, HelpFindsTheManualBesideTheProgram) {
     EXPECT_TRUE(manualPath({dir.path()}, 1).isEmpty());
 
     for (const char* name : {"KTR640.html", "KTR640_en.html", "KTR640_tw.html"}) {
@@ -253,9 +254,9 @@ TEST_F(MainWindow, HelpFindsTheManualBesideTheProgram) {
 
 // Help needs no launcher for HTML files: the manual opens in the program's own window, in the
 // interface language, and a second Help brings the same window back.
-TEST_F(MainWindow, HelpShowsTheManualInTheProgramsOwnWindow) {
+TEST_F(MainWindowParts, HelpShowsTheManualInTheProgramsOwnWindow) {
     start();
-    action("H2")->trigger();
+    action("helpContentsItem")->trigger();
     EXPECT_EQ(form->findChild<HelpWindow*>(), nullptr) << "a missing manual is ignored";
 
     QFile file(path(QStringLiteral("KTR640.html")));
@@ -263,11 +264,11 @@ TEST_F(MainWindow, HelpShowsTheManualInTheProgramsOwnWindow) {
     file.write("<html><head><title>manual</title></head><body><h1 id=\"start\">开始</h1>"
                "<p>Read the radio with Ctrl+R.</p></body></html>");
     file.close();
-    action("H2")->trigger();
-    auto* help = control<HelpWindow>("helpWindow");
+    action("helpContentsItem")->trigger();
+    auto* help = control<HelpWindow>("HelpWindow");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->objectName(), "helpWindow");
+    EXPECT_EQ(help->objectName(), "HelpWindow");
     EXPECT_EQ(help->windowTitle(), QString::fromUtf8("KTR640 用户手册"));
     auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
     ASSERT_NE(browser, nullptr);
@@ -276,26 +277,27 @@ TEST_F(MainWindow, HelpShowsTheManualInTheProgramsOwnWindow) {
 
     help->close();
     codeplug().texts.setText(TextId::helpWindowTitle, "KTR640 User Manual");
-    action("H2")->trigger();
+    action("helpContentsItem")->trigger();
     EXPECT_EQ(form->findChildren<HelpWindow*>().size(), 1);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "KTR640 User Manual");
 }
 
 // Help follows the language menu: the Traditional Chinese interface opens its own manual.
-TEST_F(MainWindow, HelpOpensTheManualOfTheLanguageChosen) {
+TEST_F(MainWindowParts, HelpOpensTheManualOfTheLanguageChosen) {
     for (const char* name : {"KTR640.html", "KTR640_en.html", "KTR640_tw.html"}) {
         QFile file(path(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("<html><body><p>") + name + "</p></body></html>");
     }
     start();
-    const std::pair<const char*, const char*> chosen[] = {{"Chinese2", "KTR640_tw.html"},
-                                                          {"English1", "KTR640_en.html"},
-                                                          {"Chinese1", "KTR640.html"}};
+    const std::pair<const char*, const char*> chosen[] = {
+        {"traditionalChineseItem", "KTR640_tw.html"},
+        {"englishItem", "KTR640_en.html"},
+        {"simplifiedChineseItem", "KTR640.html"}};
     for (const auto& [item, manual] : chosen) {
         action(item)->trigger();
-        action("H2")->trigger();
+        action("helpContentsItem")->trigger();
         auto* browser = control<QTextBrowser>("helpBrowser");
         ASSERT_NE(browser, nullptr);
         EXPECT_EQ(browser->source().toLocalFile(), path(QLatin1String(manual))) << item;
@@ -305,7 +307,7 @@ TEST_F(MainWindow, HelpOpensTheManualOfTheLanguageChosen) {
 
 // F1 opens the manual from anywhere in the window; Ctrl+F finds on its page, going round the
 // end, and says when the page has no such text, in the interface language.
-TEST_F(MainWindow, F1OpensTheManualAndCtrlFFindsOnItsPage) {
+TEST_F(MainWindowParts, F1OpensTheManualAndCtrlFFindsOnItsPage) {
     ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath("english.lang"),
                             path(QStringLiteral("english.lang"))));
     QFile file(path(QStringLiteral("KTR640.html")));
@@ -313,11 +315,11 @@ TEST_F(MainWindow, F1OpensTheManualAndCtrlFFindsOnItsPage) {
     file.write("<html><body><p>Read the radio.</p><p>Write the radio.</p></body></html>");
     file.close();
     start();
-    EXPECT_EQ(action("H2")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(action("helpContentsItem")->shortcut(), QKeySequence(Qt::Key_F1));
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(pageControl()->currentWidget(), Qt::Key_F1);
-    auto* help = form->findChild<HelpWindow*>(QStringLiteral("helpWindow"));
+    auto* help = form->findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     QApplication::setActiveWindow(help);
@@ -344,7 +346,7 @@ TEST_F(MainWindow, F1OpensTheManualAndCtrlFFindsOnItsPage) {
     QTest::keyClick(help->findEdit(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(selection().second, secondAt) << "Shift+Enter: the one before, round the start";
 
-    action("English1")->trigger();
+    action("englishItem")->trigger();
     help->findEdit()->clear();
     QTest::keyClicks(help->findEdit(), QStringLiteral("fax"));
     EXPECT_EQ(help->findStatus()->text(), QStringLiteral("\"fax\" not found"));
@@ -353,7 +355,7 @@ TEST_F(MainWindow, F1OpensTheManualAndCtrlFFindsOnItsPage) {
     EXPECT_TRUE(help->isVisible()) << "Escape closes the find bar, not the manual";
 }
 
-TEST_F(MainWindow, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {
+TEST_F(MainWindowParts, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) {
     QDir(dir.path()).mkpath(QStringLiteral("bin"));
     QDir(dir.path()).mkpath(QStringLiteral("share"));
     const ProgramFiles files{path(QStringLiteral("myini.ini")),

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "transfer/TR_and_W.h"
+#include "app/transfer/TransferDialog.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -39,12 +39,12 @@ TEST_F(PtyTransfer, ReadThroughTheSerialControl) {
     writeConfig({"[serial]", "com1=" + link});
     start();
     int gauge = -1;
-    onNextModal<TR_and_W>([&gauge](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([&gauge](TransferDialog& dialog) {
         dialog.transferButton()->click(); // about 25 s of waits, with events dispatched
         gauge = dialog.gauge()->value();
         dialog.closeButton()->click();
     });
-    action("gs1")->trigger();
+    action("readItem")->trigger();
     EXPECT_EQ(gauge, 138);
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::rxFrequency), "400.12500");
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::alias), "CALL");

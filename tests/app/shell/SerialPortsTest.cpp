@@ -1,8 +1,8 @@
 // Options > "Serial ports…": the devices present and the device behind each COM port.
-#include "MSComm.h"
 #include "ShellFixture.h"
-#include "shell/MainMenus.h"
-#include "shell/SerialPortsDialog.h"
+#include "app/shell/MainMenus.h"
+#include "app/shell/SerialPortsDialog.h"
+#include "serial/SerialLink.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -56,15 +56,16 @@ TEST_F(SerialPorts, AChoiceReachesThePortAndMyiniIni) {
         dialog.portBox(2)->setEditText(QStringLiteral("/dev/ttyACM0"));
         dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
-    action("SerialPorts1")->trigger();
-    EXPECT_EQ(control<MSComm>("MSComm1")->deviceFor(2), "/dev/ttyACM0");
+    action("serialPortsItem")->trigger();
+    EXPECT_EQ(control<SerialLink>("serialLink")->deviceFor(2), "/dev/ttyACM0");
 
     onNextModal<SerialPortsDialog>([](SerialPortsDialog& dialog) {
         dialog.portBox(2)->setEditText(QStringLiteral("/dev/ttyS9"));
         dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
     });
-    action("SerialPorts1")->trigger();
-    EXPECT_EQ(control<MSComm>("MSComm1")->deviceFor(2), "/dev/ttyACM0") << "Cancel changes nothing";
+    action("serialPortsItem")->trigger();
+    EXPECT_EQ(control<SerialLink>("serialLink")->deviceFor(2), "/dev/ttyACM0")
+        << "Cancel changes nothing";
 
     exitProgram();
     EXPECT_EQ(storedConfig().portDevices[1], "/dev/ttyACM0");

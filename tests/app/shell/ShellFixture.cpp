@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "transfer/TR_and_W.h"
+#include "app/transfer/TransferDialog.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,14 +29,14 @@ AppConfig ShellFixture::storedConfig() const {
     return loadConfig(QFile::encodeName(path(QStringLiteral("myini.ini"))).toStdString());
 }
 
-Tform1& ShellFixture::start() {
-    form = std::make_unique<Tform1>(dir.path());
+MainWindow& ShellFixture::start() {
+    form = std::make_unique<MainWindow>(dir.path());
     form->show();
     return *form;
 }
 
 void ShellFixture::runTransfer(QAction* command) {
-    onNextModal<TR_and_W>([](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([](TransferDialog& dialog) {
         dialog.transferButton()->click();
         dialog.closeButton()->click();
     });
@@ -46,7 +46,7 @@ void ShellFixture::runTransfer(QAction* command) {
 
 QLineEdit* ShellFixture::openCallListEditor() const {
     pageControl()->setCurrentIndex(kDtmfPage);
-    auto* grid = control<QWidget>("bsSkinStringGrid1");
+    auto* grid = control<QWidget>("callListGrid");
     grid->setFocus();
     QTest::keyClick(grid, '5');
     auto* editor = control<QLineEdit>("callListEditor");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "files/ConfigFile.h"
-#include "model/Codeplug.h"
-#include "shell/FileDialogs.h"
-#include "shell/Tform1.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/MainWindow.h"
+#include "core/files/ConfigFile.h"
+#include "core/model/Codeplug.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +65,7 @@ protected:
     void writeConfig(const QStringList& lines) const;
     AppConfig storedConfig() const;
 
-    Tform1& start();
+    MainWindow& start();
     // Exit: the window is destroyed and writes myini.ini.
     void exitProgram() { form.reset(); }
 
@@ -76,7 +76,7 @@ protected:
     }
     // A menu item or a menu's own action, by objectName.
     QAction* action(const char* objectName) const { return control<QAction>(objectName); }
-    QTabWidget* pageControl() const { return control<QTabWidget>("bsSkinPageControl1"); }
+    QTabWidget* pageControl() const { return control<QTabWidget>("pageTabs"); }
     Codeplug& codeplug() const { return form->codeplug(); }
     // Opens the transfer dialog with the command, presses the transfer button once and closes
     // the dialog; the window gets the focus back, as the desktop gives it.
@@ -85,7 +85,7 @@ protected:
     QLineEdit* openCallListEditor() const;
 
     QTemporaryDir dir;
-    std::unique_ptr<Tform1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace ktr::app::testing

@@ -1,9 +1,9 @@
-#include "MSComm.h"
 #include "ShellFixture.h"
-#include "model/TextCatalog.h"
-#include "shell/ShellOptions.h"
-#include "shell/Skins.h"
-#include "util/TextFormat.h"
+#include "app/shell/ShellOptions.h"
+#include "app/shell/Skins.h"
+#include "core/i18n/TextCatalog.h"
+#include "core/util/TextFormat.h"
+#include "serial/SerialLink.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,10 +21,11 @@ namespace ktr::app::testing {
 namespace {
 
 // The menu groups with check marks, in menu order.
-constexpr std::array kPorts = {"COM11", "COM21", "COM31", "COM41"};
-constexpr std::array kModes = {"N12", "N13"};
-constexpr std::array kSkins = {"sk1", "sk2", "sk3"};
-constexpr std::array kLanguages = {"Chinese1", "English1", "Chinese2"};
+constexpr std::array kPorts = {"port1Item", "port2Item", "port3Item", "port4Item"};
+constexpr std::array kModes = {"singleHeadItem", "dualHeadItem"};
+constexpr std::array kSkins = {"blueSkinItem", "steelSkinItem", "coffeeSkinItem"};
+constexpr std::array kLanguages = {"simplifiedChineseItem", "englishItem",
+                                   "traditionalChineseItem"};
 
 class Startup : public ShellFixture {
 protected:
@@ -43,7 +44,7 @@ TEST_F(Startup, WithoutConfigurationTheDefaultsAreMarkedAndWrittenBack) {
     EXPECT_EQ(marks(kModes), (std::vector<bool>{false, true}));
     EXPECT_EQ(marks(kSkins), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(marks(kLanguages), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(control<MSComm>("MSComm1")->commPort(), 1);
+    EXPECT_EQ(control<SerialLink>("serialLink")->commPort(), 1);
     EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(1));
     // Empty band lists select nothing, so nothing has recomputed the title.
     EXPECT_EQ(form->windowTitle(), "WL3452");
@@ -69,8 +70,8 @@ TEST_F(Startup, AStoredConfigurationIsReplayed) {
     EXPECT_EQ(marks(kModes), (std::vector<bool>{true, false}));
     EXPECT_EQ(marks(kSkins), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(marks(kLanguages), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(control<MSComm>("MSComm1")->commPort(), 3);
-    EXPECT_EQ(control<MSComm>("MSComm1")->device(), "/dev/ttyS7");
+    EXPECT_EQ(control<SerialLink>("serialLink")->commPort(), 3);
+    EXPECT_EQ(control<SerialLink>("serialLink")->device(), "/dev/ttyS7");
     EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(2));
     EXPECT_EQ(codeplug().settings.bandRange(BandField::band1Rx), "136-174MHz");
     EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
@@ -111,9 +112,9 @@ TEST_F(Startup, MenuChoicesMoveTheCheckMarksAndAreSavedAtExit) {
     EXPECT_EQ(marks(kPorts), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(marks(kSkins), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(marks(kLanguages), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(control<MSComm>("MSComm1")->commPort(), 3);
+    EXPECT_EQ(control<SerialLink>("serialLink")->commPort(), 3);
     EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(3));
-    EXPECT_EQ(control<QMenu>("fefs1")->title(), QString::fromUtf8("文件(&F)"));
+    EXPECT_EQ(control<QMenu>("fileMenu")->title(), QString::fromUtf8("文件(&F)"));
 
     exitProgram();
     const AppConfig stored = storedConfig();
@@ -126,9 +127,9 @@ TEST_F(Startup, SingleHeadHidesTheVoxGroupAndSwitchesChannelVoxOff) {
     writeConfig({"[open]", "commode=12"});
     start();
     pageControl()->setCurrentIndex(kFunctionOptionsPage);
-    EXPECT_FALSE(control<QWidget>("bsSkinPanel7")->isVisible());
+    EXPECT_FALSE(control<QWidget>("voxPanel")->isVisible());
     EXPECT_EQ(form->findChild<ShellOptions*>()->commMode(), CommMode::SingleHead);
-    EXPECT_FALSE(form->findChild<QMenu*>(QStringLiteral("N11"))->menuAction()->isVisible());
+    EXPECT_FALSE(form->findChild<QMenu*>(QStringLiteral("cableMenu"))->menuAction()->isVisible());
 }
 
 TEST_F(Startup, TheModeCommandsSwitchVoxOffAndToggleTheVoxGroup) {
@@ -140,16 +141,16 @@ TEST_F(Startup, TheModeCommandsSwitchVoxOffAndToggleTheVoxGroup) {
         plug.channels.setField(row, ChannelField::vox, plug.texts.onText());
     }
     pageControl()->setCurrentIndex(kFunctionOptionsPage);
-    auto* voxGroup = control<QWidget>("bsSkinPanel7");
+    auto* voxGroup = control<QWidget>("voxPanel");
     ASSERT_TRUE(voxGroup->isVisible());
 
-    action("N12")->trigger(); // single-head
+    action("singleHeadItem")->trigger(); // single-head
     EXPECT_FALSE(voxGroup->isVisible());
     EXPECT_EQ(marks(kModes), (std::vector<bool>{true, false}));
     for (int row : {1, 128})
         EXPECT_EQ(plug.channels.field(row, ChannelField::vox), plug.texts.offText()) << row;
 
-    action("N13")->trigger(); // dual-head
+    action("dualHeadItem")->trigger(); // dual-head
     EXPECT_TRUE(voxGroup->isVisible());
     EXPECT_EQ(marks(kModes), (std::vector<bool>{false, true}));
     EXPECT_EQ(plug.channels.field(1, ChannelField::vox), plug.texts.offText()) << "stays off";
@@ -225,11 +226,11 @@ TEST_F(Startup, ALanguagePackThatCannotBeReadIsReportedAndChangesNothing) {
         shown = box.text();
         box.accept();
     });
-    action("English1")->trigger();
+    action("englishItem")->trigger();
     EXPECT_EQ(shown.toStdString(),
               formatText(builtInText(TextId::fileNotRegular), {pack.toStdString()}));
     EXPECT_EQ(codeplug().texts.offText(), off);
-    EXPECT_TRUE(action("English1")->isChecked()) << "the choice itself is kept";
+    EXPECT_TRUE(action("englishItem")->isChecked()) << "the choice itself is kept";
 }
 
 } // namespace

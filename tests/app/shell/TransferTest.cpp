@@ -1,16 +1,16 @@
-#include "FactoryImage.h"
 #include "ShellFixture.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
-#include "editor/ChannelEditPage.h"
-#include "link/LinkTexts.h"
-#include "link/MemoryMap.h"
-#include "model/CodeplugState.h"
-#include "model/EditHistory.h"
-#include "model/TextCatalog.h"
-#include "shell/Confirmations.h"
-#include "shell/Tmessage1.h"
-#include "transfer/TR_and_W.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/shell/Confirmations.h"
+#include "app/shell/MessageDialog.h"
+#include "app/transfer/TransferDialog.h"
+#include "core/i18n/TextCatalog.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/MemoryMap.h"
+#include "core/model/CodeplugState.h"
+#include "core/model/EditHistory.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualClockPort.h"
+#include "sim/VirtualRadio.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,10 +33,10 @@ namespace {
 class HookedPort : public sim::VirtualClockPort {
 public:
     using sim::VirtualClockPort::VirtualClockPort;
-    void sysDelay(int ms) override {
+    void wait(int ms) override {
         if (duringWait)
             duringWait();
-        sim::VirtualClockPort::sysDelay(ms);
+        sim::VirtualClockPort::wait(ms);
     }
     std::function<void()> duringWait;
 };
@@ -61,9 +61,9 @@ protected:
     }
 
     // Opens the dialog with the command, presses the transfer button once and closes it.
-    DialogView transfer(QAction* command, std::function<void(TR_and_W&)> beforeClick = {}) {
+    DialogView transfer(QAction* command, std::function<void(TransferDialog&)> beforeClick = {}) {
         DialogView view;
-        onNextModal<TR_and_W>([this, &view, beforeClick](TR_and_W& dialog) {
+        onNextModal<TransferDialog>([this, &view, beforeClick](TransferDialog& dialog) {
             if (beforeClick)
                 beforeClick(dialog);
             view.verifyShown = dialog.verifyCheck()->isVisible();
@@ -72,7 +72,7 @@ protected:
             view.status = dialog.statusLine()->text();
             view.tag = dialog.tag();
             view.gaugeMaximum = dialog.gauge()->maximum();
-            view.portOpenWhenShown = port.isPortOpen();
+            view.portOpenWhenShown = port.isOpen();
             view.buttonHadFocus = dialog.focusWidget() == dialog.transferButton();
             dialog.transferButton()->click();
             view.gaugeAfterTransfer = dialog.gauge()->value();
@@ -86,9 +86,9 @@ protected:
     // Answers the next notice with OK and returns its caption and text.
     std::pair<std::string, std::string>* expectNotice() {
         notice = {};
-        onNextModal<Tmessage1>([this](Tmessage1& box) {
+        onNextModal<MessageDialog>([this](MessageDialog& box) {
             notice = {box.windowTitle().toStdString(),
-                      box.findChild<QLabel*>(QStringLiteral("cap1"))->text().toStdString()};
+                      box.findChild<QLabel*>(QStringLiteral("messageText"))->text().toStdString()};
             noticeLook = box.look();
             noticeHadCancel = box.cancelButton()->isVisible();
             box.okButton()->click();
@@ -99,7 +99,7 @@ protected:
     sim::VirtualRadio radio{sim::factoryImage()};
     HookedPort port{radio};
     std::pair<std::string, std::string> notice;
-    Tmessage1::Look noticeLook = Tmessage1::Look::Warning;
+    MessageDialog::Look noticeLook = MessageDialog::Look::Warning;
     bool noticeHadCancel = true;
 };
 
@@ -113,7 +113,7 @@ void expectResult(const QString& status, const char* pattern) {
 
 TEST_F(Transfer, ReadFillsTheCodeplugFromTheRadio) {
     pageControl()->setCurrentIndex(kSideKeysPage);
-    const DialogView view = transfer(action("gs1"));
+    const DialogView view = transfer(action("readItem"));
 
     EXPECT_EQ(view.caption, QString::fromUtf8("频率读出")) << "no mnemonic mark";
     EXPECT_EQ(view.buttonText, QString::fromUtf8("读频"));
@@ -123,7 +123,7 @@ TEST_F(Transfer, ReadFillsTheCodeplugFromTheRadio) {
     EXPECT_TRUE(view.portOpenWhenShown);
     EXPECT_EQ(view.status, QString()) << "empty when the dialog opens";
     expectResult(view.statusAfterTransfer, "读频完成：8 个信道，用时 \\d+\\.\\d 秒");
-    EXPECT_FALSE(port.isPortOpen()) << "closing the dialog closes the port";
+    EXPECT_FALSE(port.isOpen()) << "closing the dialog closes the port";
     EXPECT_EQ(pageControl()->currentIndex(), kChannelEditPage);
 
     const Codeplug& plug = codeplug();
@@ -146,21 +146,21 @@ TEST_F(Transfer, WriteSendsTheCodeplugAndReadBringsItBack) {
     plug.channels.setField(3, ChannelField::alias, "HOME");
     plug.settings.setValue(Setting::squelchLevel, 8);
 
-    const DialogView view = transfer(action("N2"));
+    const DialogView view = transfer(action("writeItem"));
     EXPECT_EQ(view.caption, QString::fromUtf8("频率写入"));
     expectResult(view.statusAfterTransfer, "写频完成：1 个信道，用时 \\d+\\.\\d 秒");
     EXPECT_EQ(view.buttonText, QString::fromUtf8("写频"));
     EXPECT_EQ(view.tag, 2);
     EXPECT_EQ(view.gaugeMaximum, 148);
     EXPECT_EQ(view.gaugeAfterTransfer, 148);
-    EXPECT_EQ((*control<TR_and_W>("TR_and_W")).startChannel(), 3)
+    EXPECT_EQ((*control<TransferDialog>("TransferDialog")).startChannel(), 3)
         << "the first channel inside the band";
     const auto& writes = radio.acceptedWrites();
     EXPECT_NE(std::find(writes.begin(), writes.end(), link::channelRecordAddress(3)), writes.end());
 
     plug.channels.clearAllChannels();
     plug.settings.setValue(Setting::squelchLevel, 1);
-    transfer(action("gs1"));
+    transfer(action("readItem"));
     EXPECT_EQ(plug.channels.field(3, ChannelField::rxFrequency), "433.50000");
     EXPECT_EQ(plug.channels.field(3, ChannelField::alias), "HOME");
     EXPECT_TRUE(plug.channels.isEmpty(1)) << "the factory channel 1 was overwritten";
@@ -171,19 +171,19 @@ TEST_F(Transfer, WriteSendsTheCodeplugAndReadBringsItBack) {
 // was chosen then; and what a read brought is no unsaved work.
 TEST_F(Transfer, UndoingAReadGivesBackTheTitleAndAReadIsNoUnsavedWork) {
     EXPECT_EQ(form->windowTitle(), "WL3452");
-    transfer(action("gs1"));
+    transfer(action("readItem"));
     EXPECT_EQ(form->windowTitle(), "KTR640    [400-470MHz]");
     EXPECT_TRUE(form->history().matchesSaved());
-    action("Undo1")->trigger();
+    action("undoItem")->trigger();
     EXPECT_EQ(form->windowTitle(), "WL3452") << "not \"KTR640    []\"";
-    action("Redo1")->trigger();
+    action("redoItem")->trigger();
     EXPECT_EQ(form->windowTitle(), "KTR640    [400-470MHz]");
 
-    action("Undo1")->trigger();
+    action("undoItem")->trigger();
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "136-174MHz");
     form->history().checkpoint();
-    transfer(action("gs1"));
-    action("Undo1")->trigger();
+    transfer(action("readItem"));
+    action("undoItem")->trigger();
     EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
 }
 
@@ -191,8 +191,8 @@ TEST_F(Transfer, NoChannelInTheBandStartsTheRadioInVfo) {
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     codeplug().settings.setValue(Setting::vfoMrMode, 0);
     codeplug().settings.setValue(Setting::mrDisplayMode, 0);
-    transfer(action("N2"));
-    EXPECT_EQ((*control<TR_and_W>("TR_and_W")).startChannel(), std::nullopt);
+    transfer(action("writeItem"));
+    EXPECT_EQ((*control<TransferDialog>("TransferDialog")).startChannel(), std::nullopt);
     EXPECT_EQ(codeplug().settings.value(Setting::vfoMrMode), 1);
     EXPECT_EQ(codeplug().settings.value(Setting::mrDisplayMode), 1);
 }
@@ -200,14 +200,14 @@ TEST_F(Transfer, NoChannelInTheBandStartsTheRadioInVfo) {
 TEST_F(Transfer, AFailedTransferShowsTheLinkNoticeAndTheDialogStaysOpen) {
     radio.setSilent(true);
     bool openAfterNotice = false;
-    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([&](TransferDialog& dialog) {
         expectNotice();
         dialog.transferButton()->click();
         openAfterNotice = dialog.isVisible() && dialog.transferButton()->isEnabled();
         EXPECT_LT(dialog.gauge()->value(), dialog.gauge()->maximum());
         dialog.closeButton()->click();
     });
-    control<QToolButton>("bsSkinSpeedButton4")->click();
+    control<QToolButton>("readButton")->click();
     EXPECT_EQ(notice.first, codeplug().texts.errorCaption);
     const LinkFailure silent{.reason = LinkFailure::Reason::NoAnswer,
                              .stage = LinkFailure::Stage::Handshake,
@@ -224,7 +224,7 @@ TEST_F(Transfer, AFailedTransferShowsTheLinkNoticeAndTheDialogStaysOpen) {
 TEST_F(Transfer, TheDialogRefusesToCloseWhileATransferRuns) {
     bool closedWhileRunning = false;
     int intrusions = 0;
-    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([&](TransferDialog& dialog) {
         port.duringWait = [&] {
             if (intrusions++ > 0)
                 return;
@@ -238,10 +238,10 @@ TEST_F(Transfer, TheDialogRefusesToCloseWhileATransferRuns) {
         EXPECT_TRUE(dialog.isVisible());
         dialog.close();
     });
-    action("gs1")->trigger();
+    action("readItem")->trigger();
     EXPECT_GT(intrusions, 0);
     EXPECT_FALSE(closedWhileRunning);
-    EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+    EXPECT_FALSE((*control<TransferDialog>("TransferDialog")).isVisible());
     EXPECT_EQ(codeplug().channels.field(1, ChannelField::alias), "CALL") << "the read completed";
 }
 
@@ -268,7 +268,7 @@ TEST_F(Transfer, CtrlRAndCtrlWStartFromAnyPageOnPageZero) {
         target->setFocus();
         QString caption;
         int shownPage = -1;
-        onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+        onNextModal<TransferDialog>([&](TransferDialog& dialog) {
             caption = dialog.windowTitle();
             shownPage = pageControl()->currentIndex();
             dialog.closeButton()->click();
@@ -283,18 +283,18 @@ TEST_F(Transfer, TheDialogClosesTheCallListEditor) {
     QLineEdit* editor = openCallListEditor();
     ASSERT_TRUE(editor->isVisible());
     bool editorShownWithDialog = true;
-    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([&](TransferDialog& dialog) {
         editorShownWithDialog = !editor->isHidden();
         dialog.closeButton()->click();
     });
-    action("gs1")->trigger();
+    action("readItem")->trigger();
     EXPECT_FALSE(editorShownWithDialog);
 }
 
 TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
-    ChannelEditPage* page = control<ChannelEditPage>("bsSkinTabSheet1");
+    ChannelEditPage* page = control<ChannelEditPage>("channelEditPage");
     page->selectCell(1, 1);
-    auto* editor = control<QLineEdit>("bsSkinEdit1");
+    auto* editor = control<QLineEdit>("gridFrequencyEditor");
     ASSERT_TRUE(page->frequencyEditorShown());
     editor->setFocus();
     QTest::keyClicks(editor, QStringLiteral("."));
@@ -304,7 +304,7 @@ TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
         shown = box.text();
         box.accept();
     });
-    action("gs1")->trigger();
+    action("readItem")->trigger();
     EXPECT_EQ(shown, "'.' is not a valid floating point value");
     EXPECT_TRUE(port.sentFrames().empty()) << "no dialog, no transfer";
 }
@@ -313,7 +313,7 @@ TEST_F(Transfer, ARowThatCannotBeCompletedStopsTheCommand) {
 TEST_F(Transfer, CancelStopsAfterTheExchangeInProgressAndSaysHowFarItGot) {
     bool cancelEnabledIdle = true, cancelEnabledRunning = false, cancelEnabledAfter = true;
     QString stageShown, statusAfter, statusBefore;
-    onNextModal<TR_and_W>([&](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([&](TransferDialog& dialog) {
         cancelEnabledIdle = dialog.cancelButton()->isEnabled();
         statusBefore = dialog.statusLine()->text();
         expectNotice();
@@ -330,7 +330,7 @@ TEST_F(Transfer, CancelStopsAfterTheExchangeInProgressAndSaysHowFarItGot) {
         statusAfter = dialog.statusLine()->text();
         dialog.closeButton()->click();
     });
-    action("N2")->trigger();
+    action("writeItem")->trigger();
 
     EXPECT_FALSE(cancelEnabledIdle);
     EXPECT_TRUE(cancelEnabledRunning);
@@ -349,7 +349,7 @@ TEST_F(Transfer, TheFastLinkSendsTheSameFramesSooner) {
     const auto readOnce = [&] {
         port.clearSentFrames();
         const long long start = port.nowMs();
-        transfer(action("gs1"));
+        transfer(action("readItem"));
         std::vector<std::string> frames;
         for (const auto& f : port.sentFrames())
             frames.push_back(f.hex());
@@ -357,8 +357,8 @@ TEST_F(Transfer, TheFastLinkSendsTheSameFramesSooner) {
     };
     port.setReplyDelay(5);
     const auto [standard, standardMs] = readOnce();
-    action("FastTransfer1")->trigger();
-    EXPECT_TRUE(control<TR_and_W>("TR_and_W")->fast());
+    action("fastTransferItem")->trigger();
+    EXPECT_TRUE(control<TransferDialog>("TransferDialog")->fast());
     const auto [fast, fastMs] = readOnce();
     EXPECT_EQ(fast, standard);
     EXPECT_LT(fastMs * 2, standardMs);
@@ -367,8 +367,8 @@ TEST_F(Transfer, TheFastLinkSendsTheSameFramesSooner) {
     exitProgram();
     EXPECT_TRUE(storedConfig().fast) << "remembered in myini.ini";
     start();
-    EXPECT_TRUE(action("FastTransfer1")->isChecked());
-    EXPECT_TRUE(control<TR_and_W>("TR_and_W")->fast());
+    EXPECT_TRUE(action("fastTransferItem")->isChecked());
+    EXPECT_TRUE(control<TransferDialog>("TransferDialog")->fast());
 }
 
 TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
@@ -380,10 +380,10 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     // the third.
     radio.corruptAt(link::channelRecordAddress(3) + 6);
 
-    DialogView view = transfer(action("gs1"));
+    DialogView view = transfer(action("readItem"));
     EXPECT_FALSE(view.verifyShown) << "a read has nothing to verify";
 
-    const auto setVerify = [](TR_and_W& dialog) {
+    const auto setVerify = [](TransferDialog& dialog) {
         EXPECT_FALSE(dialog.verifyCheck()->isChecked()) << "off by default";
         QTest::mouseClick(dialog.verifyCheck(), Qt::LeftButton, {},
                           dialog.verifyCheck()->rect().center());
@@ -393,7 +393,7 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     plug.channels.applyNewChannelValues(3);
     const CodeplugState before = CodeplugState::of(plug);
     expectNotice();
-    view = transfer(action("N2"), setVerify);
+    view = transfer(action("writeItem"), setVerify);
     EXPECT_TRUE(view.verifyShown);
     EXPECT_EQ(view.statusAfterTransfer, QString::fromUtf8("校验失败：1 处与写入的不一致"));
     // The link worked: a notice of its own, not the one about the cable.
@@ -404,7 +404,7 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
 
     radio.corruptAt(std::nullopt);
     notice = {};
-    view = transfer(action("N2"));
+    view = transfer(action("writeItem"));
     expectResult(view.statusAfterTransfer, "写入并校验通过：8 个信道，用时 \\d+\\.\\d 秒");
     EXPECT_EQ(view.gaugeAfterTransfer, 296);
     EXPECT_TRUE(notice.first.empty()) << "a verified write needs no notice";
@@ -412,7 +412,7 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
     exitProgram();
     EXPECT_TRUE(storedConfig().verify) << "remembered in myini.ini";
     start();
-    EXPECT_TRUE(control<TR_and_W>("TR_and_W")->verify());
+    EXPECT_TRUE(control<TransferDialog>("TransferDialog")->verify());
 }
 
 // In English: the fields by the labels the pages show, one difference and two.
@@ -420,16 +420,16 @@ TEST_F(Transfer, VerifyNamesWhatDiffersInTheInterfaceLanguage) {
     for (const char* pack : {"english.lang", "Taiwan.lang"})
         ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
                                 path(QLatin1String(pack))));
-    action("English1")->trigger();
+    action("englishItem")->trigger();
     Codeplug& plug = codeplug();
     plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
     plug.channels.applyNewChannelValues(3);
     radio.corruptAt(link::channelRecordAddress(3) + 6);
-    const auto setVerify = [](TR_and_W& dialog) { dialog.verifyCheck()->setChecked(true); };
+    const auto setVerify = [](TransferDialog& dialog) { dialog.verifyCheck()->setChecked(true); };
 
     expectNotice();
-    DialogView view = transfer(action("N2"), setVerify);
+    DialogView view = transfer(action("writeItem"), setVerify);
     EXPECT_EQ(view.statusAfterTransfer, "Verify failed: 1 difference from what was written");
     EXPECT_EQ(notice.first, "Verify failed");
     EXPECT_EQ(notice.second, "The radio does not hold what was written:\n"
@@ -438,15 +438,15 @@ TEST_F(Transfer, VerifyNamesWhatDiffersInTheInterfaceLanguage) {
     // A setting the radio cannot hold as it shows is the second difference.
     plug.settings.setValue(Setting::dtmfDigitTime, 105);
     expectNotice();
-    view = transfer(action("N2"));
+    view = transfer(action("writeItem"));
     EXPECT_EQ(view.statusAfterTransfer, "Verify failed: 2 differences from what was written");
     EXPECT_EQ(notice.second, "The radio does not hold what was written:\n"
                              "channel 3 TX Freq: in the program 433.50000, in the radio 433.50100\n"
                              "setting Digit Duration [ms]: in the program 105, in the radio 100");
 
-    action("Chinese2")->trigger();
+    action("traditionalChineseItem")->trigger();
     expectNotice();
-    view = transfer(action("N2"));
+    view = transfer(action("writeItem"));
     EXPECT_EQ(view.statusAfterTransfer, QString::fromUtf8("校驗失敗：2 處與寫入的不一致"));
     EXPECT_EQ(notice.first, "校驗失敗");
     EXPECT_EQ(notice.second.substr(0, notice.second.find('\n')),
@@ -459,38 +459,39 @@ TEST_F(Transfer, TheStatusLineShowsOnlyTheResultOfItsOwnTransfer) {
     for (const char* pack : {"english.lang", "Taiwan.lang"})
         ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
                                 path(QLatin1String(pack))));
-    action("English1")->trigger();
+    action("englishItem")->trigger();
     Codeplug& plug = codeplug();
     plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
     plug.channels.applyNewChannelValues(3);
 
-    DialogView view =
-        transfer(action("N2"), [](TR_and_W& dialog) { dialog.verifyCheck()->setChecked(true); });
+    DialogView view = transfer(action("writeItem"), [](TransferDialog& dialog) {
+        dialog.verifyCheck()->setChecked(true);
+    });
     EXPECT_EQ(view.caption, "Write to Radio");
     EXPECT_EQ(view.status, QString());
     expectResult(view.statusAfterTransfer, "Written and verified: 1 channel in \\d+\\.\\d s");
 
-    view = transfer(action("gs1"));
+    view = transfer(action("readItem"));
     EXPECT_EQ(view.caption, "Read from Radio");
     EXPECT_EQ(view.status, QString()) << "nothing of the write before";
     // The radio holds what was written: one programmed channel.
     expectResult(view.statusAfterTransfer, "Read complete: 1 channel in \\d+\\.\\d s");
 
     plug.channels.clearAllChannels();
-    view =
-        transfer(action("N2"), [](TR_and_W& dialog) { dialog.verifyCheck()->setChecked(false); });
+    view = transfer(action("writeItem"),
+                    [](TransferDialog& dialog) { dialog.verifyCheck()->setChecked(false); });
     expectResult(view.statusAfterTransfer, "Write complete: 0 channels in \\d+\\.\\d s");
 
-    action("Chinese2")->trigger();
-    view = transfer(action("gs1"));
+    action("traditionalChineseItem")->trigger();
+    view = transfer(action("readItem"));
     EXPECT_EQ(view.caption, QString::fromUtf8("頻率讀出"));
     expectResult(view.statusAfterTransfer, "讀頻完成：0 個信道，用時 \\d+\\.\\d 秒");
 
     // A failed transfer leaves no result and no stage behind; its notice says what happened.
     radio.setSilent(true);
     expectNotice();
-    view = transfer(action("gs1"));
+    view = transfer(action("readItem"));
     EXPECT_EQ(view.statusAfterTransfer, QString());
 }
 
@@ -498,15 +499,16 @@ TEST_F(Transfer, TheCableTestSaysWhatAnswersInANotice) {
     for (const bool silent : {false, true}) {
         radio.setSilent(silent);
         expectNotice();
-        action("TestConnection1")->trigger();
+        action("testConnectionItem")->trigger();
         EXPECT_EQ(notice.first, codeplug().texts.text(TextId::testConnectionCaption));
         EXPECT_EQ(notice.second,
                   silent ? "/dev/ktr640-test 上没有收到任何字节：对讲机没有开机，或编程线没有插好"
                          : "/dev/ktr640-test 上的 KTR640 应答正常");
         // Good news looks like it: the information icon and OK alone.
-        EXPECT_EQ(noticeLook, silent ? Tmessage1::Look::Warning : Tmessage1::Look::Information);
+        EXPECT_EQ(noticeLook,
+                  silent ? MessageDialog::Look::Warning : MessageDialog::Look::Information);
         EXPECT_EQ(noticeHadCancel, silent);
-        EXPECT_FALSE(port.isPortOpen());
+        EXPECT_FALSE(port.isOpen());
     }
     EXPECT_EQ(radio.endCommands(), 1) << "only the radio that answered got the end command";
 }
@@ -537,11 +539,11 @@ TEST_F(Transfer, AChannelTheRadioCannotHoldIsNamedBeforeAnyFrameIsSent) {
             ok = box.button(QMessageBox::Ok)->text();
             box.accept();
         });
-        action("N2")->trigger();
+        action("writeItem")->trigger();
         EXPECT_EQ(shown.toStdString(), c.shown);
         EXPECT_EQ(ok.toStdString(), "确定");
         EXPECT_TRUE(port.sentFrames().empty());
-        EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+        EXPECT_FALSE((*control<TransferDialog>("TransferDialog")).isVisible());
     }
 }
 
@@ -556,37 +558,37 @@ TEST_F(Transfer, AliasesTheRadioCannotStoreAreAskedAbout) {
     plug.channels.setField(9, ChannelField::alias, "中继台"); // an empty channel's, as opened
     const auto answer = [](const char* button, QString* caption, QString* text) {
         onNextModal<QMessageBox>([=](QMessageBox& box) {
-            EXPECT_EQ(box.objectName(), "AliasQuestion");
+            EXPECT_EQ(box.objectName(), "aliasQuestion");
             *caption = box.windowTitle();
             *text = box.text();
-            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("WriteAnyway"))->text(),
+            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("writeAnywayButton"))->text(),
                       QString::fromUtf8("仍然写入"));
-            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("CancelWrite"))->text(),
+            EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("cancelWriteButton"))->text(),
                       QString::fromUtf8("取消"));
             box.findChild<QPushButton*>(QLatin1String(button))->click();
         });
     };
     QString caption, text;
-    answer("CancelWrite", &caption, &text);
-    action("N2")->trigger();
+    answer("cancelWriteButton", &caption, &text);
+    action("writeItem")->trigger();
     EXPECT_EQ(caption, QString::fromUtf8("信道别名"));
     EXPECT_EQ(text.toStdString(), "电台无法按原样存储以下信道别名：\n"
                                   "信道 5：'A#B' 将存储为 'AB'\n"
                                   "信道 9：'中继台' 将存储为 ''");
     EXPECT_TRUE(port.sentFrames().empty());
-    EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+    EXPECT_FALSE((*control<TransferDialog>("TransferDialog")).isVisible());
 
-    answer("WriteAnyway", &caption, &text);
+    answer("writeAnywayButton", &caption, &text);
     DialogView view;
-    onNextModal<TR_and_W>([&view](TR_and_W& dialog) {
+    onNextModal<TransferDialog>([&view](TransferDialog& dialog) {
         dialog.transferButton()->click();
         view.gaugeAfterTransfer = dialog.gauge()->value();
         dialog.closeButton()->click();
     });
-    action("N2")->trigger();
+    action("writeItem")->trigger();
     EXPECT_EQ(view.gaugeAfterTransfer, 148);
     EXPECT_EQ(plug.channels.field(5, ChannelField::alias), "A#B") << "the codeplug keeps its own";
-    transfer(action("gs1"));
+    transfer(action("readItem"));
     EXPECT_EQ(plug.channels.field(5, ChannelField::alias), "AB");
     EXPECT_EQ(plug.channels.field(9, ChannelField::alias), "");
 }
@@ -597,18 +599,18 @@ TEST_F(PortProbe, APortThatCannotBeOpenedIsReportedBeforeAnyDialog) {
     writeConfig({"[serial]", "com1=" + path(QStringLiteral("no-such-tty"))});
     start();
     QString caption, text;
-    onNextModal<Tmessage1>([&](Tmessage1& box) {
+    onNextModal<MessageDialog>([&](MessageDialog& box) {
         caption = box.windowTitle();
-        text = box.findChild<QLabel*>(QStringLiteral("cap1"))->text();
+        text = box.findChild<QLabel*>(QStringLiteral("messageText"))->text();
         box.okButton()->click();
     });
-    action("N2")->trigger();
+    action("writeItem")->trigger();
     EXPECT_EQ(caption.toStdString(), codeplug().texts.errorCaption);
     const PortError missing{.kind = PortError::Kind::NoSuchDevice,
                             .device = path(QStringLiteral("no-such-tty")).toStdString()};
     EXPECT_EQ(text.toStdString(), noticeWithCause(codeplug().texts.portErrorText,
                                                   portErrorText(missing, codeplug().texts)));
-    EXPECT_FALSE((*control<TR_and_W>("TR_and_W")).isVisible());
+    EXPECT_FALSE((*control<TransferDialog>("TransferDialog")).isVisible());
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
 }
 

@@ -1,11 +1,11 @@
 // Undo and Redo from the Edit menu and their keys, after each kind of entry point.
-#include "FactoryImage.h"
 #include "ShellFixture.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
-#include "common/QtText.h"
-#include "files/ChannelFile.h"
-#include "widgets/TextGrid.h"
+#include "app/common/QtText.h"
+#include "app/widgets/TextGrid.h"
+#include "core/files/ChannelFile.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualClockPort.h"
+#include "sim/VirtualRadio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,9 +44,9 @@ protected:
         grid().setFocus();
     }
 
-    TextGrid& grid() const { return *control<TextGrid>("StringAlignGrid1"); }
-    QAction& undoItem() const { return *action("Undo1"); }
-    QAction& redoItem() const { return *action("Redo1"); }
+    TextGrid& grid() const { return *control<TextGrid>("channelGrid"); }
+    QAction& undoItem() const { return *action("undoItem"); }
+    QAction& redoItem() const { return *action("redoItem"); }
 
     void makeChannel(int row, const std::string& rx) {
         codeplug().channels.setField(row, F::rxFrequency, rx);
@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(Undo, TheEditMenuItemsFollowTheHistory) {
-    const QMenu* edit = control<QMenu>("sgse1");
+    const QMenu* edit = control<QMenu>("editMenu");
     EXPECT_TRUE(edit->actions().contains(&undoItem()));
     EXPECT_TRUE(edit->actions().contains(&redoItem()));
     EXPECT_EQ(undoItem().shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -171,14 +171,14 @@ TEST_F(Undo, CtrlZTakesBackATypedChannelAndItsCompletionAsOneStep) {
 TEST_F(Undo, CtrlZWhileTypingTakesBackWhatWasTyped) {
     click(1, 3);
     type(QStringLiteral("44"));
-    ASSERT_EQ(focus()->objectName(), QStringLiteral("bsSkinEdit1"));
+    ASSERT_EQ(focus()->objectName(), QStringLiteral("gridFrequencyEditor"));
     undoKey(); // in the frequency editor: the program's undo, not the editor's own
     EXPECT_TRUE(codeplug().channels.isEmpty(3));
     EXPECT_EQ(codeplug().channels.cell(ChannelStore::Visible, 1, 3), "");
-    EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("bsSkinEdit1"))->isHidden());
+    EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("gridFrequencyEditor"))->isHidden());
 
     pageControl()->setCurrentIndex(kDtmfPage);
-    auto* localId = control<QLineEdit>("bsSkinEdit5");
+    auto* localId = control<QLineEdit>("dtmfLocalIdEdit");
     localId->setFocus();
     localId->selectAll();
     type(QStringLiteral("42"));
@@ -191,7 +191,7 @@ TEST_F(Undo, CtrlZWhileTypingTakesBackWhatWasTyped) {
 TEST_F(Undo, CtrlZBringsBackADeletedChannel) {
     const auto before = channels();
     click(3, 2);
-    QTest::mouseClick(control<QPushButton>("bsSkinButton5"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("deleteChannelButton"), Qt::LeftButton);
     ASSERT_TRUE(codeplug().channels.isEmpty(2));
     grid().setFocus();
     undoKey();
@@ -226,7 +226,7 @@ TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {
     form->useLinkPort(port, [] { return PortError{}; });
     const auto before = channels();
 
-    runTransfer(action("gs1"));
+    runTransfer(action("readItem"));
     ASSERT_EQ(codeplug().channels.field(1, F::alias), "CALL");
     EXPECT_EQ(form->history().undoSteps(), 1) << "the whole read is one step";
     grid().setFocus();
@@ -239,7 +239,7 @@ TEST_F(Undo, CtrlZAfterAReadGivesBackTheWorkBeforeIt) {
 TEST_F(Undo, ALanguageChangeInBetweenKeepsUndoExact) {
     click(5, 2); // high power becomes low
     ASSERT_EQ(codeplug().channels.field(2, F::txPower), "低功率");
-    action("English1")->trigger();
+    action("englishItem")->trigger();
     ASSERT_EQ(codeplug().channels.field(2, F::txPower), "Low");
     EXPECT_EQ(undoItem().text(), QStringLiteral("&Undo"));
     EXPECT_EQ(form->history().undoSteps(), 1) << "the language change is no step";
@@ -257,8 +257,8 @@ TEST_F(Undo, ABulkEditFromTheContextMenuOfSeveralChannelsIsOneStep) {
     makeChannel(5, "468.00000");
     const auto before = channels();
     drag(10, 2, 5); // channel 4 is empty
-    chooseInPopups({QStringLiteral("BulkSetMenu"), QStringLiteral("BulkSet_txPower"),
-                    QStringLiteral("BulkSet_txPower_0")});
+    chooseInPopups({QStringLiteral("bulkSetMenu"), QStringLiteral("bulkSet_txPower"),
+                    QStringLiteral("bulkSet_txPower_0")});
     rightClick(10, 3);
     for (const int row : {2, 3, 5})
         EXPECT_EQ(grid().cells(5, row), QString::fromUtf8("低功率")) << row;
@@ -277,13 +277,13 @@ TEST_F(Undo, TransmitEqualsReceivePlusAnOffsetAsksForTheOffsetAndIsOneStep) {
     const auto before = channels();
     drag(1, 2, 3);
     onNextModal<QDialog>([](QDialog& dialog) {
-        auto* offset = dialog.findChild<QLineEdit*>(QStringLiteral("BulkTextEdit"));
+        auto* offset = dialog.findChild<QLineEdit*>(QStringLiteral("bulkTextEdit"));
         ASSERT_NE(offset, nullptr);
         QTest::keyClicks(offset, QStringLiteral("-5"));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("BulkEditButtons"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("bulkEditButtons"));
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    chooseInPopups({QStringLiteral("BulkTransmitOffset")});
+    chooseInPopups({QStringLiteral("bulkTransmitOffsetItem")});
     rightClick(1, 2);
     EXPECT_EQ(grid().cells(3, 2), QStringLiteral("430.12500"));
     EXPECT_EQ(grid().cells(3, 3), QStringLiteral("441.00625"));
@@ -300,14 +300,14 @@ TEST_F(Undo, RenumberAliasesTakesAPrefixTheRadioCanStoreAndIsOneStep) {
     const auto before = channels();
     drag(10, 2, 3);
     onNextModal<QDialog>([](QDialog& dialog) {
-        auto* prefix = dialog.findChild<QLineEdit*>(QStringLiteral("BulkAliasPrefix"));
+        auto* prefix = dialog.findChild<QLineEdit*>(QStringLiteral("bulkAliasPrefixEdit"));
         ASSERT_NE(prefix, nullptr);
         QTest::keyClicks(prefix, QStringLiteral("r#p!"));
         EXPECT_EQ(prefix->text(), QStringLiteral("RP"));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("BulkEditButtons"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("bulkEditButtons"));
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    chooseInPopups({QStringLiteral("BulkRenumberAliases")});
+    chooseInPopups({QStringLiteral("bulkRenumberAliasesItem")});
     rightClick(10, 2);
     EXPECT_EQ(grid().cells(10, 2), QStringLiteral("RP1"));
     EXPECT_EQ(grid().cells(10, 3), QStringLiteral("RP2"));

@@ -1,10 +1,10 @@
 // The window's title names the open file and marks unsaved changes; New, Open, Import CSV and
 // Exit ask about unsaved work; the file dialogs start in the folder the user works in.
 #include "ShellFixture.h"
-#include "exchange/ImportCsvDialog.h"
-#include "model/EditHistory.h"
-#include "shell/FileDialogs.h"
-#include "shell/Tmessage1.h"
+#include "app/exchange/ImportCsvDialog.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/MessageDialog.h"
+#include "core/model/EditHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,16 +65,17 @@ protected:
     void answerUnsaved(const char* button) {
         asked = {};
         onNextModal<QMessageBox>([this, button](QMessageBox& box) {
-            EXPECT_EQ(box.objectName(), "UnsavedQuestion");
+            EXPECT_EQ(box.objectName(), "unsavedQuestion");
             asked << box.windowTitle() << box.text();
-            for (const char* name : {"SaveChanges", "DiscardChanges", "CancelCommand"})
+            for (const char* name :
+                 {"saveChangesButton", "discardChangesButton", "cancelCommandButton"})
                 asked << box.findChild<QPushButton*>(QLatin1String(name))->text();
             box.findChild<QPushButton*>(QLatin1String(button))->click();
         });
     }
-    // Answers the described confirmation of New with OK.
+    // Answers the standard confirmation of New with OK.
     static void confirmNew() {
-        onNextModal<Tmessage1>([](Tmessage1& box) { box.okButton()->click(); });
+        onNextModal<MessageDialog>([](MessageDialog& box) { box.okButton()->click(); });
     }
     // Runs action; a question about unsaved work that comes up meanwhile is noted and
     // cancelled.
@@ -84,7 +85,7 @@ protected:
         QObject::connect(&watch, &QTimer::timeout, &watch, [&asked] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 asked = true;
-                box->findChild<QPushButton*>(QStringLiteral("CancelCommand"))->click();
+                box->findChild<QPushButton*>(QStringLiteral("cancelCommandButton"))->click();
             }
         });
         watch.start(10);
@@ -103,7 +104,7 @@ TEST_F(UnsavedWork, TheTitleNamesTheOpenFileAndMarksUnsavedChanges) {
     EXPECT_EQ(title(), "KTR640    [400-470MHz]") << "no file: nothing more";
 
     dialogs->saveAnswer = path(QStringLiteral("repeaters.vkx"));
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     form->history().checkpoint();
     EXPECT_EQ(title(), QString::fromUtf8("KTR640    [400-470MHz] — repeaters.vkx"));
     codeplug().channels.setField(3, F::alias, "HOME");
@@ -114,23 +115,23 @@ TEST_F(UnsavedWork, TheTitleNamesTheOpenFileAndMarksUnsavedChanges) {
 
     codeplug().channels.setField(3, F::alias, "HOME");
     form->history().checkpoint(); // the alias is the step to undo
-    action("Undo1")->trigger();
+    action("undoItem")->trigger();
     EXPECT_EQ(title(), QString::fromUtf8("KTR640    [400-470MHz] — repeaters.vkx"));
-    action("Redo1")->trigger();
+    action("redoItem")->trigger();
     EXPECT_EQ(title(), QString::fromUtf8("KTR640    [400-470MHz] — repeaters.vkx *"));
     // The marker and the name are no words: the same in every language.
-    action("English1")->trigger();
+    action("englishItem")->trigger();
     EXPECT_EQ(title(), QString::fromUtf8("KTR640    [400-470MHz] — repeaters.vkx *"));
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     EXPECT_EQ(title(), QString::fromUtf8("KTR640    [400-470MHz] — repeaters.vkx"));
 
     exitProgram();
     startWithDialogs();
     dialogs->openAnswer = path(QStringLiteral("repeaters.vkx"));
-    action("rsgg1")->trigger();
+    action("openItem")->trigger();
     EXPECT_EQ(title(), QString::fromUtf8("KTR640    [400-470MHz] — repeaters.vkx"));
     confirmNew();
-    action("fsef1")->trigger();
+    action("newItem")->trigger();
     EXPECT_EQ(title(), "KTR640    [400-470MHz]") << "after New no file is open";
 }
 
@@ -140,7 +141,7 @@ TEST_F(UnsavedWork, NewOpenImportAndExitAskAboutUnsavedWork) {
     codeplug().settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     program(2, "435.12500");
     dialogs->saveAnswer = path(QStringLiteral("kept.vkx"));
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     QFile csv(path(QStringLiteral("in.csv")));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
     csv.write("Location,Name,Frequency\r\n1,ONE,440.00000\r\n");
@@ -152,16 +153,16 @@ TEST_F(UnsavedWork, NewOpenImportAndExitAskAboutUnsavedWork) {
         const char* change; // a value channel 7 has not had yet: work not saved
     };
     for (const Command& command :
-         {Command{"fsef1", {}, "436.00000"},
-          Command{"rsgg1", path(QStringLiteral("kept.vkx")), "437.00000"},
-          Command{"ImportCsv1", path(QStringLiteral("in.csv")), "438.00000"},
-          Command{"E1", {}, "439.00000"}}) {
+         {Command{"newItem", {}, "436.00000"},
+          Command{"openItem", path(QStringLiteral("kept.vkx")), "437.00000"},
+          Command{"importCsvItem", path(QStringLiteral("in.csv")), "438.00000"},
+          Command{"exitItem", {}, "439.00000"}}) {
         SCOPED_TRACE(command.item);
         program(7, command.change);
         dialogs->openAnswer = command.fileAnswer;
         const QStringList foldersBefore = dialogs->startFolders;
 
-        answerUnsaved("CancelCommand");
+        answerUnsaved("cancelCommandButton");
         action(command.item)->trigger();
         EXPECT_EQ(asked.value(0), QString::fromUtf8("未保存的更改"));
         EXPECT_EQ(asked.mid(2), (QStringList{QString::fromUtf8("保存"), QString::fromUtf8("不保存"),
@@ -173,14 +174,14 @@ TEST_F(UnsavedWork, NewOpenImportAndExitAskAboutUnsavedWork) {
         // Save: the save dialog, then the command.
         dialogs->saveAnswer = path(QStringLiteral("saved-first.vkx"));
         QFile::remove(dialogs->saveAnswer);
-        answerUnsaved("SaveChanges");
-        if (std::string_view(command.item) == "fsef1")
+        answerUnsaved("saveChangesButton");
+        if (std::string_view(command.item) == "newItem")
             confirmNew();
-        if (std::string_view(command.item) == "ImportCsv1")
+        if (std::string_view(command.item) == "importCsvItem")
             onNextModal<ImportCsvDialog>([](ImportCsvDialog& report) { report.reject(); });
         action(command.item)->trigger();
         EXPECT_TRUE(QFile::exists(dialogs->saveAnswer));
-        if (std::string_view(command.item) == "E1") {
+        if (std::string_view(command.item) == "exitItem") {
             EXPECT_FALSE(form->isVisible()) << "saved, then closed";
             startWithDialogs();
         }
@@ -189,27 +190,27 @@ TEST_F(UnsavedWork, NewOpenImportAndExitAskAboutUnsavedWork) {
     // Don't Save goes on without a file dialog of its own.
     program(7, "441.00000");
     const qsizetype dialogsBefore = dialogs->startFolders.size();
-    answerUnsaved("DiscardChanges");
+    answerUnsaved("discardChangesButton");
     confirmNew();
-    action("fsef1")->trigger();
+    action("newItem")->trigger();
     EXPECT_TRUE(codeplug().channels.isEmpty(7)) << "New went on";
     EXPECT_EQ(dialogs->startFolders.size(), dialogsBefore);
     // A new codeplug is nothing to lose.
     EXPECT_FALSE(askedDuring([this] {
         confirmNew();
-        action("fsef1")->trigger();
+        action("newItem")->trigger();
     }));
 
     // In the other languages.
     int change = 0;
     for (const auto& [language, expected] :
-         {std::pair{"English1", QStringList{"Unsaved Changes", "Save", "Don't Save", "Cancel"}},
-          std::pair{"Chinese2",
+         {std::pair{"englishItem", QStringList{"Unsaved Changes", "Save", "Don't Save", "Cancel"}},
+          std::pair{"traditionalChineseItem",
                     QStringList{QString::fromUtf8("未儲存的變更"), QString::fromUtf8("儲存"),
                                 QString::fromUtf8("不儲存"), QString::fromUtf8("取消")}}}) {
         action(language)->trigger();
         program(7, ++change == 1 ? "442.00000" : "443.00000");
-        answerUnsaved("DiscardChanges");
+        answerUnsaved("discardChangesButton");
         form->close();
         EXPECT_EQ(asked.value(0), expected[0]);
         EXPECT_EQ(asked.mid(2), expected.mid(1));
@@ -220,15 +221,15 @@ TEST_F(UnsavedWork, NewOpenImportAndExitAskAboutUnsavedWork) {
 
 // Nothing is asked while the codeplug is as it was saved or opened, or as start-up left it.
 TEST_F(UnsavedWork, NoQuestionForACodeplugAsSavedOrOpened) {
-    EXPECT_FALSE(askedDuring([this] { action("rsgg1")->trigger(); })) << "as start-up left it";
+    EXPECT_FALSE(askedDuring([this] { action("openItem")->trigger(); })) << "as start-up left it";
     dialogs->saveAnswer = path(QStringLiteral("a.vkx"));
     program(1, "435.00000");
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     dialogs->openAnswer = path(QStringLiteral("a.vkx"));
-    EXPECT_FALSE(askedDuring([this] { action("rsgg1")->trigger(); }));
+    EXPECT_FALSE(askedDuring([this] { action("openItem")->trigger(); }));
     program(1, "436.00000");
-    EXPECT_TRUE(askedDuring([this] { action("rsgg1")->trigger(); }));
-    action("segs1")->trigger();
+    EXPECT_TRUE(askedDuring([this] { action("openItem")->trigger(); }));
+    action("saveItem")->trigger();
     EXPECT_FALSE(askedDuring([this] { form->close(); })) << "saved again";
     EXPECT_FALSE(form->isVisible());
 }
@@ -243,22 +244,22 @@ TEST_F(UnsavedWork, FileDialogsStartWhereTheUserWorks) {
     program(1, "435.00000");
 
     dialogs->saveAnswer = files + QStringLiteral("/one.vkx");
-    action("segs1")->trigger();
+    action("saveItem")->trigger();
     EXPECT_EQ(dialogs->startFolders.value(0), QString()) << "the desktop's choice at first";
     dialogs->saveAnswer = exports + QStringLiteral("/list.csv");
-    action("ExportCsv1")->trigger();
+    action("exportCsvItem")->trigger();
     EXPECT_EQ(dialogs->startFolders.value(1), files) << "the current file's folder";
 
     confirmNew();
-    action("fsef1")->trigger(); // no current file any more
+    action("newItem")->trigger(); // no current file any more
     dialogs->openAnswer = QString();
-    action("rsgg1")->trigger();
+    action("openItem")->trigger();
     EXPECT_EQ(dialogs->startFolders.value(2), exports) << "the last folder used";
 
     exitProgram();
     EXPECT_EQ(QString::fromStdString(storedConfig().lastFolder), exports);
     startWithDialogs();
-    action("rsgg1")->trigger();
+    action("openItem")->trigger();
     EXPECT_EQ(dialogs->startFolders.value(0), exports) << "kept in myini.ini";
 }
 

@@ -1,6 +1,6 @@
-#include "widgets/CellEditor.h"
+#include "app/widgets/CellEditor.h"
 
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/TextGrid.h"
+#include "app/widgets/TextGrid.h"
 
 #include <QCoreApplication>
 #include <QTest>

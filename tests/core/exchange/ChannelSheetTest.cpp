@@ -1,8 +1,8 @@
-#include "exchange/ChannelSheet.h"
+#include "core/exchange/ChannelSheet.h"
 
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "model/Codeplug.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
+#include "core/model/Codeplug.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

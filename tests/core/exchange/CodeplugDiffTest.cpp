@@ -1,6 +1,6 @@
-#include "exchange/CodeplugDiff.h"
+#include "core/exchange/CodeplugDiff.h"
 
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 

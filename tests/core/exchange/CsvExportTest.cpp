@@ -1,13 +1,13 @@
-#include "exchange/CsvExport.h"
+#include "core/exchange/CsvExport.h"
 
+#include "core/exchange/CodeplugDiff.h"
+#include "core/exchange/CsvImport.h"
 #include "core/exchange/EveryValueCodeplug.h"
-#include "exchange/CodeplugDiff.h"
-#include "exchange/CsvImport.h"
-#include "files/ChannelFile.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "model/Codeplug.h"
-#include "model/ToneTable.h"
+#include "core/files/ChannelFile.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ToneTable.h"
 
 #include <gtest/gtest.h>
 #include <set>

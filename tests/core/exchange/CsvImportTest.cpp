@@ -1,10 +1,10 @@
-#include "exchange/CsvImport.h"
+#include "core/exchange/CsvImport.h"
 
-#include "exchange/ImportReport.h"
-#include "files/Cp936.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "model/Codeplug.h"
+#include "core/exchange/ImportReport.h"
+#include "core/files/Cp936.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "exchange/CsvText.h"
+#include "core/exchange/CsvText.h"
 
-#include "exchange/CsvEncoding.h"
-#include "files/Cp936.h"
+#include "core/exchange/CsvEncoding.h"
+#include "core/files/Cp936.h"
 
 #include <gtest/gtest.h>
 

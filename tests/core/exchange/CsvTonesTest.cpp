@@ -1,4 +1,4 @@
-#include "exchange/CsvTones.h"
+#include "core/exchange/CsvTones.h"
 
 #include <gtest/gtest.h>
 

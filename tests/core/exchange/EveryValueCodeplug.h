@@ -5,10 +5,10 @@
 // character, frequencies across the radio's whole coverage with each of the four endings, the
 // transmit frequency equal, above, below, far off and erased, and some empty channels. No band is
 // selected, so every frequency the radio holds is in range.
-#include "model/AliasAlphabet.h"
-#include "model/ChannelTable.h"
-#include "model/Codeplug.h"
-#include "model/ToneTable.h"
+#include "core/model/AliasAlphabet.h"
+#include "core/model/ChannelTable.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ToneTable.h"
 
 #include <algorithm>
 #include <string>

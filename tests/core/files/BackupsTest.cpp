@@ -1,9 +1,9 @@
 // Automatic backups: named by time and kind, opened like any channel file, the newest kept.
-#include "files/Backups.h"
+#include "core/files/Backups.h"
 
+#include "core/files/ChannelFile.h"
 #include "core/files/TestFiles.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "TestFiles.h"
-#include "files/ChannelFile.h"
-#include "files/Cp936.h"
-#include "link/ChannelCodec.h"
-#include "model/Codeplug.h"
-#include "model/ConversionError.h"
+#include "core/files/ChannelFile.h"
+#include "core/files/Cp936.h"
+#include "core/link/ChannelCodec.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ConversionError.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

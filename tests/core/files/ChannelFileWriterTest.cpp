@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "files/ChannelFile.h"
-#include "model/Codeplug.h"
+#include "core/files/ChannelFile.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/ConfigFile.h"
+#include "core/files/ConfigFile.h"
 
 #include "TestFiles.h"
 

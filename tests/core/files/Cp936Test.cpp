@@ -1,4 +1,4 @@
-#include "files/Cp936.h"
+#include "core/files/Cp936.h"
 
 #include "TestFiles.h"
 

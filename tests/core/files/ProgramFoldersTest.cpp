@@ -1,4 +1,4 @@
-#include "files/ProgramFolders.h"
+#include "core/files/ProgramFolders.h"
 
 #include "TestFiles.h"
 

@@ -1,8 +1,8 @@
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "model/Codeplug.h"
-#include "model/TextCatalog.h"
-#include "util/TextFormat.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
+#include "core/i18n/TextCatalog.h"
+#include "core/model/Codeplug.h"
+#include "core/util/TextFormat.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,4 +1,4 @@
-#include "i18n/LanguagePack.h"
+#include "core/i18n/LanguagePack.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
-#include "i18n/PackTexts.h"
+#include "core/i18n/PackTexts.h"
 
+#include "core/files/ChannelFile.h"
 #include "core/files/TestFiles.h"
-#include "files/ChannelFile.h"
-#include "i18n/LanguagePack.h"
-#include "model/Codeplug.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ void fillChannel(Codeplug& cp, int row) {
     ch.setField(row, ChannelField::rxFrequency, "435.12500");
     ch.setCurrentRow(row);
     ch.setCurrentColumn(1);
-    ch.sendallcell();
+    ch.completeCurrentRow();
     ch.setField(row, ChannelField::rxTone, "67.0");
     ch.setField(row, ChannelField::rxToneIndex, "2");
     ch.setField(row, ChannelField::txPower, cp.texts.lowPowerText());

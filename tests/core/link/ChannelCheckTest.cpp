@@ -1,9 +1,9 @@
 // The check a write makes before its first frame: channels it cannot send as the codeplug holds
 // them (the encoder's refusals, the band ranges) and aliases the radio would store otherwise.
-#include "link/ChannelCheck.h"
+#include "core/link/ChannelCheck.h"
 
-#include "link/ChannelCodec.h"
-#include "model/Codeplug.h"
+#include "core/link/ChannelCodec.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 

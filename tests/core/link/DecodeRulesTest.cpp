@@ -1,12 +1,12 @@
 // How the encodings treat values that the worked bytes do not cover: values outside a
 // setting's options, texts with no radio encoding, and full round trips of every field.
-#include "link/ChannelCodec.h"
-#include "link/DtmfCodec.h"
-#include "link/Frame.h"
-#include "link/PasswordCodec.h"
-#include "link/SettingsCodec.h"
-#include "model/Codeplug.h"
-#include "model/ToneTable.h"
+#include "core/link/ChannelCodec.h"
+#include "core/link/DtmfCodec.h"
+#include "core/link/Frame.h"
+#include "core/link/PasswordCodec.h"
+#include "core/link/SettingsCodec.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ToneTable.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -105,15 +105,15 @@ TEST(DecodeRules, EverySettingSurvivesEncodingAndDecoding) {
 }
 
 TEST(DecodeRules, DtmfTextsOutsideTheTableAreSkipped) {
-    EXPECT_EQ(HexToStr(DTMFToHex("12x3")), HexToStr(DTMFToHex("123")));
-    EXPECT_EQ(HexToStr(DTMFToHex("abcd")), HexToStr(DTMFToHex("ABCD")));
+    EXPECT_EQ(bytesToHex(encodeDtmfCode("12x3")), bytesToHex(encodeDtmfCode("123")));
+    EXPECT_EQ(bytesToHex(encodeDtmfCode("abcd")), bytesToHex(encodeDtmfCode("ABCD")));
     const std::string sixteen = "1234567890ABCD*#";
-    EXPECT_EQ(HexToDTMF(DTMFToHex(sixteen)), sixteen.substr(0, 15));
+    EXPECT_EQ(decodeDtmfCode(encodeDtmfCode(sixteen)), sixteen.substr(0, 15));
 }
 
 TEST(DecodeRules, APasswordIsSixDecimalDigits) {
-    EXPECT_EQ(HexToStr(encodePassword("12345")), "070300050108") << "short: the default";
-    EXPECT_EQ(HexToStr(encodePassword("12345a")), "070300050108");
+    EXPECT_EQ(bytesToHex(encodePassword("12345")), "070300050108") << "short: the default";
+    EXPECT_EQ(bytesToHex(encodePassword("12345a")), "070300050108");
     Block block{};
     block.fill(0xFF);
     EXPECT_EQ(decodePassword(block), std::nullopt) << "an erased radio keeps the codeplug's";
@@ -121,7 +121,7 @@ TEST(DecodeRules, APasswordIsSixDecimalDigits) {
     EXPECT_EQ(decodePassword(block), "123456");
 }
 
-class ChannelEncodingTest : public testing::Test {
+class ChannelEncoding : public testing::Test {
 protected:
     ChannelRecord channel() const {
         using F = ChannelField;
@@ -163,7 +163,7 @@ std::vector<std::string> allowedTexts(const ChannelFieldInfo& info, const UiText
     return result;
 }
 
-TEST_F(ChannelEncodingTest, EveryFieldOfTheTableSurvivesTheRecordWithEveryValue) {
+TEST_F(ChannelEncoding, EveryFieldOfTheTableSurvivesTheRecordWithEveryValue) {
     for (const ChannelFieldInfo& info : allChannelFields()) {
         for (const std::string& text : allowedTexts(info, texts)) {
             SCOPED_TRACE(std::string(info.name) + " = '" + text + "'");
@@ -179,7 +179,7 @@ TEST_F(ChannelEncodingTest, EveryFieldOfTheTableSurvivesTheRecordWithEveryValue)
     }
 }
 
-TEST_F(ChannelEncodingTest, AValueTextOfAnyLanguageEncodesAsItsValue) {
+TEST_F(ChannelEncoding, AValueTextOfAnyLanguageEncodesAsItsValue) {
     for (const ChannelFieldInfo& info : allChannelFields()) {
         for (const ValueText v : info.values) {
             ChannelRecord current = channel();
@@ -196,10 +196,10 @@ TEST_F(ChannelEncodingTest, AValueTextOfAnyLanguageEncodesAsItsValue) {
     ChannelRecord english;
     english.fields = {"435.12500", "OFF", "435.12500", "OFF", "High", "Wide", "ON",  "OFF", "OFF",
                       "",          "ON",  "OFF",       "OFF", "0",    "0",    "OFF", "OFF"};
-    EXPECT_EQ(HexToStr(*encodeChannel(english, texts)), "4351250043512500FF00FF00FFFFFF70");
+    EXPECT_EQ(bytesToHex(*encodeChannel(english, texts)), "4351250043512500FF00FF00FFFFFF70");
 }
 
-TEST_F(ChannelEncodingTest, EveryBitFieldCodeReadsAsAValue) {
+TEST_F(ChannelEncoding, EveryBitFieldCodeReadsAsAValue) {
     for (const ChannelFieldInfo& info : allChannelFields()) {
         const RecordSlot& slot = info.record;
         if (slot.width == 0)
@@ -216,7 +216,7 @@ TEST_F(ChannelEncodingTest, EveryBitFieldCodeReadsAsAValue) {
     }
 }
 
-TEST_F(ChannelEncodingTest, TextsWithoutRadioEncodingStopTheChannel) {
+TEST_F(ChannelEncoding, TextsWithoutRadioEncodingStopTheChannel) {
     using F = ChannelField;
     const std::pair<F, const char*> cases[] = {
         {F::rxFrequency, "446.0062"},  {F::rxFrequency, "446.00610"}, {F::rxFrequency, "4A6.00625"},
@@ -231,10 +231,10 @@ TEST_F(ChannelEncodingTest, TextsWithoutRadioEncodingStopTheChannel) {
     }
 }
 
-TEST_F(ChannelEncodingTest, TonesNamingNoEntryReadAsOff) {
+TEST_F(ChannelEncoding, TonesNamingNoEntryReadAsOff) {
     for (const std::array<std::uint8_t, 2> bytes :
          {std::array<std::uint8_t, 2>{0x34, 0x82}, {0x00, 0x82}, {0x6C, 0xC4}, {0x02, 0x54}}) {
-        SCOPED_TRACE(HexToStr(bytes));
+        SCOPED_TRACE(bytesToHex(bytes));
         EXPECT_EQ(decodeTone(bytes, texts.offText()), (DecodedTone{texts.offText(), 0}));
     }
 }
@@ -255,9 +255,9 @@ TEST(FrameChecksum, OnlyACompleteReplyWithItsXorPasses) {
     EXPECT_TRUE(checksumOk("060676656C64616E14"));
     for (const char* bad : {"060007", "", "06", "0600", "06000", "06G006"})
         EXPECT_FALSE(checksumOk(bad)) << bad;
-    EXPECT_EQ(StrToHEX("0g"), std::nullopt);
-    EXPECT_EQ(StrToHEX("abc"), std::nullopt);
-    EXPECT_EQ(HexToStr(StrToHEX("0aFf").value()), "0AFF");
+    EXPECT_EQ(hexToBytes("0g"), std::nullopt);
+    EXPECT_EQ(hexToBytes("abc"), std::nullopt);
+    EXPECT_EQ(bytesToHex(hexToBytes("0aFf").value()), "0AFF");
 }
 
 } // namespace

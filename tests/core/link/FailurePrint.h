@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/LinkFailure.h"
+#include "core/link/LinkFailure.h"
 
 #include <ostream>
 

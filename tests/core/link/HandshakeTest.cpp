@@ -1,9 +1,9 @@
 // The opening of a transfer against replies that are almost right: only the exact handshake
 // reply opens programming, and only an acknowledge confirms the mode.
 #include "ScriptedPort.h"
-#include "link/Frame.h"
-#include "link/LinkTransfer.h"
-#include "model/Codeplug.h"
+#include "core/link/Frame.h"
+#include "core/link/LinkTransfer.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct Case {
 };
 
 TEST(Handshake, OnlyTheExactRepliesOpenProgramming) {
-    const std::string bandRequest = HexToStr(buildFrame(kBandRequest).value());
+    const std::string bandRequest = bytesToHex(buildFrame(kBandRequest).value());
     const Case cases[] = {
         // The band limits then go unanswered: asked a second time once the line has settled.
         {"a reply with one extra byte does not match; the next attempt may succeed",

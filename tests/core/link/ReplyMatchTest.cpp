@@ -1,10 +1,10 @@
 // Every reply judged against the request it answers: only exactly one frame of the kind asked
 // for counts, with the requested address and length for a data reply, and the checksum over
 // that one frame.
-#include "link/ReplyMatch.h"
+#include "core/link/ReplyMatch.h"
 
-#include "link/Frame.h"
-#include "link/ReplyText.h"
+#include "core/link/Frame.h"
+#include "core/link/ReplyText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ constexpr std::string_view kAliasOfRecordAddress = "570A0010100A010F0F0FFFFF59";
 constexpr std::string_view kWriteCommand = "570A0810100A010F0F0FFFFF51";
 
 std::string withChecksum(std::string_view pairs) {
-    return HexToStr(buildFrame(pairs).value());
+    return bytesToHex(buildFrame(pairs).value());
 }
 
 struct Case {
@@ -70,12 +70,12 @@ TEST(ReplyMatch, OnlyOneWholeFrameOfTheKindAskedForCounts) {
         SCOPED_TRACE(c.name);
         ReplyText reply(CommMode::DualHead);
         reply.expect(c.expected.address ? kRecordRequest : kWriteCommand);
-        reply.append(StrToHEX(c.reply).value());
+        reply.append(hexToBytes(c.reply).value());
         const JudgedReply judged = judgeReply(reply, c.expected);
         EXPECT_EQ(judged.verdict, c.verdict);
         EXPECT_EQ(judged.clean, c.clean);
         if (c.verdict == Verdict::Data) {
-            EXPECT_EQ(HexToStr(judged.data), kRecord.substr(8, 32));
+            EXPECT_EQ(bytesToHex(judged.data), kRecord.substr(8, 32));
         }
     }
 }
@@ -84,14 +84,14 @@ TEST(ReplyMatch, TheEchoOfASingleHeadCableIsNoReply) {
     const Expected record = Expected::data(0x0010, 16);
     ReplyText reply(CommMode::SingleHead);
     reply.expect(kRecordRequest);
-    reply.append(StrToHEX(kRecordRequest).value());
+    reply.append(hexToBytes(kRecordRequest).value());
     EXPECT_EQ(judgeReply(reply, record).verdict, Verdict::Silent);
-    reply.append(StrToHEX(kRecord).value());
+    reply.append(hexToBytes(kRecord).value());
     EXPECT_EQ(judgeReply(reply, record).verdict, Verdict::Data);
 
     // The mode confirm's acknowledge is byte for byte its echo.
     reply.expect(withChecksum("0600"));
-    reply.append(StrToHEX("060006060006").value());
+    reply.append(hexToBytes("060006060006").value());
     const JudgedReply confirmed = judgeReply(reply, Expected::acknowledge());
     EXPECT_EQ(confirmed.verdict, Verdict::Accepted);
     EXPECT_TRUE(confirmed.clean);

@@ -1,11 +1,11 @@
 // The reply text of an exchange: the single-head cable's echo, when a reply is a whole frame
 // (what the fast link waits for), and the cap on what a wait may collect.
-#include "link/ReplyText.h"
+#include "core/link/ReplyText.h"
 
 #include "FailurePrint.h"
 #include "ScriptedPort.h"
-#include "link/LinkTransfer.h"
-#include "model/Codeplug.h"
+#include "core/link/LinkTransfer.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace ktr {
 namespace {
 
 std::vector<std::uint8_t> bytes(std::string_view hex) {
-    return StrToHEX(hex).value();
+    return hexToBytes(hex).value();
 }
 
 constexpr std::string_view kReadRequest = "520300101051"; // channel 1, checksum included

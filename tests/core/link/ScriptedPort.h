@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/Frame.h"
-#include "link/LinkPort.h"
+#include "core/link/Frame.h"
+#include "core/link/LinkPort.h"
 
 #include <deque>
 #include <initializer_list>
@@ -16,23 +16,23 @@ class ScriptedPort : public LinkPort {
 public:
     explicit ScriptedPort(std::initializer_list<std::string_view> replies) {
         for (const std::string_view r : replies)
-            replies_.push_back(StrToHEX(r).value());
+            replies_.push_back(hexToBytes(r).value());
     }
     explicit ScriptedPort(std::vector<std::vector<std::uint8_t>> replies)
         : replies_(replies.begin(), replies.end()) {}
-    bool setPortOpen(bool open) override {
+    bool setOpen(bool open) override {
         open_ = open;
         return true;
     }
-    bool isPortOpen() const override { return open_; }
-    void output(std::span<const std::uint8_t> frame) override {
-        sent.push_back(HexToStr(frame));
+    bool isOpen() const override { return open_; }
+    void writeFrame(std::span<const std::uint8_t> frame) override {
+        sent.push_back(bytesToHex(frame));
         if (!replies_.empty()) {
             pending_ = std::move(replies_.front());
             replies_.pop_front();
         }
     }
-    void sysDelay(int) override {
+    void wait(int) override {
         deliver(pending_);
         pending_.clear();
     }

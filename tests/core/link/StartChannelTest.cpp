@@ -1,15 +1,15 @@
-#include "link/StartChannel.h"
+#include "core/link/StartChannel.h"
 
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 
 namespace ktr::link {
 namespace {
 
-class StartChannelTest : public testing::Test {
+class StartChannelChoice : public testing::Test {
 protected:
-    StartChannelTest() {
+    StartChannelChoice() {
         plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
         plug.settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
         plug.settings.setValue(Setting::vfoMrMode, 0);
@@ -20,7 +20,7 @@ protected:
     Codeplug plug;
 };
 
-TEST_F(StartChannelTest, TheLowerLimitQualifiesTheUpperDoesNot) {
+TEST_F(StartChannelChoice, TheLowerLimitQualifiesTheUpperDoesNot) {
     rx(2, "470.00000");
     rx(3, "not a number");
     rx(4, "400.00000");
@@ -30,7 +30,7 @@ TEST_F(StartChannelTest, TheLowerLimitQualifiesTheUpperDoesNot) {
     EXPECT_EQ(plug.settings.value(Setting::mrDisplayMode), 0);
 }
 
-TEST_F(StartChannelTest, TheSelectedBandDecides) {
+TEST_F(StartChannelChoice, TheSelectedBandDecides) {
     rx(1, "435.00000");
     rx(9, "150.00000");
     plug.settings.setValue(Setting::expandedFrequency, 1);
@@ -38,7 +38,7 @@ TEST_F(StartChannelTest, TheSelectedBandDecides) {
     EXPECT_EQ(findStartChannel(plug.channels, plug.settings), 9);
 }
 
-TEST_F(StartChannelTest, NoChannelInTheBandSwitchesToVfo) {
+TEST_F(StartChannelChoice, NoChannelInTheBandSwitchesToVfo) {
     rx(1, "480.00000");
     rx(128, "399.99375");
     EXPECT_EQ(prepareStartChannel(plug), std::nullopt);

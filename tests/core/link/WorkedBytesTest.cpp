@@ -1,14 +1,14 @@
 // The worked bytes of the radio's encodings, as one table: each case gives the bytes and the
 // value they encode, and checks encoding, decoding or both.
-#include "link/BandLimitsCodec.h"
-#include "link/ChannelCodec.h"
-#include "link/Commands.h"
-#include "link/DtmfCodec.h"
-#include "link/Frame.h"
-#include "link/MemoryMap.h"
-#include "link/PasswordCodec.h"
-#include "link/SettingsCodec.h"
-#include "model/Codeplug.h"
+#include "core/link/BandLimitsCodec.h"
+#include "core/link/ChannelCodec.h"
+#include "core/link/Commands.h"
+#include "core/link/DtmfCodec.h"
+#include "core/link/Frame.h"
+#include "core/link/MemoryMap.h"
+#include "core/link/PasswordCodec.h"
+#include "core/link/SettingsCodec.h"
+#include "core/model/Codeplug.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ template <std::size_t N> std::span<const std::uint8_t, N> fixed(const Bytes& b) 
 }
 
 std::string frameOf(const std::string& pairs) {
-    return HexToStr(buildFrame(pairs).value());
+    return bytesToHex(buildFrame(pairs).value());
 }
 
 // A channel with the new-channel values, both frequencies 435.12500, both tones 67.0.
@@ -91,7 +91,7 @@ settingsDecoder(std::vector<Setting> wanted,
 std::string settingsHex(const std::function<void(RadioSettings&)>& change) {
     RadioSettings s = newSettings();
     change(s);
-    return HexToStr(encodeSettingsBlock(s, std::nullopt));
+    return bytesToHex(encodeSettingsBlock(s, std::nullopt));
 }
 
 std::string bandTexts(const Bytes& b) {
@@ -127,34 +127,34 @@ std::vector<WorkedCase> workedCases() {
          {},
          {}},
         // Frequencies
-        {"438.12525", "43812504", [] { return HexToStr(*encodeFrequency("438.12525")); },
+        {"438.12525", "43812504", [] { return bytesToHex(*encodeFrequency("438.12525")); },
          [](const Bytes& b) { return decodeFrequency(fixed<4>(b)); }, "438.12525"},
-        {"400.00000", "40000000", [] { return HexToStr(*encodeFrequency("400.00000")); },
+        {"400.00000", "40000000", [] { return bytesToHex(*encodeFrequency("400.00000")); },
          [](const Bytes& b) { return decodeFrequency(fixed<4>(b)); }, "400.00000"},
-        {"ending 75", "4699930C", [] { return HexToStr(*encodeFrequency("469.99375")); },
+        {"ending 75", "4699930C", [] { return bytesToHex(*encodeFrequency("469.99375")); },
          [](const Bytes& b) { return decodeFrequency(fixed<4>(b)); }, "469.99375"},
         // Tones
         {"67.0 as receive tone", "0282",
          [] {
-             return HexToStr(encodeTone({ToneKind::Ctcss, 2}, ToneDirection::Receive));
+             return bytesToHex(encodeTone({ToneKind::Ctcss, 2}, ToneDirection::Receive));
          },
          toneText, "67.0 @2"},
         {"67.0 as transmit tone", "0281",
          [] {
-             return HexToStr(encodeTone({ToneKind::Ctcss, 2}, ToneDirection::Transmit));
+             return bytesToHex(encodeTone({ToneKind::Ctcss, 2}, ToneDirection::Transmit));
          },
          toneText, "67.0 @2"},
         {"D023I as receive tone", "02E4",
          [] {
-             return HexToStr(encodeTone({ToneKind::DcsInverted, 2}, ToneDirection::Receive));
+             return bytesToHex(encodeTone({ToneKind::DcsInverted, 2}, ToneDirection::Receive));
          },
          toneText, "D023I @160"},
         {"D023N as transmit tone", "02C3",
          [] {
-             return HexToStr(encodeTone({ToneKind::DcsNormal, 2}, ToneDirection::Transmit));
+             return bytesToHex(encodeTone({ToneKind::DcsNormal, 2}, ToneDirection::Transmit));
          },
          toneText, "D023N @53"},
-        {"off", "FF00", [] { return HexToStr(encodeTone({}, ToneDirection::Receive)); }, toneText,
+        {"off", "FF00", [] { return bytesToHex(encodeTone({}, ToneDirection::Receive)); }, toneText,
          texts().offText() + " @0"},
         {"05 00 reads as off: only the type's high nibble counts",
          "0500",
@@ -163,14 +163,14 @@ std::vector<WorkedCase> workedCases() {
          texts().offText() + " @0"},
         {"D754I, the last list entry", "6BE4", {}, toneText, "D754I @265"},
         // Aliases
-        {"alias AB-1", "10110A010F0FFFFF", [] { return HexToStr(encodeAlias("AB-1")); },
+        {"alias AB-1", "10110A010F0FFFFF", [] { return bytesToHex(encodeAlias("AB-1")); },
          [](const Bytes& b) { return decodeAlias(fixed<6>(b)); }, "AB-1"},
         {"codes 0F 10 0F 0F 0F 0F",
          "0F100F0F0F0F",
          {},
          [](const Bytes& b) { return decodeAlias(fixed<6>(b)); },
          "A"},
-        {"lower-case alias ab", "0F0F0F0F0F0FFFFF", [] { return HexToStr(encodeAlias("ab")); },
+        {"lower-case alias ab", "0F0F0F0F0F0FFFFF", [] { return bytesToHex(encodeAlias("ab")); },
          [](const Bytes& b) { return decodeAlias(fixed<6>(b)); }, ""},
         {"six FF codes",
          "FFFFFFFFFFFF",
@@ -179,7 +179,7 @@ std::vector<WorkedCase> workedCases() {
          ""},
         // Channel record
         {"new channel at 435.12500 with 67.0", "435125004351250002820281FFFFFF70",
-         [] { return HexToStr(*encodeChannel(workedChannel(), texts())); },
+         [] { return bytesToHex(*encodeChannel(workedChannel(), texts())); },
          [](const Bytes& b) {
              return decodeChannel(fixed<16>(b), texts()) == workedChannel() ? "the same channel"
                                                                             : "another channel";
@@ -195,11 +195,11 @@ std::vector<WorkedCase> workedCases() {
          [] {
              ChannelRecord c = workedChannel();
              c[F::txFrequency] = "437.62500";
-             return HexToStr(*encodeChannel(c, texts()));
+             return bytesToHex(*encodeChannel(c, texts()));
          },
          {},
          {}},
-        {"an empty channel", allFF, [] { return HexToStr(*encodeChannel({}, texts())); },
+        {"an empty channel", allFF, [] { return bytesToHex(*encodeChannel({}, texts())); },
          [](const Bytes& b) {
              return decodeChannel(fixed<16>(b), texts()).isEmpty() ? "empty" : "not empty";
          },
@@ -213,7 +213,7 @@ std::vector<WorkedCase> workedCases() {
          "empty"},
         // Settings block
         {"settings of a new codeplug, no start channel", "FF800202FF040300F9FFFF0302EEF0F0",
-         [] { return HexToStr(encodeSettingsBlock(newSettings(), std::nullopt)); },
+         [] { return bytesToHex(encodeSettingsBlock(newSettings(), std::nullopt)); },
          settingsDecoder({Setting::squelchLevel, Setting::vfoMrMode, Setting::selectedBand,
                           Setting::expandedFrequency, Setting::voxLevel, Setting::squelchMode,
                           Setting::decodeActivation},
@@ -244,7 +244,7 @@ std::vector<WorkedCase> workedCases() {
          "keyLock=1 expandedFrequency=1"},
         {"start channel 5 in byte 0",
          "05800202FF040300F9FFFF0302EEF0F0",
-         [] { return HexToStr(encodeSettingsBlock(newSettings(), 5)); },
+         [] { return bytesToHex(encodeSettingsBlock(newSettings(), 5)); },
          {},
          {}},
         {"VOX level nibble 9 gives level 3, delay nibble 4 gives 3 s",
@@ -255,7 +255,7 @@ std::vector<WorkedCase> workedCases() {
         // Key and timing block
         {"keys and timing of a new codeplug",
          "FFF142010A0A002800F114",
-         [] { return HexToStr(encodeKeyBlock(newSettings())); },
+         [] { return bytesToHex(encodeKeyBlock(newSettings())); },
          {},
          {}},
         {"keys and timing read back",
@@ -268,21 +268,21 @@ std::vector<WorkedCase> workedCases() {
          "sideKeyP1=0 sideKeyP2=1 sideKeyP3=2 sideKeyP4=4 sideKeyP5=1 dtmfPreCarrierTime=400 "
          "stunEnabled=1 stunType=1 dtmfAutoResetTime=10"},
         // DTMF codes
-        {"DTMF 123", "123FFFFFFFFFFFF3", [] { return HexToStr(DTMFToHex("123")); },
-         [](const Bytes& b) { return HexToDTMF(fixed<8>(b)); }, "123"},
-        {"DTMF 0*#", "ABCFFFFFFFFFFFF3", [] { return HexToStr(DTMFToHex("0*#")); },
-         [](const Bytes& b) { return HexToDTMF(fixed<8>(b)); }, "0*#"},
-        {"DTMF empty", "FFFFFFFFFFFFFFF0", [] { return HexToStr(DTMFToHex("")); },
-         [](const Bytes& b) { return HexToDTMF(fixed<8>(b)); }, ""},
-        {"DTMF A to D", "DEF0FFFFFFFFFFF4", [] { return HexToStr(DTMFToHex("ABCD")); },
-         [](const Bytes& b) { return HexToDTMF(fixed<8>(b)); }, "ABCD"},
+        {"DTMF 123", "123FFFFFFFFFFFF3", [] { return bytesToHex(encodeDtmfCode("123")); },
+         [](const Bytes& b) { return decodeDtmfCode(fixed<8>(b)); }, "123"},
+        {"DTMF 0*#", "ABCFFFFFFFFFFFF3", [] { return bytesToHex(encodeDtmfCode("0*#")); },
+         [](const Bytes& b) { return decodeDtmfCode(fixed<8>(b)); }, "0*#"},
+        {"DTMF empty", "FFFFFFFFFFFFFFF0", [] { return bytesToHex(encodeDtmfCode("")); },
+         [](const Bytes& b) { return decodeDtmfCode(fixed<8>(b)); }, ""},
+        {"DTMF A to D", "DEF0FFFFFFFFFFF4", [] { return bytesToHex(encodeDtmfCode("ABCD")); },
+         [](const Bytes& b) { return decodeDtmfCode(fixed<8>(b)); }, "ABCD"},
         {"an all-FF record reads as fifteen C",
          "FFFFFFFFFFFFFFFF",
          {},
-         [](const Bytes& b) { return HexToDTMF(fixed<8>(b)); },
+         [](const Bytes& b) { return decodeDtmfCode(fixed<8>(b)); },
          "CCCCCCCCCCCCCCC"},
         {"first call-list block of a new codeplug", "1AAAFFFFFFFFFFF4FFFFFFFFFFFFFFF0",
-         [] { return HexToStr(encodeDtmfBlock("1000", "")); },
+         [] { return bytesToHex(encodeDtmfBlock("1000", "")); },
          [](const Bytes& b) {
              const auto [a, c] = decodeDtmfBlock(fixed<16>(b));
              return a + "|" + c;
@@ -300,7 +300,7 @@ std::vector<WorkedCase> workedCases() {
          bandTexts,
          "400-470MHz 400-520MHz 136-174MHz 136-174MHz"},
         {"unprogrammed band block", allFF, {}, bandTexts, "unprogrammed"},
-        {"password 730518", "070300050108", [] { return HexToStr(encodePassword("730518")); },
+        {"password 730518", "070300050108", [] { return bytesToHex(encodePassword("730518")); },
          [](const Bytes& b) {
              Bytes block = b;
              block.resize(16, 0xFF);
@@ -317,7 +317,7 @@ TEST(WorkedBytes, EncodeAndDecodeAsTheRadioDoes) {
             EXPECT_EQ(c.encode(), c.hex);
         }
         if (c.decode) {
-            EXPECT_EQ(c.decode(StrToHEX(c.hex).value()), c.value);
+            EXPECT_EQ(c.decode(hexToBytes(c.hex).value()), c.value);
         }
     }
 }

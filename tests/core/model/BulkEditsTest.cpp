@@ -1,10 +1,10 @@
 // Edits of several channels at once: each kind sets exactly what it says on the channels that
 // can take it, passes over empty channels, refuses what typing would refuse, and is one undo
 // step.
-#include "model/BulkEdits.h"
+#include "core/model/BulkEdits.h"
 
-#include "model/Codeplug.h"
-#include "model/EditHistory.h"
+#include "core/model/Codeplug.h"
+#include "core/model/EditHistory.h"
 
 #include <functional>
 #include <gtest/gtest.h>

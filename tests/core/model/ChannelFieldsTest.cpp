@@ -1,6 +1,6 @@
 // The channel-field table holds together: one field per column, tones paired with their
 // indexes, defaults and toggles among a field's own values, bit fields that do not overlap.
-#include "model/ChannelFields.h"
+#include "core/model/ChannelFields.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

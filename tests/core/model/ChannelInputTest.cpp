@@ -1,14 +1,14 @@
-#include "model/ChannelInput.h"
+#include "core/model/ChannelInput.h"
 
-#include "link/ChannelCodec.h"
-#include "model/AliasAlphabet.h"
+#include "core/link/ChannelCodec.h"
+#include "core/model/AliasAlphabet.h"
 
 #include <gtest/gtest.h>
 
 namespace ktr::channel_input {
 namespace {
 
-TEST(ChannelInputTest, FrequencyAcceptsDigitsBackspaceAndOneLatePoint) {
+TEST(ChannelInput, FrequencyAcceptsDigitsBackspaceAndOneLatePoint) {
     struct Case {
         std::u32string text;
         char32_t ch;
@@ -28,7 +28,7 @@ TEST(ChannelInputTest, FrequencyAcceptsDigitsBackspaceAndOneLatePoint) {
 
 // The editors admit what the radio's alias block can hold, lower-case letters upper-cased:
 // every ASCII code, and a few beyond it, against what a write and a read give back.
-TEST(ChannelInputTest, AliasSetIsWhatTheRadioStores) {
+TEST(ChannelInput, AliasSetIsWhatTheRadioStores) {
     for (char32_t ch = 0; ch < 0x80; ++ch) {
         const std::string typed{'A', static_cast<char>(ch), 'B'};
         const std::string upper = upperCaseAlias(typed);
@@ -43,7 +43,7 @@ TEST(ChannelInputTest, AliasSetIsWhatTheRadioStores) {
     EXPECT_TRUE(isAliasChar(U'z'));
 }
 
-TEST(ChannelInputTest, ValidAliasIsAtMostSixCharactersOfTheSet) {
+TEST(ChannelInput, ValidAliasIsAtMostSixCharactersOfTheSet) {
     EXPECT_TRUE(isValidAlias(""));
     EXPECT_TRUE(isValidAlias("ch-1 *"));
     EXPECT_FALSE(isValidAlias("CH-1 #"));

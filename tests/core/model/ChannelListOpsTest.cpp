@@ -1,7 +1,7 @@
-#include "model/ChannelListOps.h"
+#include "core/model/ChannelListOps.h"
 
-#include "model/Codeplug.h"
-#include "model/ConversionError.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ConversionError.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 
 using F = ChannelField;
 
-class ChannelListOpsTest : public testing::Test {
+class ChannelListOps : public testing::Test {
 protected:
-    ChannelListOpsTest() {
+    ChannelListOps() {
         plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
         plug.settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
         plug.settings.setValue(Setting::selectedBand, 1);
@@ -33,14 +33,14 @@ protected:
     Codeplug plug;
 };
 
-TEST_F(ChannelListOpsTest, StepTable) {
+TEST_F(ChannelListOps, StepTable) {
     const double expected[] = {0.005, 0.00625, 0.01, 0.0125, 0.025, 0};
     for (int i = 0; i < 6; ++i)
         EXPECT_DOUBLE_EQ(autoAddStepMhz(i), expected[i]);
     EXPECT_EQ(autoAddStepMhz(-1), 0);
 }
 
-TEST_F(ChannelListOpsTest, MovesCarryHiddenFieldsAndCursorFollows) {
+TEST_F(ChannelListOps, MovesCarryHiddenFieldsAndCursorFollows) {
     addChannel(4, "440.00000");
     addChannel(5, "450.00000");
     table().setField(5, F::vox, "启用");
@@ -66,7 +66,7 @@ TEST_F(ChannelListOpsTest, MovesCarryHiddenFieldsAndCursorFollows) {
     EXPECT_EQ(table().currentRow(), 5);
 }
 
-TEST_F(ChannelListOpsTest, MoveConditionIsOnTheSelectedCell) {
+TEST_F(ChannelListOps, MoveConditionIsOnTheSelectedCell) {
     addChannel(1, "440.00000");
     addChannel(128, "450.00000");
     const ChannelRecord first = table().record(1);
@@ -88,7 +88,7 @@ TEST_F(ChannelListOpsTest, MoveConditionIsOnTheSelectedCell) {
     EXPECT_EQ(table().record(2), first);
 }
 
-TEST_F(ChannelListOpsTest, MoveCompletesTheRowFirst) {
+TEST_F(ChannelListOps, MoveCompletesTheRowFirst) {
     table().setField(3, F::rxFrequency, "440.5");
     cursor(1, 3);
     EXPECT_TRUE(moveDown(table()));
@@ -102,7 +102,7 @@ TEST_F(ChannelListOpsTest, MoveCompletesTheRowFirst) {
     EXPECT_EQ(table().currentRow(), 6);
 }
 
-TEST_F(ChannelListOpsTest, DeleteEmptiesOnlyTheCurrentChannel) {
+TEST_F(ChannelListOps, DeleteEmptiesOnlyTheCurrentChannel) {
     addChannel(2, "440.00000");
     addChannel(3, "441.00000");
     const ChannelRecord three = table().record(3);
@@ -113,7 +113,7 @@ TEST_F(ChannelListOpsTest, DeleteEmptiesOnlyTheCurrentChannel) {
     EXPECT_EQ(table().currentRow(), 2);
 }
 
-TEST_F(ChannelListOpsTest, AutoAddPressFillsCompletesOrAdds) {
+TEST_F(ChannelListOps, AutoAddPressFillsCompletesOrAdds) {
     cursor(1, 1);
     EXPECT_EQ(autoAddPress(table(), plug.settings), AutoAddResult::Filled);
     EXPECT_EQ(rx(1), "400.00000");
@@ -131,7 +131,7 @@ TEST_F(ChannelListOpsTest, AutoAddPressFillsCompletesOrAdds) {
     EXPECT_EQ(table().currentRow(), 3);
 }
 
-TEST_F(ChannelListOpsTest, AutoAddSteps) {
+TEST_F(ChannelListOps, AutoAddSteps) {
     struct Case {
         int stepIndex;
         std::vector<std::string> sequence;
@@ -154,7 +154,7 @@ TEST_F(ChannelListOpsTest, AutoAddSteps) {
 }
 
 // Above 550 MHz no raster applies: each channel is the exact step above the one before.
-TEST_F(ChannelListOpsTest, AutoAddAbove550MHzKeepsExactSteps) {
+TEST_F(ChannelListOps, AutoAddAbove550MHzKeepsExactSteps) {
     plug.settings.selectOrAddBand(BandField::band1Rx, "851-870MHz");
     plug.settings.setValue(Setting::frequencyStep, 1); // 6.25 kHz
     autoAddPress(table(), plug.settings);
@@ -165,7 +165,7 @@ TEST_F(ChannelListOpsTest, AutoAddAbove550MHzKeepsExactSteps) {
         EXPECT_EQ(rx(row), expected);
 }
 
-TEST_F(ChannelListOpsTest, AutoAddWrapsOverwritesAndStopsAtTheLastChannel) {
+TEST_F(ChannelListOps, AutoAddWrapsOverwritesAndStopsAtTheLastChannel) {
     addChannel(10, "470.00000");
     addChannel(11, "450.00000");
     table().setField(11, F::alias, "OLD");
@@ -184,14 +184,14 @@ TEST_F(ChannelListOpsTest, AutoAddWrapsOverwritesAndStopsAtTheLastChannel) {
     EXPECT_EQ(table().currentRow(), 128);
 }
 
-TEST_F(ChannelListOpsTest, AutoAddUsesBand1BoundsButTheSelectedBandClamps) {
+TEST_F(ChannelListOps, AutoAddUsesBand1BoundsButTheSelectedBandClamps) {
     plug.settings.setValue(Setting::selectedBand, 0); // band 2 selected: 136-174 clamps
     cursor(1, 1);
     autoAddPress(table(), plug.settings);
     EXPECT_EQ(rx(1), "174.00000");
 }
 
-TEST_F(ChannelListOpsTest, AutoAddWithoutBand1RangeDoesNothing) {
+TEST_F(ChannelListOps, AutoAddWithoutBand1RangeDoesNothing) {
     Codeplug bare;
     bare.channels.setField(1, F::rxFrequency, "440.00000");
     bare.channels.applyNewChannelValues(1);

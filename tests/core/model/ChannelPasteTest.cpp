@@ -1,6 +1,6 @@
-#include "model/ChannelPaste.h"
+#include "core/model/ChannelPaste.h"
 
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 using F = ChannelField;
 using S = ChannelStore;
 
-class ChannelPasteTest : public testing::Test {
+class ChannelPaste : public testing::Test {
 protected:
-    ChannelPasteTest() {
+    ChannelPaste() {
         plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
         plug.channels.setField(1, F::rxFrequency, "440.00000");
         plug.channels.applyNewChannelValues(1);
@@ -27,7 +27,7 @@ protected:
     Codeplug plug;
 };
 
-TEST_F(ChannelPasteTest, EachColumnTakesOnlyItsValues) {
+TEST_F(ChannelPaste, EachColumnTakesOnlyItsValues) {
     struct Case {
         int column;
         std::string text;
@@ -70,7 +70,7 @@ TEST_F(ChannelPasteTest, EachColumnTakesOnlyItsValues) {
     EXPECT_FALSE(paste(1, 129, "440"));
 }
 
-TEST_F(ChannelPasteTest, ChannelCreatedByPasteGetsNewChannelValuesItLacks) {
+TEST_F(ChannelPaste, ChannelCreatedByPasteGetsNewChannelValuesItLacks) {
     ASSERT_TRUE(paste(1, 2, "450"));
     ASSERT_TRUE(paste(5, 2, "低功率"));
     completeCreatedChannel(plug.channels, 2);

@@ -1,5 +1,5 @@
-#include "model/Codeplug.h"
-#include "model/ConversionError.h"
+#include "core/model/Codeplug.h"
+#include "core/model/ConversionError.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -11,9 +11,9 @@ namespace {
 using F = ChannelField;
 using S = ChannelStore;
 
-class ChannelTableTest : public testing::Test {
+class ChannelTableEdits : public testing::Test {
 protected:
-    ChannelTableTest() {
+    ChannelTableEdits() {
         plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
         plug.settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
     }
@@ -26,14 +26,14 @@ protected:
     }
     void complete(int row, std::string rx) {
         typeRx(row, std::move(rx));
-        table().sendallcell();
+        table().completeCurrentRow();
     }
     ChannelTable& table() { return plug.channels; }
 
     Codeplug plug;
 };
 
-TEST_F(ChannelTableTest, StartsWithHeadersNumbersAndEmptyChannels) {
+TEST_F(ChannelTableEdits, StartsWithHeadersNumbersAndEmptyChannels) {
     const std::vector<std::string> visible = {"信道",       "接收频率", "QT/DQT解码", "发射频率",
                                               "QT/DQT编码", "发射功率", "宽/窄带",    "扫描添加",
                                               "DTMF",       "PTT ID",   "信道别名",   "更多..."};
@@ -51,7 +51,7 @@ TEST_F(ChannelTableTest, StartsWithHeadersNumbersAndEmptyChannels) {
     EXPECT_EQ(table().currentColumn(), 1);
 }
 
-TEST_F(ChannelTableTest, FieldsLiveInTheirColumns) {
+TEST_F(ChannelTableEdits, FieldsLiveInTheirColumns) {
     table().setField(5, F::alias, "HOME");
     table().setField(5, F::showAlias, "启用");
     EXPECT_EQ(table().cell(S::Visible, 10, 5), "HOME");
@@ -60,7 +60,7 @@ TEST_F(ChannelTableTest, FieldsLiveInTheirColumns) {
     EXPECT_THROW(table().setCell(S::Hidden, 8, 1, "x"), std::out_of_range);
 }
 
-TEST_F(ChannelTableTest, SendcellClampsIntoTheActiveBandForBothFrequencies) {
+TEST_F(ChannelTableEdits, SendcellClampsIntoTheActiveBandForBothFrequencies) {
     table().setField(1, F::rxFrequency, "480");
     table().setField(1, F::txFrequency, "350");
     table().sendcell(1, 1);
@@ -78,7 +78,7 @@ TEST_F(ChannelTableTest, SendcellClampsIntoTheActiveBandForBothFrequencies) {
     EXPECT_EQ(table().field(2, F::txFrequency), "136.00000");
 }
 
-TEST_F(ChannelTableTest, SendcellWithoutABandRangeOnlyAppliesTheRaster) {
+TEST_F(ChannelTableEdits, SendcellWithoutABandRangeOnlyAppliesTheRaster) {
     Codeplug bare;
     bare.channels.setField(1, F::rxFrequency, "145.0127");
     bare.channels.sendcell(1, 1);
@@ -87,7 +87,7 @@ TEST_F(ChannelTableTest, SendcellWithoutABandRangeOnlyAppliesTheRaster) {
 
 // With no band range known there is nothing to clamp into; what the radio cannot hold is
 // refused as it is entered, and the cell gets back the text it held before the typing.
-TEST_F(ChannelTableTest, ATypedFrequencyTheRadioCannotHoldIsRefusedAndTheCellKeepsItsText) {
+TEST_F(ChannelTableEdits, ATypedFrequencyTheRadioCannotHoldIsRefusedAndTheCellKeepsItsText) {
     constexpr TextId outside = TextId::frequencyOutsideCoverage;
     constexpr TextId offStep = TextId::frequencyOffStep;
     Codeplug bare;
@@ -113,7 +113,7 @@ TEST_F(ChannelTableTest, ATypedFrequencyTheRadioCannotHoldIsRefusedAndTheCellKee
         for (const char c : std::string_view(r.typed))
             table.typeFrequency(1, r.row, typing += c); // keystroke by keystroke
         try {
-            table.sendallcell();
+            table.completeCurrentRow();
             ADD_FAILURE() << "accepted as " << table.field(r.row, F::rxFrequency);
         } catch (const ConversionError& e) {
             EXPECT_EQ(e.id(), r.refusal);
@@ -130,22 +130,22 @@ TEST_F(ChannelTableTest, ATypedFrequencyTheRadioCannotHoldIsRefusedAndTheCellKee
     } accepted[] = {{"100", "100.00000"}, {"999.99", "999.99000"}, {"600.0025", "600.00250"}};
     for (const auto& a : accepted) {
         table.typeFrequency(1, 2, a.typed);
-        table.sendallcell();
+        table.completeCurrentRow();
         EXPECT_EQ(table.field(2, F::rxFrequency), a.held);
     }
 }
 
-TEST_F(ChannelTableTest, AFrequencyTheRadioCannotHoldThatWasNotTypedStaysAsItIs) {
+TEST_F(ChannelTableEdits, AFrequencyTheRadioCannotHoldThatWasNotTypedStaysAsItIs) {
     Codeplug bare;
     bare.channels.setField(1, F::rxFrequency, "50.000000"); // from a file edited by hand
     EXPECT_THROW(bare.channels.sendcell(1, 1), ConversionError);
     EXPECT_EQ(bare.channels.field(1, F::rxFrequency), "50.000000");
 }
 
-TEST_F(ChannelTableTest, NonNumericFrequencyThrowsAndChangesNothing) {
+TEST_F(ChannelTableEdits, NonNumericFrequencyThrowsAndChangesNothing) {
     typeRx(3, "4x0");
     try {
-        table().sendallcell();
+        table().completeCurrentRow();
         FAIL() << "expected ConversionError";
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "'4x0' is not a valid floating point value");
@@ -155,7 +155,7 @@ TEST_F(ChannelTableTest, NonNumericFrequencyThrowsAndChangesNothing) {
     EXPECT_EQ(table().record(3), expected);
 }
 
-TEST_F(ChannelTableTest, CompletingANewChannelFillsTheNewChannelValues) {
+TEST_F(ChannelTableEdits, CompletingANewChannelFillsTheNewChannelValues) {
     complete(7, "435.0126");
     ChannelRecord expected;
     expected.fields = {"435.01500", "禁用", "435.01500", "禁用", "高功率", "宽带",
@@ -164,51 +164,51 @@ TEST_F(ChannelTableTest, CompletingANewChannelFillsTheNewChannelValues) {
     EXPECT_EQ(table().record(7), expected);
 }
 
-TEST_F(ChannelTableTest, CompletingANewChannelNormalisesRxWhateverColumnIsCurrent) {
+TEST_F(ChannelTableEdits, CompletingANewChannelNormalisesRxWhateverColumnIsCurrent) {
     for (const int column : {3, 5, 11}) {
         typeRx(1, "435.0126");
         table().setCurrentColumn(column);
-        table().sendallcell();
+        table().completeCurrentRow();
         EXPECT_EQ(table().field(1, F::rxFrequency), "435.01500") << column;
         EXPECT_EQ(table().field(1, F::txFrequency), "435.01500") << column;
         table().clearChannel(1);
     }
 }
 
-TEST_F(ChannelTableTest, EditingAFrequencyOfACompleteChannelNormalisesOnlyThatCell) {
+TEST_F(ChannelTableEdits, EditingAFrequencyOfACompleteChannelNormalisesOnlyThatCell) {
     complete(2, "435");
     table().setField(2, F::rxFrequency, "440.003");
-    table().sendallcell();
+    table().completeCurrentRow();
     EXPECT_EQ(table().field(2, F::rxFrequency), "440.00500");
     EXPECT_EQ(table().field(2, F::txFrequency), "435.00000");
 
     table().setField(2, F::txFrequency, "445.006");
     table().setCurrentColumn(3);
-    table().sendallcell();
+    table().completeCurrentRow();
     EXPECT_EQ(table().field(2, F::txFrequency), "445.00625");
     EXPECT_EQ(table().field(2, F::rxFrequency), "440.00500");
 }
 
-TEST_F(ChannelTableTest, ErasingTheReceiveFrequencyEmptiesTheChannel) {
+TEST_F(ChannelTableEdits, ErasingTheReceiveFrequencyEmptiesTheChannel) {
     complete(4, "435");
     table().setField(4, F::alias, "ABC");
     table().setField(4, F::rxFrequency, "");
-    table().sendallcell();
+    table().completeCurrentRow();
     EXPECT_EQ(table().record(4), ChannelRecord{});
 }
 
-TEST_F(ChannelTableTest, CompleteChannelWithAnotherColumnCurrentIsLeftAlone) {
+TEST_F(ChannelTableEdits, CompleteChannelWithAnotherColumnCurrentIsLeftAlone) {
     complete(4, "435");
     table().setField(4, F::txFrequency, "");
     table().setCurrentColumn(3); // an erased tx frequency is not refilled
-    table().sendallcell();
+    table().completeCurrentRow();
     table().setCurrentColumn(6);
-    table().sendallcell();
+    table().completeCurrentRow();
     EXPECT_EQ(table().field(4, F::txFrequency), "");
     EXPECT_EQ(table().field(4, F::bandwidth), "宽带");
 }
 
-TEST_F(ChannelTableTest, CellChangedReportsOnlyActualChanges) {
+TEST_F(ChannelTableEdits, CellChangedReportsOnlyActualChanges) {
     std::vector<std::tuple<S, int, int>> changes;
     const ScopedConnection c(table().cellChanged, [&](S s, int column, int row) {
         changes.emplace_back(s, column, row);
@@ -218,14 +218,14 @@ TEST_F(ChannelTableTest, CellChangedReportsOnlyActualChanges) {
     typeRx(9, "400");
     EXPECT_EQ(changes.size(), 1u);
     changes.clear();
-    table().sendallcell();
+    table().completeCurrentRow();
     EXPECT_EQ(changes.size(), 16u); // rx normalised, tx copied, fourteen values (alias stays "")
     changes.clear();
-    table().sendallcell(); // already normalised
+    table().completeCurrentRow(); // already normalised
     EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(ChannelTableTest, ClearAllChannelsEmptiesEverythingAndResetsTheCursor) {
+TEST_F(ChannelTableEdits, ClearAllChannelsEmptiesEverythingAndResetsTheCursor) {
     complete(1, "435");
     complete(128, "436");
     table().setCurrentColumn(7);
@@ -237,7 +237,7 @@ TEST_F(ChannelTableTest, ClearAllChannelsEmptiesEverythingAndResetsTheCursor) {
     EXPECT_EQ(table().cell(S::Visible, 0, 128), "128");
 }
 
-TEST_F(ChannelTableTest, SwitchOffAllVoxTurnsOnlyOnToOff) {
+TEST_F(ChannelTableEdits, SwitchOffAllVoxTurnsOnlyOnToOff) {
     complete(1, "435");
     complete(2, "436");
     table().setField(1, F::vox, "启用");
@@ -247,7 +247,7 @@ TEST_F(ChannelTableTest, SwitchOffAllVoxTurnsOnlyOnToOff) {
     EXPECT_EQ(table().field(3, F::vox), "");
 }
 
-TEST_F(ChannelTableTest, LinkColumnAndCursorBounds) {
+TEST_F(ChannelTableEdits, LinkColumnAndCursorBounds) {
     table().fillLinkColumn();
     EXPECT_EQ(table().cell(S::Visible, ChannelTable::kLinkColumn, 1), ">>");
     EXPECT_EQ(table().cell(S::Visible, ChannelTable::kLinkColumn, 128), ">>");

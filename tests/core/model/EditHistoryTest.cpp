@@ -1,17 +1,17 @@
 // Undo and redo restore whole codeplugs exactly, whatever changed them, across a language
 // change, and within a bounded history.
-#include "model/EditHistory.h"
+#include "core/model/EditHistory.h"
 
-#include "FactoryImage.h"
-#include "VirtualClockPort.h"
+#include "core/files/ChannelFile.h"
 #include "core/files/TestFiles.h"
-#include "files/ChannelFile.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "link/LinkTransfer.h"
-#include "model/ChannelListOps.h"
-#include "model/ChannelPaste.h"
-#include "model/Codeplug.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
+#include "core/link/LinkTransfer.h"
+#include "core/model/ChannelListOps.h"
+#include "core/model/ChannelPaste.h"
+#include "core/model/Codeplug.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualClockPort.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -67,13 +67,13 @@ std::vector<Action> actions(const std::filesystem::path& scratch) {
          [](Codeplug& p) {
              p.channels.setCell(ChannelStore::Visible, 1, 5, "435.2");
              onRow(p, 5);
-             p.channels.sendallcell();
+             p.channels.completeCurrentRow();
          }},
         {"a frequency edit of a channel",
          [](Codeplug& p) {
              p.channels.setCell(ChannelStore::Visible, 3, 1, "436");
              onRow(p, 1, 3);
-             p.channels.sendallcell();
+             p.channels.completeCurrentRow();
          }},
         {"a tone pick",
          [](Codeplug& p) {
@@ -141,14 +141,14 @@ std::vector<Action> actions(const std::filesystem::path& scratch) {
     };
 }
 
-class EditHistoryTest : public ::testing::Test {
+class UndoHistory : public ::testing::Test {
 protected:
-    EditHistoryTest() { startingWork(plug); }
+    UndoHistory() { startingWork(plug); }
     test::TempDir scratch;
     Codeplug plug;
 };
 
-TEST_F(EditHistoryTest, EveryKindOfChangeIsUndoneAndRedoneExactly) {
+TEST_F(UndoHistory, EveryKindOfChangeIsUndoneAndRedoneExactly) {
     for (const Action& action : actions(scratch.path())) {
         SCOPED_TRACE(action.name);
         EditHistory history(plug);
@@ -169,7 +169,7 @@ TEST_F(EditHistoryTest, EveryKindOfChangeIsUndoneAndRedoneExactly) {
     }
 }
 
-TEST_F(EditHistoryTest, StepsEndAtCheckpointsAndAHoldMakesOneStep) {
+TEST_F(UndoHistory, StepsEndAtCheckpointsAndAHoldMakesOneStep) {
     EditHistory history(plug);
     EXPECT_FALSE(history.canUndo());
     history.checkpoint();
@@ -211,7 +211,7 @@ TEST_F(EditHistoryTest, StepsEndAtCheckpointsAndAHoldMakesOneStep) {
     EXPECT_EQ(history.redoSteps(), 0);
 }
 
-TEST_F(EditHistoryTest, ALanguageChangeIsNoStepAndUndoStaysExact) {
+TEST_F(UndoHistory, ALanguageChangeIsNoStepAndUndoStaysExact) {
     const auto english = LanguagePack::load(KTR640_LANG_DIR, "english");
     ASSERT_TRUE(english);
     const auto inEnglish = [&](const std::function<void(Codeplug&)>& change) {
@@ -242,7 +242,7 @@ TEST_F(EditHistoryTest, ALanguageChangeIsNoStepAndUndoStaysExact) {
     }
 }
 
-TEST_F(EditHistoryTest, TheHistoryIsBoundedAndKeepsTheNewestSteps) {
+TEST_F(UndoHistory, TheHistoryIsBoundedAndKeepsTheNewestSteps) {
     EditHistory history(plug);
     ASSERT_GE(EditHistory::kDefaultDepth, 200);
     const int changes = EditHistory::kDefaultDepth + 5;
@@ -260,7 +260,7 @@ TEST_F(EditHistoryTest, TheHistoryIsBoundedAndKeepsTheNewestSteps) {
     EXPECT_EQ(plug.settings.text(Setting::callList0), std::to_string(changes));
 }
 
-TEST_F(EditHistoryTest, TheSavedMarkFollowsTheContentNotTheLanguage) {
+TEST_F(UndoHistory, TheSavedMarkFollowsTheContentNotTheLanguage) {
     EditHistory history(plug);
     EXPECT_TRUE(history.matchesSaved());
     plug.channels.setField(1, F::alias, "X");

@@ -1,7 +1,7 @@
-#include "model/Frequency.h"
+#include "core/model/Frequency.h"
 
-#include "link/ChannelCodec.h"
-#include "model/ChannelTable.h"
+#include "core/link/ChannelCodec.h"
+#include "core/model/ChannelTable.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

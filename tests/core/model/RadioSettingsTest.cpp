@@ -1,4 +1,4 @@
-#include "model/RadioSettings.h"
+#include "core/model/RadioSettings.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -8,9 +8,9 @@ namespace {
 
 using enum Setting;
 
-class RadioSettingsTest : public testing::Test {
+class RadioSettingValues : public testing::Test {
 protected:
-    RadioSettingsTest() {
+    RadioSettingValues() {
         connection =
             ScopedConnection(settings.changed, [this](Setting s) { changes.push_back(s); });
     }
@@ -20,7 +20,7 @@ protected:
     ScopedConnection connection;
 };
 
-TEST_F(RadioSettingsTest, StartUpValues) {
+TEST_F(RadioSettingValues, StartUpValues) {
     EXPECT_EQ(settings.value(vfoMrMode), 1);
     EXPECT_EQ(settings.value(mrDisplayMode), 1);
     EXPECT_EQ(settings.value(selectedBand), 1);
@@ -42,7 +42,7 @@ TEST_F(RadioSettingsTest, StartUpValues) {
     EXPECT_EQ(settings.activeRxRange(), std::nullopt);
 }
 
-TEST_F(RadioSettingsTest, DomainChecks) {
+TEST_F(RadioSettingValues, DomainChecks) {
     EXPECT_FALSE(settings.setValue(autoPowerOff, 16));
     EXPECT_FALSE(settings.setValue(scanMode, -1));
     EXPECT_FALSE(settings.setValue(keyBeep, 2));
@@ -57,7 +57,7 @@ TEST_F(RadioSettingsTest, DomainChecks) {
     EXPECT_EQ(settings.value(scanMode), 1);
 }
 
-TEST_F(RadioSettingsTest, TextChecks) {
+TEST_F(RadioSettingValues, TextChecks) {
     EXPECT_TRUE(settings.setText(callList3, "12ab*#"));
     EXPECT_EQ(settings.text(callList3), "12AB*#");
     EXPECT_FALSE(settings.setText(callList3, "12E"));
@@ -75,7 +75,7 @@ TEST_F(RadioSettingsTest, TextChecks) {
     EXPECT_EQ(settings.text(password), "000000");
 }
 
-TEST_F(RadioSettingsTest, VfoForcesMrFrequencyDisplay) {
+TEST_F(RadioSettingValues, VfoForcesMrFrequencyDisplay) {
     ASSERT_TRUE(settings.setValue(vfoMrMode, 0));
     EXPECT_TRUE(settings.isEditable(mrDisplayMode));
     ASSERT_TRUE(settings.setValue(mrDisplayMode, 0));
@@ -96,7 +96,7 @@ TEST_F(RadioSettingsTest, VfoForcesMrFrequencyDisplay) {
     EXPECT_TRUE(settings.isEditable(mrDisplayMode));
 }
 
-TEST_F(RadioSettingsTest, LoadOfVfoWithMrChannelEndsWithMrFrequency) {
+TEST_F(RadioSettingValues, LoadOfVfoWithMrChannelEndsWithMrFrequency) {
     ASSERT_TRUE(settings.setValue(vfoMrMode, 0));
     ASSERT_TRUE(settings.setValue(mrDisplayMode, 0));
     // Loads set vfoMrMode first.
@@ -106,7 +106,7 @@ TEST_F(RadioSettingsTest, LoadOfVfoWithMrChannelEndsWithMrFrequency) {
     EXPECT_FALSE(settings.isEditable(mrDisplayMode));
 }
 
-TEST_F(RadioSettingsTest, ClearingExpandedFrequencySelectsBand1OnEverySet) {
+TEST_F(RadioSettingValues, ClearingExpandedFrequencySelectsBand1OnEverySet) {
     ASSERT_TRUE(settings.setValue(expandedFrequency, 1));
     EXPECT_TRUE(settings.isEditable(selectedBand));
     ASSERT_TRUE(settings.setValue(selectedBand, 0));
@@ -120,7 +120,7 @@ TEST_F(RadioSettingsTest, ClearingExpandedFrequencySelectsBand1OnEverySet) {
     EXPECT_EQ(settings.value(selectedBand), 1);
 }
 
-TEST_F(RadioSettingsTest, SelectedBandLoadedAfterExpandedFrequencyIsKept) {
+TEST_F(RadioSettingValues, SelectedBandLoadedAfterExpandedFrequencyIsKept) {
     settings.setValue(expandedFrequency, 0); // the file open sets it first
     settings.setValue(selectedBand, 0);
     EXPECT_EQ(settings.value(selectedBand), 0);
@@ -129,7 +129,7 @@ TEST_F(RadioSettingsTest, SelectedBandLoadedAfterExpandedFrequencyIsKept) {
     EXPECT_EQ(settings.value(selectedBand), 1);
 }
 
-TEST_F(RadioSettingsTest, EditableStatesFollowTheirFields) {
+TEST_F(RadioSettingValues, EditableStatesFollowTheirFields) {
     EXPECT_FALSE(settings.isEditable(password));
     settings.setValue(changePassword, 1);
     EXPECT_TRUE(settings.isEditable(password));
@@ -149,7 +149,7 @@ TEST_F(RadioSettingsTest, EditableStatesFollowTheirFields) {
     EXPECT_TRUE(settings.isEditable(decodeActivation));
 }
 
-TEST_F(RadioSettingsTest, ChangedOnlyForActualChanges) {
+TEST_F(RadioSettingValues, ChangedOnlyForActualChanges) {
     settings.setValue(squelchLevel, 2);
     settings.setText(callList0, "1000");
     settings.setValue(dtmfDigitTime, 300); // clamps to 200
@@ -157,7 +157,7 @@ TEST_F(RadioSettingsTest, ChangedOnlyForActualChanges) {
     EXPECT_EQ(changes, (std::vector{dtmfDigitTime}));
 }
 
-TEST_F(RadioSettingsTest, NewResetsMostFieldsAndKeepsTheRest) {
+TEST_F(RadioSettingValues, NewResetsMostFieldsAndKeepsTheRest) {
     settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
     const auto bands = settings.bandList(BandField::band2Rx);
@@ -197,7 +197,7 @@ TEST_F(RadioSettingsTest, NewResetsMostFieldsAndKeepsTheRest) {
     EXPECT_EQ(settings.bandRange(BandField::band1Rx), "400-470MHz");
 }
 
-TEST_F(RadioSettingsTest, SelectOrAddBand) {
+TEST_F(RadioSettingValues, SelectOrAddBand) {
     std::vector<BandField> bandChanges;
     const ScopedConnection c(settings.bandChanged, [&](BandField f) { bandChanges.push_back(f); });
     settings.setBandList(BandField::band1Rx, {{"400-470MHz", "136-174MHz", "400-470MHz"}, 0});
@@ -216,7 +216,7 @@ TEST_F(RadioSettingsTest, SelectOrAddBand) {
     EXPECT_EQ(settings.bandList(BandField::band1Tx), BandList{});
 }
 
-TEST_F(RadioSettingsTest, BandSelectionsOutsideTheListMeanNone) {
+TEST_F(RadioSettingValues, BandSelectionsOutsideTheListMeanNone) {
     settings.setBandList(BandField::band2Tx, {{"400-470MHz"}, 4});
     EXPECT_EQ(settings.bandList(BandField::band2Tx).selected, -1);
     EXPECT_EQ(settings.bandRange(BandField::band2Tx), "");
@@ -226,7 +226,7 @@ TEST_F(RadioSettingsTest, BandSelectionsOutsideTheListMeanNone) {
     EXPECT_EQ(settings.bandRange(BandField::band2Tx), "");
 }
 
-TEST_F(RadioSettingsTest, ActiveRxRangeFollowsTheSelectedBand) {
+TEST_F(RadioSettingValues, ActiveRxRangeFollowsTheSelectedBand) {
     settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
     settings.selectOrAddBand(BandField::band2Rx, "136-174MHz");
     EXPECT_EQ(settings.activeRxRange(), (BandRange{400, 470}));

@@ -1,4 +1,4 @@
-#include "model/Codeplug.h"
+#include "core/model/Codeplug.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/DtmfCode.h"
-#include "model/Setting.h"
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/DtmfCode.h"
+#include "core/model/Setting.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "model/ToneTable.h"
+#include "core/model/ToneTable.h"
 
 #include <gtest/gtest.h>
 

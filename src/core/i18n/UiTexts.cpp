@@ -1,4 +1,4 @@
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Cancelling a running transfer: it stops after the exchange in progress, and the end command
 // is always the last frame.
 #include "TransferBench.h"
-#include "link/Commands.h"
-#include "link/LinkTexts.h"
+#include "core/link/Commands.h"
+#include "core/link/LinkTexts.h"
 
 #include <functional>
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "common/ErrorDisplay.h"
-#include "files/ConfigFile.h"
-#include "language/TextWindows.h"
-#include "link/CommMode.h"
-#include "link/PortError.h"
-#include "model/Codeplug.h"
-#include "model/EditHistory.h"
-#include "shell/MainMenus.h"
-#include "shell/MainPages.h"
-#include "shell/MainToolBar.h"
-#include "shell/ProgramFiles.h"
-#include "shell/QtTranslation.h"
+#include "app/common/ErrorDisplay.h"
+#include "app/language/TextWindows.h"
+#include "app/shell/MainMenus.h"
+#include "app/shell/MainPages.h"
+#include "app/shell/MainToolBar.h"
+#include "app/shell/ProgramFiles.h"
+#include "app/shell/QtTranslation.h"
+#include "core/files/ConfigFile.h"
+#include "core/link/CommMode.h"
+#include "core/link/PortError.h"
+#include "core/model/Codeplug.h"
+#include "core/model/EditHistory.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -22,7 +22,7 @@ class QTabWidget;
 
 namespace ktr {
 class LinkPort;
-class MSComm;
+class SerialLink;
 } // namespace ktr
 
 namespace ktr::app {
@@ -36,9 +36,9 @@ class FileDialogs;
 class FileCommands;
 class HelpWindow;
 class ShellOptions;
-class TaboutForm;
-class Tmessage1;
-class TR_and_W;
+class AboutDialog;
+class MessageDialog;
+class TransferDialog;
 class TransferCommands;
 class TrayIcon;
 class WindowCaption;
@@ -52,7 +52,7 @@ enum class PendingAction;
 // band lists) and then creates the about box, the transfer dialog and the confirmation
 // dialog. The first show runs the show step (call list, ">>" column, page 0, language pack).
 // Destruction writes myini.ini back.
-class Tform1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The smallest client area; the window is resizable from there.
@@ -60,10 +60,10 @@ public:
     static constexpr int kClientHeight = 596;
 
     // files: where myini.ini, the language packs and the manual are.
-    explicit Tform1(ProgramFiles files, QWidget* parent = nullptr);
+    explicit MainWindow(ProgramFiles files, QWidget* parent = nullptr);
     // Everything in appDir (a portable folder; a scratch folder in tests).
-    explicit Tform1(const QString& appDir, QWidget* parent = nullptr);
-    ~Tform1() override;
+    explicit MainWindow(const QString& appDir, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The codeplug every page shows, and its undo history.
     Codeplug& codeplug() { return codeplug_; }
@@ -94,10 +94,10 @@ private:
     void buildWindow();
     void wireCommands();
     void wirePages();
-    void formCreate();
+    void restoreConfiguration();
     void placeWindow();
-    void formShow();
-    void formDestroy();
+    void prepareFirstShow();
+    void saveAtExit();
     void showHelp();
     void onCommModeSelected(CommMode mode);
     void onLanguageSelected(int language);
@@ -120,14 +120,14 @@ private:
     QTabWidget* tabs_ = nullptr;
     QLabel* statusPanel_ = nullptr;
 
-    MSComm* MSComm1_ = nullptr;
+    SerialLink* serialLink_ = nullptr;
     ShellOptions* options_ = nullptr;
     TrayIcon* tray_ = nullptr;
     std::unique_ptr<WindowCaption> caption_;
 
-    TaboutForm* aboutForm_ = nullptr;
-    TR_and_W* transferDialog_ = nullptr;
-    Tmessage1* messageDialog_ = nullptr;
+    AboutDialog* aboutDialog_ = nullptr;
+    TransferDialog* transferDialog_ = nullptr;
+    MessageDialog* messageDialog_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;
     std::unique_ptr<Confirmations> confirmations_;
     std::unique_ptr<FileCommands> fileCommands_;

@@ -1,5 +1,5 @@
 // The cable test: each thing it can find on a port, and the line it says.
-#include "link/RadioProbe.h"
+#include "core/link/RadioProbe.h"
 
 #include "TransferBench.h"
 
@@ -71,7 +71,7 @@ TEST_F(RadioProbe, TellsTheSevenFindingsApart) {
         EXPECT_EQ(result.finding, c.finding);
         EXPECT_EQ(result.ok(), c.finding == Finding::ThisRadio);
         EXPECT_EQ(probeText(result, "/dev/ttyUSB0", CommMode::DualHead, plug.texts), c.line);
-        EXPECT_FALSE(port.isPortOpen());
+        EXPECT_FALSE(port.isOpen());
         // The end command only closes what this radio opened.
         EXPECT_EQ(radio.endCommands() - ends, c.finding == Finding::ThisRadio ? 1 : 0);
         if (c.finding == Finding::ThisRadio) {

@@ -1,35 +1,35 @@
-#include "shell/Tform1.h"
+#include "app/shell/MainWindow.h"
 
-#include "MSComm.h"
-#include "common/ErrorDisplay.h"
-#include "common/ProductInfo.h"
-#include "common/QtText.h"
-#include "common/WindowPlacement.h"
-#include "editor/ChannelEditPage.h"
-#include "editor/SingleChannelPage.h"
-#include "language/LanguageApplier.h"
-#include "settings/DtmfPage.h"
-#include "shell/AutoBackups.h"
-#include "shell/BackupsDialog.h"
-#include "shell/Confirmations.h"
-#include "shell/EditCommands.h"
-#include "shell/EditSteps.h"
-#include "shell/ExchangeCommands.h"
-#include "shell/FileCommands.h"
-#include "shell/FileDialogs.h"
-#include "shell/HelpManual.h"
-#include "shell/HelpWindow.h"
-#include "shell/ProgramIcon.h"
-#include "shell/SerialPortsDialog.h"
-#include "shell/ShellOptions.h"
-#include "shell/Skins.h"
-#include "shell/TaboutForm.h"
-#include "shell/Tmessage1.h"
-#include "shell/TransferCommands.h"
-#include "shell/TrayIcon.h"
-#include "shell/WindowCaption.h"
-#include "transfer/TR_and_W.h"
-#include "widgets/TextGrid.h"
+#include "app/common/ErrorDisplay.h"
+#include "app/common/ProductInfo.h"
+#include "app/common/QtText.h"
+#include "app/common/WindowPlacement.h"
+#include "app/editor/ChannelEditPage.h"
+#include "app/editor/SingleChannelPage.h"
+#include "app/language/LanguageApplier.h"
+#include "app/settings/DtmfPage.h"
+#include "app/shell/AboutDialog.h"
+#include "app/shell/AutoBackups.h"
+#include "app/shell/BackupsDialog.h"
+#include "app/shell/Confirmations.h"
+#include "app/shell/EditCommands.h"
+#include "app/shell/EditSteps.h"
+#include "app/shell/ExchangeCommands.h"
+#include "app/shell/FileCommands.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/HelpManual.h"
+#include "app/shell/HelpWindow.h"
+#include "app/shell/MessageDialog.h"
+#include "app/shell/ProgramIcon.h"
+#include "app/shell/SerialPortsDialog.h"
+#include "app/shell/ShellOptions.h"
+#include "app/shell/Skins.h"
+#include "app/shell/TransferCommands.h"
+#include "app/shell/TrayIcon.h"
+#include "app/shell/WindowCaption.h"
+#include "app/transfer/TransferDialog.h"
+#include "app/widgets/TextGrid.h"
+#include "serial/SerialLink.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,29 +55,29 @@ constexpr int kStatusMessageMs = 15000;
 
 } // namespace
 
-Tform1::Tform1(const QString& appDir, QWidget* parent)
-    : Tform1(ProgramFiles::inFolder(appDir), parent) {}
+MainWindow::MainWindow(const QString& appDir, QWidget* parent)
+    : MainWindow(ProgramFiles::inFolder(appDir), parent) {}
 
-Tform1::Tform1(ProgramFiles files, QWidget* parent)
+MainWindow::MainWindow(ProgramFiles files, QWidget* parent)
     : QMainWindow(parent), files_(std::move(files)) {
-    setObjectName(QStringLiteral("form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     // A file we cannot take is reported; the program starts with the defaults.
     runShowingError(nullptr, [this] { config_ = loadConfig(nativePath(files_.configFile)); });
     // Qt's translation goes in before any widget exists: installed later, it tells every
     // widget of the window that the language changed. The show step then finds it in place.
     qtTranslation_.follow(ShellOptions::validLanguage(config_.lang));
     buildWindow();
-    formCreate();
+    restoreConfiguration();
 
-    aboutForm_ = new TaboutForm(this);
-    transferDialog_ = new TR_and_W(codeplug_, *MSComm1_, this);
+    aboutDialog_ = new AboutDialog(this);
+    transferDialog_ = new TransferDialog(codeplug_, *serialLink_, this);
     transferDialog_->setCommMode(options_->commMode());
     transferDialog_->setFast(options_->fastTransfer());
     transferDialog_->setVerify(config_.verify);
     transferDialog_->setKeepRadioChoice(config_.keepRadio);
     transferDialog_->setRadioKeeper(
         [this](const Codeplug& radio) { return backups_->keepRadio(radio); });
-    messageDialog_ = new Tmessage1(this);
+    messageDialog_ = new MessageDialog(this);
     confirmations_ = std::make_unique<Confirmations>(*messageDialog_, codeplug_, history_, pages_);
     fileCommands_ = std::make_unique<FileCommands>(*this, codeplug_, history_, pages_,
                                                    *confirmations_, *caption_);
@@ -89,13 +89,13 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
         TransferCommands::Triggers{menus_.read, menus_.write, toolBar_.read, toolBar_.write,
                                    menus_.compareRadio});
     transferCommands_->setPort(
-        *MSComm1_,
+        *serialLink_,
         [this] {
             PortError why;
-            MSComm1_->probe(&why);
+            serialLink_->probe(&why);
             return why;
         },
-        [this] { return MSComm1_->device().toStdString(); });
+        [this] { return serialLink_->device().toStdString(); });
     editCommands_ = std::make_unique<EditCommands>(history_, pages_, *menus_.undo, *menus_.redo,
                                                    [this] { caption_->followRestoredState(); });
     editSteps_ = std::make_unique<EditSteps>(
@@ -105,42 +105,42 @@ Tform1::Tform1(ProgramFiles files, QWidget* parent)
     wireCommands();
 }
 
-Tform1::~Tform1() {
-    formDestroy();
+MainWindow::~MainWindow() {
+    saveAtExit();
     editSteps_.reset(); // it watches every event, and holds the menu's commands
     // The pages subscribe to the codeplug; they go before it does.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-TextWindows Tform1::textWindows() {
+TextWindows MainWindow::textWindows() {
     TextWindows windows; // in the order of TextWindow
-    windows.windows = {this, aboutForm_, transferDialog_, messageDialog_};
+    windows.windows = {this, aboutDialog_, transferDialog_, messageDialog_};
     return windows;
 }
 
-PendingAction Tform1::pendingAction() const {
+PendingAction MainWindow::pendingAction() const {
     return confirmations_->pendingAction();
 }
 
-void Tform1::openFile(const QString& path) {
+void MainWindow::openFile(const QString& path) {
     fileCommands_->openFile(path);
 }
 
-void Tform1::closeForSignal() {
+void MainWindow::closeForSignal() {
     closingForSignal_ = true;
     close();
 }
 
-void Tform1::setFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
+void MainWindow::setFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
     fileCommands_->setDialogs(std::move(dialogs));
 }
 
-void Tform1::useLinkPort(LinkPort& port, std::function<PortError()> probe) {
+void MainWindow::useLinkPort(LinkPort& port, std::function<PortError()> probe) {
     transferCommands_->setPort(port, std::move(probe),
                                [] { return std::string("/dev/ktr640-test"); });
 }
 
-void Tform1::buildWindow() {
+void MainWindow::buildWindow() {
     setWindowIcon(programIcon());
     menus_ = MainMenus::build(*menuBar());
 
@@ -149,18 +149,18 @@ void Tform1::buildWindow() {
     toolBar_ = MainToolBar::build(*bar, menus_);
 
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("bsSkinPageControl1"));
+    tabs_->setObjectName(QStringLiteral("pageTabs"));
     setCentralWidget(tabs_);
     pages_ = MainPages::create(codeplug_, *tabs_);
 
     statusPanel_ = new QLabel(product::statusLine(), this);
-    statusPanel_->setObjectName(QStringLiteral("bsSkinStatusPanel1"));
-    statusBar()->setObjectName(QStringLiteral("bsSkinStatusBar1"));
+    statusPanel_->setObjectName(QStringLiteral("statusText"));
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusPanel_, 1);
 
-    MSComm1_ = new MSComm(this);
-    MSComm1_->setObjectName(QStringLiteral("MSComm1"));
+    serialLink_ = new SerialLink(this);
+    serialLink_->setObjectName(QStringLiteral("serialLink"));
     options_ = new ShellOptions(menus_, this);
     tray_ = new TrayIcon(*this);
     toolBar_.toTrayItem->setVisible(TrayIcon::available());
@@ -173,7 +173,7 @@ void Tform1::buildWindow() {
     wirePages();
 }
 
-void Tform1::wirePages() {
+void MainWindow::wirePages() {
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int index) { pages_.activate(index); });
 
@@ -194,21 +194,21 @@ void Tform1::wirePages() {
                                      kStatusMessageMs);
         });
 
-    connect(options_, &ShellOptions::portSelected, MSComm1_, &MSComm::setCommPort);
-    connect(options_, &ShellOptions::commModeSelected, this, &Tform1::onCommModeSelected);
+    connect(options_, &ShellOptions::portSelected, serialLink_, &SerialLink::setCommPort);
+    connect(options_, &ShellOptions::commModeSelected, this, &MainWindow::onCommModeSelected);
     connect(options_, &ShellOptions::fastTransferSelected, this, [this](bool fast) {
         if (transferDialog_)
             transferDialog_->setFast(fast);
     });
     connect(options_, &ShellOptions::skinSelected, this, [](int skin) { applySkin(*qApp, skin); });
-    connect(options_, &ShellOptions::languageSelected, this, &Tform1::onLanguageSelected);
+    connect(options_, &ShellOptions::languageSelected, this, &MainWindow::onLanguageSelected);
 }
 
-void Tform1::wireCommands() {
+void MainWindow::wireCommands() {
     connect(menus_.newFile, &QAction::triggered, this, [this] { fileCommands_->newFile(); });
     connect(menus_.open, &QAction::triggered, this, [this] { fileCommands_->open(); });
     connect(menus_.save, &QAction::triggered, this, [this] { fileCommands_->save(); });
-    connect(menus_.backups, &QAction::triggered, this, &Tform1::showBackups);
+    connect(menus_.backups, &QAction::triggered, this, &MainWindow::showBackups);
     connect(menus_.compareRadio, &QAction::triggered, this,
             [this] { transferCommands_->compareWithRadio(); });
     connect(menus_.importCsv, &QAction::triggered, this,
@@ -224,18 +224,18 @@ void Tform1::wireCommands() {
     for (std::size_t i = 0; i < menus_.pages.size(); ++i)
         connect(menus_.pages[i], &QAction::triggered, this,
                 [this, i] { tabs_->setCurrentIndex(static_cast<int>(i)); });
-    connect(menus_.helpContents, &QAction::triggered, this, &Tform1::showHelp);
-    connect(menus_.about, &QAction::triggered, aboutForm_, &QDialog::exec);
+    connect(menus_.helpContents, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(menus_.about, &QAction::triggered, aboutDialog_, &QDialog::exec);
     connect(toolBar_.toTray, &QToolButton::clicked, tray_, &TrayIcon::minimiseToTray);
 
-    connect(transferDialog_, &TR_and_W::shown, pages_.dtmf, &DtmfPage::hideCallListEditor);
-    connect(transferDialog_, &TR_and_W::channelsRead, pages_.singleChannel,
+    connect(transferDialog_, &TransferDialog::shown, pages_.dtmf, &DtmfPage::hideCallListEditor);
+    connect(transferDialog_, &TransferDialog::channelsRead, pages_.singleChannel,
             &SingleChannelPage::showChannel);
-    connect(transferDialog_, &TR_and_W::transferStarting, this, [this] {
+    connect(transferDialog_, &TransferDialog::transferStarting, this, [this] {
         if (transferDialog_->direction() == TransferDirection::Write)
             backups_->beforeWrite();
     });
-    connect(transferDialog_, &TR_and_W::transferFinished, this, [this](bool ok) {
+    connect(transferDialog_, &TransferDialog::transferFinished, this, [this](bool ok) {
         if (transferDialog_->scratch()) {
             // Compare with radio: the read is done, the comparison follows the dialog.
             if (ok)
@@ -252,15 +252,15 @@ void Tform1::wireCommands() {
     });
     connect(menus_.testConnection, &QAction::triggered, this,
             [this] { transferCommands_->testConnection(); });
-    connect(menus_.serialPorts, &QAction::triggered, this, &Tform1::chooseSerialPorts);
+    connect(menus_.serialPorts, &QAction::triggered, this, &MainWindow::chooseSerialPorts);
 }
 
-void Tform1::formCreate() {
+void MainWindow::restoreConfiguration() {
     codeplug_.channels.setCurrentRow(1);
     codeplug_.channels.setCurrentColumn(1);
 
     // myini.ini was read before the window was built.
-    MSComm1_->setPortDevices(config_.portDevices);
+    serialLink_->setPortDevices(config_.portDevices);
     options_->selectPort(ShellOptions::validPort(config_.com));
     options_->selectCommMode(ShellOptions::validMode(config_.commode));
     options_->selectFastTransfer(config_.fast);
@@ -270,16 +270,16 @@ void Tform1::formCreate() {
         codeplug_.settings.setBandList(kBandFields[i], config_.bands[i]);
 }
 
-void Tform1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         placeWindow();
-        formShow();
+        prepareFirstShow();
     }
     QMainWindow::showEvent(event);
 }
 
-void Tform1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closingForSignal_ && !fileCommands_->settleUnsavedWork()) {
         event->ignore();
         return;
@@ -287,7 +287,7 @@ void Tform1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void Tform1::placeWindow() {
+void MainWindow::placeWindow() {
     // Where the user left it, unless no screen shows that place any more (a monitor was
     // unplugged): then centred, as on a first start. Never larger than the screens together,
     // whatever myini.ini says.
@@ -313,7 +313,7 @@ void Tform1::placeWindow() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void Tform1::formShow() {
+void MainWindow::prepareFirstShow() {
     pages_.dtmf->initialiseOnShow();
     codeplug_.channels.fillLinkColumn();
     tabs_->setCurrentIndex(kChannelEditPage);
@@ -329,7 +329,7 @@ void Tform1::formShow() {
     history_.markSaved();
 }
 
-void Tform1::formDestroy() {
+void MainWindow::saveAtExit() {
     backups_->atExit();
     config_.com = options_->comPort();
     config_.commode = static_cast<int>(options_->commMode());
@@ -358,7 +358,7 @@ void Tform1::formDestroy() {
     }
 }
 
-void Tform1::showHelp() {
+void MainWindow::showHelp() {
     // Always the program's own window: it needs no launcher for HTML files (a session without
     // one did nothing at all), shows the manual alike on every desktop, and follows the
     // interface language. A missing manual does nothing, as before.
@@ -370,7 +370,7 @@ void Tform1::showHelp() {
     helpWindow_->showManual(manual, toQString(codeplug_.texts.text(TextId::helpWindowTitle)));
 }
 
-void Tform1::onCommModeSelected(CommMode mode) {
+void MainWindow::onCommModeSelected(CommMode mode) {
     pages_.setCommMode(mode);
     if (mode == CommMode::SingleHead)
         codeplug_.channels.switchOffAllVox();
@@ -378,7 +378,7 @@ void Tform1::onCommModeSelected(CommMode mode) {
         transferDialog_->setCommMode(mode);
 }
 
-void Tform1::chooseSerialPorts() {
+void MainWindow::chooseSerialPorts() {
     SerialPortsDialog dialog(
         config_.portDevices, codeplug_.texts,
         {messageDialog_->okButton()->text(), messageDialog_->cancelButton()->text()}, this);
@@ -386,17 +386,17 @@ void Tform1::chooseSerialPorts() {
         return;
     // Written to the [serial] section of myini.ini at exit, with the rest.
     config_.portDevices = dialog.assigned();
-    MSComm1_->setPortDevices(config_.portDevices);
+    serialLink_->setPortDevices(config_.portDevices);
 }
 
-void Tform1::loadLanguage(const QString& packName) {
+void MainWindow::loadLanguage(const QString& packName) {
     // A missing pack changes nothing; one that cannot be read is reported and changes nothing.
     std::optional<LanguagePack> pack;
     if (runShowingError(this, [&] { pack = files_.loadPack(packName); }) && pack)
         applyLanguage(*pack, textWindows(), codeplug_);
 }
 
-void Tform1::onLanguageSelected(int language) {
+void MainWindow::onLanguageSelected(int language) {
     qtTranslation_.follow(language);
     loadLanguage(ShellOptions::menuPackName(language));
     pages_.loadAll();
@@ -404,7 +404,7 @@ void Tform1::onLanguageSelected(int language) {
     history_.rebase();
 }
 
-void Tform1::showBackups() {
+void MainWindow::showBackups() {
     BackupsDialog dialog(backups_->folder(), codeplug_.texts, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -1,7 +1,7 @@
-#include "MSComm.h"
+#include "serial/SerialLink.h"
 
-#include "PortOpenError.h"
-#include "files/ConfigFile.h"
+#include "core/files/ConfigFile.h"
+#include "serial/PortOpenError.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,39 +10,39 @@
 #include <algorithm>
 
 namespace ktr {
-MSComm::MSComm(QObject* parent)
+SerialLink::SerialLink(QObject* parent)
     : QObject(parent), port_(this), portDevices_(AppConfig{}.portDevices) {
-    connect(&port_, &QSerialPort::readyRead, this, &MSComm::readAvailable);
-    connect(&port_, &QSerialPort::errorOccurred, this, &MSComm::onError);
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::readAvailable);
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialLink::onError);
 }
 
-MSComm::~MSComm() = default;
+SerialLink::~SerialLink() = default;
 
-void MSComm::setCommPort(int n) {
+void SerialLink::setCommPort(int n) {
     if (n < 1 || n > kPortCount)
         return;
     commPort_ = n;
     directDevice_.clear();
 }
 
-void MSComm::setPortDevices(std::array<std::string, kPortCount> devices) {
+void SerialLink::setPortDevices(std::array<std::string, kPortCount> devices) {
     portDevices_ = std::move(devices);
 }
 
-QString MSComm::deviceFor(int n) const {
+QString SerialLink::deviceFor(int n) const {
     if (n < 1 || n > kPortCount)
         return {};
     return QString::fromStdString(portDevices_[static_cast<std::size_t>(n - 1)]);
 }
 
-QString MSComm::device() const {
+QString SerialLink::device() const {
     return directDevice_.isEmpty() ? deviceFor(commPort_) : directDevice_;
 }
 
 namespace {
 
 void configureLine(QSerialPort& port) {
-    port.setBaudRate(MSComm::kBaudRate);
+    port.setBaudRate(SerialLink::kBaudRate);
     port.setDataBits(QSerialPort::Data8);
     port.setParity(QSerialPort::NoParity);
     port.setStopBits(QSerialPort::OneStop);
@@ -51,7 +51,7 @@ void configureLine(QSerialPort& port) {
 
 } // namespace
 
-bool MSComm::probe(PortError* why) const {
+bool SerialLink::probe(PortError* why) const {
     const QString path = device();
     if (path.isEmpty()) {
         if (why)
@@ -71,7 +71,7 @@ bool MSComm::probe(PortError* why) const {
     return true;
 }
 
-bool MSComm::setPortOpen(bool open) {
+bool SerialLink::setOpen(bool open) {
     if (!open) {
         port_.close();
         return true;
@@ -95,7 +95,7 @@ bool MSComm::setPortOpen(bool open) {
     return true;
 }
 
-void MSComm::output(std::span<const std::uint8_t> frame) {
+void SerialLink::writeFrame(std::span<const std::uint8_t> frame) {
     if (!port_.isOpen() || frame.empty())
         return;
     port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
@@ -103,15 +103,15 @@ void MSComm::output(std::span<const std::uint8_t> frame) {
     sinceActivity_.start();
 }
 
-void MSComm::sysDelay(int ms) {
+void SerialLink::wait(int ms) {
     dispatchEvents(ms, nullptr);
 }
 
-void MSComm::waitForReply(int ms, const std::function<bool()>& complete, int quietMs) {
+void SerialLink::waitForReply(int ms, const std::function<bool()>& complete, int quietMs) {
     dispatchEvents(ms, &complete, quietMs);
 }
 
-void MSComm::settle(int quietMs, int maxMs) {
+void SerialLink::settle(int quietMs, int maxMs) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -123,7 +123,7 @@ void MSComm::settle(int quietMs, int maxMs) {
     }
 }
 
-void MSComm::dispatchEvents(int ms, const std::function<bool()>* complete, int quietMs) {
+void SerialLink::dispatchEvents(int ms, const std::function<bool()>* complete, int quietMs) {
     const auto done = [complete] { return complete && (*complete)(); };
     QElapsedTimer clock;
     clock.start();
@@ -159,7 +159,7 @@ void MSComm::dispatchEvents(int ms, const std::function<bool()>* complete, int q
         port_.waitForReadyRead(0);
 }
 
-void MSComm::readAvailable() {
+void SerialLink::readAvailable() {
     const QByteArray bytes = port_.readAll();
     if (bytes.isEmpty())
         return;
@@ -168,7 +168,7 @@ void MSComm::readAvailable() {
              static_cast<std::size_t>(bytes.size())});
 }
 
-void MSComm::onError(QSerialPort::SerialPortError error) {
+void SerialLink::onError(QSerialPort::SerialPortError error) {
     // A pulled cable (or a far end that went away) shows as a resource error or as a read
     // that returns nothing although the line was reported readable, and the latter repeats
     // for as long as the port stays open. Close: the remaining exchanges then see no reply

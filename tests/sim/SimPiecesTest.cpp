@@ -1,10 +1,10 @@
 // The pieces of ktr640-sim that do not need a running server: frame cutting, the command
 // line, the line's timing, the memory image file and the device link.
-#include "FrameAssembler.h"
-#include "ImageFile.h"
-#include "PacedLine.h"
-#include "PseudoTerminal.h"
-#include "SimOptions.h"
+#include "sim/FrameAssembler.h"
+#include "sim/ImageFile.h"
+#include "sim/PacedLine.h"
+#include "sim/PseudoTerminal.h"
+#include "sim/SimOptions.h"
 
 #include <filesystem>
 #include <fstream>

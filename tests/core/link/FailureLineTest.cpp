@@ -1,7 +1,7 @@
 // Every link failure says where and why, in the line under the link failure notice: each
 // staged fault against the line it gives (English pack).
 #include "TransferBench.h"
-#include "link/LinkTexts.h"
+#include "core/link/LinkTexts.h"
 
 #include <functional>
 

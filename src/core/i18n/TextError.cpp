@@ -1,7 +1,7 @@
-#include "model/TextError.h"
+#include "core/i18n/TextError.h"
 
-#include "model/UiTexts.h"
-#include "util/TextFormat.h"
+#include "core/i18n/UiTexts.h"
+#include "core/util/TextFormat.h"
 
 namespace ktr {
 namespace {

@@ -2,11 +2,11 @@
 // connection (one handshake, one end command), kept, and only then written; a read that fails
 // writes nothing. And the comparison with the radio: what a write would change, exactly what a
 // read after that write shows changed.
-#include "CleanTransfer.h"
 #include "TransferBench.h"
-#include "exchange/RadioCompare.h"
-#include "link/LinkTexts.h"
-#include "link/StartChannel.h"
+#include "core/exchange/RadioCompare.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/StartChannel.h"
+#include "sim/CleanTransfer.h"
 
 namespace ktr::sim {
 namespace {

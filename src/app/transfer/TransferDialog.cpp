@@ -1,14 +1,14 @@
-#include "transfer/TR_and_W.h"
+#include "app/transfer/TransferDialog.h"
 
-#include "common/QtText.h"
-#include "common/WindowPlacement.h"
-#include "link/LinkPort.h"
-#include "link/LinkTexts.h"
-#include "link/StartChannel.h"
-#include "model/Codeplug.h"
-#include "model/TextCatalog.h"
-#include "util/Signal.h"
-#include "util/TextFormat.h"
+#include "app/common/QtText.h"
+#include "app/common/WindowPlacement.h"
+#include "core/i18n/TextCatalog.h"
+#include "core/link/LinkPort.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/StartChannel.h"
+#include "core/model/Codeplug.h"
+#include "core/util/Signal.h"
+#include "core/util/TextFormat.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ int programmedChannels(const ChannelTable& channels) {
 
 } // namespace
 
-TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
+TransferDialog::TransferDialog(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       codeplug_(codeplug), port_(&port), gauge_(new QProgressBar(this)), status_(new QLabel(this)),
@@ -43,31 +43,31 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
       cancelButton_(new QPushButton(tr("取消"), this)),
       verifyCheck_(new QCheckBox(toQString(builtInText(TextId::verifyAfterWriting)), this)),
       keepRadioCheck_(new QCheckBox(toQString(builtInText(TextId::keepRadioCheck)), this)) {
-    setObjectName(QStringLiteral("TR_and_W"));
+    setObjectName(QStringLiteral("TransferDialog"));
     setModal(true);
 
-    gauge_->setObjectName(QStringLiteral("bsSkinGauge1"));
+    gauge_->setObjectName(QStringLiteral("progressBar"));
     gauge_->setRange(0, LinkTransfer::progressMaximum(direction_));
     gauge_->setValue(0);
-    status_->setObjectName(QStringLiteral("bsSkinStatusPanel1"));
+    status_->setObjectName(QStringLiteral("statusText"));
     status_->setFrameShape(QFrame::StyledPanel);
-    transferButton_->setObjectName(QStringLiteral("bsSkinButton1"));
+    transferButton_->setObjectName(QStringLiteral("transferButton"));
     transferButton_->setMinimumWidth(100);
-    closeButton_->setObjectName(QStringLiteral("bsSkinButton2"));
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setMinimumWidth(100);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setMinimumWidth(100);
     cancelButton_->setEnabled(false);
-    verifyCheck_->setObjectName(QStringLiteral("VerifyCheck"));
+    verifyCheck_->setObjectName(QStringLiteral("verifyCheck"));
     verifyCheck_->setVisible(false);
-    connect(verifyCheck_, &QCheckBox::toggled, this, &TR_and_W::setGaugeRange);
-    keepRadioCheck_->setObjectName(QStringLiteral("KeepRadioCheck"));
+    connect(verifyCheck_, &QCheckBox::toggled, this, &TransferDialog::setGaugeRange);
+    keepRadioCheck_->setObjectName(QStringLiteral("keepRadioCheck"));
     keepRadioCheck_->setVisible(false);
-    connect(keepRadioCheck_, &QCheckBox::toggled, this, &TR_and_W::setGaugeRange);
+    connect(keepRadioCheck_, &QCheckBox::toggled, this, &TransferDialog::setGaugeRange);
     connect(keepRadioCheck_, &QCheckBox::clicked, this,
             [this](bool checked) { keepRadioChoice_ = checked; });
-    connect(transferButton_, &QPushButton::clicked, this, &TR_and_W::runTransfer);
-    connect(cancelButton_, &QPushButton::clicked, this, &TR_and_W::cancelTransfer);
+    connect(transferButton_, &QPushButton::clicked, this, &TransferDialog::runTransfer);
+    connect(cancelButton_, &QPushButton::clicked, this, &TransferDialog::cancelTransfer);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -95,8 +95,8 @@ TR_and_W::TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent)
     setFixedSize(kWidth, kHeight);
 }
 
-void TR_and_W::prepare(TransferDirection direction, const QString& caption,
-                       const QString& buttonCaption) {
+void TransferDialog::prepare(TransferDirection direction, const QString& caption,
+                             const QString& buttonCaption) {
     direction_ = direction;
     setWindowTitle(caption);
     transferButton_->setText(buttonCaption);
@@ -110,43 +110,44 @@ void TR_and_W::prepare(TransferDirection direction, const QString& caption,
     status_->clear();
 }
 
-void TR_and_W::setVerify(bool verify) {
+void TransferDialog::setVerify(bool verify) {
     verifyCheck_->setChecked(verify);
 }
 
-bool TR_and_W::verify() const {
+bool TransferDialog::verify() const {
     return verifyCheck_->isChecked();
 }
 
-bool TR_and_W::verifying() const {
+bool TransferDialog::verifying() const {
     return direction_ == TransferDirection::Write && verifyCheck_->isChecked();
 }
 
-void TR_and_W::setFast(bool fast) {
+void TransferDialog::setFast(bool fast) {
     fast_ = fast;
     if (!keepRadioChoice_)
         keepRadioCheck_->setChecked(fast);
 }
 
-void TR_and_W::setKeepRadioChoice(std::optional<bool> choice) {
+void TransferDialog::setKeepRadioChoice(std::optional<bool> choice) {
     keepRadioChoice_ = choice;
     keepRadioCheck_->setChecked(choice.value_or(fast_));
 }
 
-bool TR_and_W::keepRadio() const {
+bool TransferDialog::keepRadio() const {
     return keepRadioCheck_->isChecked();
 }
 
-bool TR_and_W::keeping() const {
+bool TransferDialog::keeping() const {
     return direction_ == TransferDirection::Write && keepRadioCheck_->isChecked() && keeper_;
 }
 
-void TR_and_W::setGaugeRange() {
+void TransferDialog::setGaugeRange() {
     if (!running_)
         gauge_->setRange(0, LinkTransfer::progressMaximum(direction_, verifying(), keeping()));
 }
 
-QString TR_and_W::finishedStatus(const LinkTransfer& transfer, bool ok, qint64 elapsedMs) const {
+QString TransferDialog::finishedStatus(const LinkTransfer& transfer, bool ok,
+                                       qint64 elapsedMs) const {
     const UiTexts& texts = codeplug_.texts;
     if (ok) {
         const int channels = programmedChannels(codeplug_.channels);
@@ -169,7 +170,7 @@ QString TR_and_W::finishedStatus(const LinkTransfer& transfer, bool ok, qint64 e
     return {};
 }
 
-void TR_and_W::showEvent(QShowEvent* event) {
+void TransferDialog::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
     QDialog::showEvent(event);
     // Byte 0 of the settings block; with no channel in the band the radio starts in VFO. A
@@ -180,7 +181,7 @@ void TR_and_W::showEvent(QShowEvent* event) {
     emit shown();
 }
 
-void TR_and_W::runTransfer() {
+void TransferDialog::runTransfer() {
     if (running_)
         return;
     running_ = true;
@@ -226,21 +227,21 @@ void TR_and_W::runTransfer() {
     emit transferFinished(ok);
 }
 
-void TR_and_W::cancelTransfer() {
+void TransferDialog::cancelTransfer() {
     if (!transfer_)
         return;
     transfer_->requestCancel();
     cancelButton_->setEnabled(false); // once is enough: it ends after this exchange
 }
 
-void TR_and_W::done(int result) {
+void TransferDialog::done(int result) {
     if (running_)
         return; // a transfer cannot be abandoned halfway
-    port_->setPortOpen(false);
+    port_->setOpen(false);
     QDialog::done(result);
 }
 
-void TR_and_W::closeEvent(QCloseEvent* event) {
+void TransferDialog::closeEvent(QCloseEvent* event) {
     if (running_) {
         event->ignore();
         return;

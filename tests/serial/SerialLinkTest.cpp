@@ -1,6 +1,6 @@
-#include "MSComm.h"
+#include "serial/SerialLink.h"
 
-#include "PortOpenError.h"
+#include "serial/PortOpenError.h"
 #include "serial/PtyPair.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ QCoreApplication& application() {
     return app;
 }
 
-class MSCommTest : public ::testing::Test {
+class SerialLinkLine : public ::testing::Test {
 protected:
     void SetUp() override {
         application();
@@ -33,12 +33,12 @@ protected:
     }
 
     ktr::test::PtyPair pty;
-    ktr::MSComm comm;
+    ktr::SerialLink comm;
     Bytes received;
 };
 
-TEST(MSCommPorts, ComNumbersMapToConfiguredDevices) {
-    ktr::MSComm comm;
+TEST(SerialLinkPorts, ComNumbersMapToConfiguredDevices) {
+    ktr::SerialLink comm;
     EXPECT_EQ(comm.commPort(), 1);
     EXPECT_EQ(comm.device(), "/dev/ttyUSB0");
     EXPECT_EQ(comm.deviceFor(4), "/dev/ttyUSB3");
@@ -57,9 +57,9 @@ TEST(MSCommPorts, ComNumbersMapToConfiguredDevices) {
     EXPECT_EQ(comm.device(), "/dev/ttyS1");
 }
 
-TEST(MSCommPorts, MissingDeviceIsRefusedAtOnce) {
+TEST(SerialLinkPorts, MissingDeviceIsRefusedAtOnce) {
     application();
-    ktr::MSComm comm;
+    ktr::SerialLink comm;
     comm.setDevice("/dev/ktr640-no-such-port");
     QElapsedTimer clock;
     clock.start();
@@ -67,37 +67,37 @@ TEST(MSCommPorts, MissingDeviceIsRefusedAtOnce) {
     EXPECT_FALSE(comm.probe(&why));
     EXPECT_EQ(why, (ktr::PortError{.kind = ktr::PortError::Kind::NoSuchDevice,
                                    .device = "/dev/ktr640-no-such-port"}));
-    EXPECT_FALSE(comm.setPortOpen(true));
-    EXPECT_FALSE(comm.isPortOpen());
+    EXPECT_FALSE(comm.setOpen(true));
+    EXPECT_FALSE(comm.isOpen());
     EXPECT_EQ(comm.openError(), why);
     EXPECT_LT(clock.elapsed(), 2000); // a refusal, not a hang
 
-    comm.output(Bytes{0x06, 0x00, 0x06}); // writing to a closed port is ignored
-    comm.sysDelay(5);
+    comm.writeFrame(Bytes{0x06, 0x00, 0x06}); // writing to a closed port is ignored
+    comm.wait(5);
 }
 
-TEST_F(MSCommTest, ProbeIsRefusedWhileAnotherHolderHasThePort) {
+TEST_F(SerialLinkLine, ProbeIsRefusedWhileAnotherHolderHasThePort) {
     EXPECT_TRUE(comm.probe());
-    ASSERT_TRUE(comm.setPortOpen(true));
-    EXPECT_TRUE(comm.isPortOpen());
+    ASSERT_TRUE(comm.setOpen(true));
+    EXPECT_TRUE(comm.isOpen());
 
-    ktr::MSComm other;
+    ktr::SerialLink other;
     other.setDevice(comm.device());
     ktr::PortError why;
     EXPECT_FALSE(other.probe(&why));
     EXPECT_EQ(why.kind, ktr::PortError::Kind::InUse) << "said in words, not as a locking error";
-    EXPECT_FALSE(other.setPortOpen(true));
+    EXPECT_FALSE(other.setOpen(true));
     EXPECT_EQ(other.openError().kind, ktr::PortError::Kind::InUse);
 
-    comm.setPortOpen(false);
-    EXPECT_FALSE(comm.isPortOpen());
+    comm.setOpen(false);
+    EXPECT_FALSE(comm.isOpen());
     EXPECT_TRUE(other.probe());
 }
 
-TEST_F(MSCommTest, FrameLeavesInOnePieceAndTheReplyArrivesDuringTheWait) {
-    ASSERT_TRUE(comm.setPortOpen(true));
+TEST_F(SerialLinkLine, FrameLeavesInOnePieceAndTheReplyArrivesDuringTheWait) {
+    ASSERT_TRUE(comm.setOpen(true));
     const Bytes request{0x52, 0x03, 0x00, 0x10, 0x10, 0x51};
-    comm.output(request);
+    comm.writeFrame(request);
     EXPECT_EQ(pty.receive(1000), request);
 
     // The reply comes in two pieces while the wait runs, the last one just before its end.
@@ -107,7 +107,7 @@ TEST_F(MSCommTest, FrameLeavesInOnePieceAndTheReplyArrivesDuringTheWait) {
     QTimer::singleShot(75, [&] { pty.send(tail); });
     QElapsedTimer clock;
     clock.start();
-    comm.sysDelay(80);
+    comm.wait(80);
     EXPECT_GE(clock.elapsed(), 80);
 
     Bytes expected = head;
@@ -115,8 +115,8 @@ TEST_F(MSCommTest, FrameLeavesInOnePieceAndTheReplyArrivesDuringTheWait) {
     EXPECT_EQ(received, expected);
 }
 
-TEST_F(MSCommTest, AWaitForAReplyEndsWhenTheReplyIsComplete) {
-    ASSERT_TRUE(comm.setPortOpen(true));
+TEST_F(SerialLinkLine, AWaitForAReplyEndsWhenTheReplyIsComplete) {
+    ASSERT_TRUE(comm.setOpen(true));
     QTimer::singleShot(10, [&] { pty.send({0x06, 0x00}); });
     QTimer::singleShot(30, [&] { pty.send({0x06}); });
     QElapsedTimer clock;
@@ -132,8 +132,8 @@ TEST_F(MSCommTest, AWaitForAReplyEndsWhenTheReplyIsComplete) {
 }
 
 // A reply the radio sent twice, back to back: the wait sees both, not the first alone.
-TEST_F(MSCommTest, AByteRightAfterAWholeReplyBelongsToTheSameWait) {
-    ASSERT_TRUE(comm.setPortOpen(true));
+TEST_F(SerialLinkLine, AByteRightAfterAWholeReplyBelongsToTheSameWait) {
+    ASSERT_TRUE(comm.setOpen(true));
     const Bytes ack{0x06, 0x00, 0x06};
     comm.setReceiver([&](std::span<const std::uint8_t> bytes) {
         const bool first = received.empty();
@@ -141,7 +141,7 @@ TEST_F(MSCommTest, AByteRightAfterAWholeReplyBelongsToTheSameWait) {
         if (first)
             pty.send(ack); // on its way as the first copy is taken
     });
-    comm.output(Bytes{0x52, 0x03, 0x00, 0x10, 0x10, 0x51});
+    comm.writeFrame(Bytes{0x52, 0x03, 0x00, 0x10, 0x10, 0x51});
     QTimer::singleShot(5, [&] { pty.send(ack); });
     QElapsedTimer clock;
     clock.start();
@@ -151,9 +151,9 @@ TEST_F(MSCommTest, AByteRightAfterAWholeReplyBelongsToTheSameWait) {
     EXPECT_GE(clock.elapsed(), 80) << "no longer one whole reply: the whole wait";
 }
 
-TEST_F(MSCommTest, SettlingWaitsUntilTheLineHasBeenQuietLongEnough) {
-    ASSERT_TRUE(comm.setPortOpen(true));
-    comm.output(Bytes{0x52, 0x03, 0x00, 0x10, 0x10, 0x51});
+TEST_F(SerialLinkLine, SettlingWaitsUntilTheLineHasBeenQuietLongEnough) {
+    ASSERT_TRUE(comm.setOpen(true));
+    comm.writeFrame(Bytes{0x52, 0x03, 0x00, 0x10, 0x10, 0x51});
     QTimer::singleShot(20, [&] { pty.send({0x57}); });
     QElapsedTimer clock;
     clock.start();
@@ -161,13 +161,13 @@ TEST_F(MSCommTest, SettlingWaitsUntilTheLineHasBeenQuietLongEnough) {
     EXPECT_GE(clock.elapsed(), 70) << "50 ms of quiet after the byte at 20 ms";
     EXPECT_EQ(received, Bytes{0x57});
 
-    comm.sysDelay(60);
+    comm.wait(60);
     clock.restart();
     comm.settle(50, 2000);
     EXPECT_LT(clock.elapsed(), 20) << "quiet already: no wait";
 }
 
-TEST(MSCommPorts, OpenFailuresAreToldApart) {
+TEST(SerialLinkPorts, OpenFailuresAreToldApart) {
     using Kind = ktr::PortError::Kind;
     EXPECT_EQ(ktr::portOpenError("", QSerialPort::NoError, {}).kind, Kind::NotConfigured);
     EXPECT_EQ(ktr::portOpenError("/dev/ktr640-none", QSerialPort::PermissionError, {}).kind,
@@ -180,30 +180,30 @@ TEST(MSCommPorts, OpenFailuresAreToldApart) {
     EXPECT_EQ(other.detail, "odd");
 }
 
-TEST_F(MSCommTest, BytesWaitingBeforeAShortWaitAreDelivered) {
-    ASSERT_TRUE(comm.setPortOpen(true));
+TEST_F(SerialLinkLine, BytesWaitingBeforeAShortWaitAreDelivered) {
+    ASSERT_TRUE(comm.setOpen(true));
     pty.send({0x06, 0x00, 0x06});
-    comm.sysDelay(1);
+    comm.wait(1);
     EXPECT_EQ(received, (Bytes{0x06, 0x00, 0x06}));
 }
 
-TEST_F(MSCommTest, BytesLeftFromBeforeAnOpenAreDiscarded) {
-    ASSERT_TRUE(comm.setPortOpen(true));
-    comm.setPortOpen(false);
+TEST_F(SerialLinkLine, BytesLeftFromBeforeAnOpenAreDiscarded) {
+    ASSERT_TRUE(comm.setOpen(true));
+    comm.setOpen(false);
     pty.send({0x09, 0x00, 0x09});
-    ASSERT_TRUE(comm.setPortOpen(true));
-    comm.sysDelay(20);
+    ASSERT_TRUE(comm.setOpen(true));
+    comm.wait(20);
     EXPECT_TRUE(received.empty());
 }
 
-TEST_F(MSCommTest, ALostLineClosesThePortInsteadOfFailingEveryWrite) {
-    ASSERT_TRUE(comm.setPortOpen(true));
+TEST_F(SerialLinkLine, ALostLineClosesThePortInsteadOfFailingEveryWrite) {
+    ASSERT_TRUE(comm.setOpen(true));
     pty.closeMaster(); // the cable is pulled
-    comm.sysDelay(30);
-    EXPECT_FALSE(comm.isPortOpen());
+    comm.wait(30);
+    EXPECT_FALSE(comm.isOpen());
     EXPECT_EQ(comm.openError().kind, ktr::PortError::Kind::LineLost);
-    comm.output(Bytes{0x64, 0x01, 0x6F, 0x0A});
-    comm.sysDelay(5);
+    comm.writeFrame(Bytes{0x64, 0x01, 0x6F, 0x0A});
+    comm.wait(5);
     EXPECT_TRUE(received.empty());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TextCatalog.h"
+#include "core/i18n/TextCatalog.h"
 
 #include <memory>
 #include <stdexcept>

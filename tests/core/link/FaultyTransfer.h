@@ -2,14 +2,14 @@
 
 // A transfer over a line with faults, on virtual time, judged against the same transfer over a
 // clean line.
-#include "CleanTransfer.h"
-#include "FactoryImage.h"
-#include "LineFaults.h"
-#include "VirtualClockPort.h"
-#include "link/LinkTransfer.h"
-#include "link/MemoryMap.h"
-#include "link/StartChannel.h"
-#include "model/Codeplug.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/MemoryMap.h"
+#include "core/link/StartChannel.h"
+#include "core/model/Codeplug.h"
+#include "sim/CleanTransfer.h"
+#include "sim/FactoryImage.h"
+#include "sim/LineFaults.h"
+#include "sim/VirtualClockPort.h"
 
 #include <algorithm>
 #include <optional>

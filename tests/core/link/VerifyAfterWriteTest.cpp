@@ -2,8 +2,8 @@
 // byte wrongly or holds a value otherwise than the program shows it is named by channel and
 // field (or setting, or byte), and the read-back never touches the codeplug.
 #include "TransferBench.h"
-#include "link/LinkTexts.h"
-#include "model/CodeplugState.h"
+#include "core/link/LinkTexts.h"
+#include "core/model/CodeplugState.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "model/TextError.h"
+#include "core/i18n/TextError.h"
 
-#include "model/ConversionError.h"
-#include "model/UiTexts.h"
+#include "core/i18n/UiTexts.h"
+#include "core/model/ConversionError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // ends with exactly the radio's memory in the codeplug (read) or the codeplug in the radio
 // (write); a reply for an earlier frame is never taken for a later one.
 #include "FaultyTransfer.h"
-#include "link/Frame.h"
-#include "link/LinkTexts.h"
+#include "core/link/Frame.h"
+#include "core/link/LinkTexts.h"
 
 #include <gtest/gtest.h>
 

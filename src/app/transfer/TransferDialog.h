@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/CommMode.h"
-#include "link/LinkTransfer.h"
+#include "core/link/CommMode.h"
+#include "core/link/LinkTransfer.h"
 
 #include <QDialog>
 #include <optional>
@@ -24,10 +24,10 @@ namespace ktr::app {
 // status line then says whether the radio holds what was sent. Cancel stops a running transfer
 // after the exchange in progress. The port is open while the dialog is; closing is refused
 // while a transfer runs.
-class TR_and_W : public QDialog {
+class TransferDialog : public QDialog {
     Q_OBJECT
 public:
-    TR_and_W(Codeplug& codeplug, LinkPort& port, QWidget* parent = nullptr);
+    TransferDialog(Codeplug& codeplug, LinkPort& port, QWidget* parent = nullptr);
 
     void setPort(LinkPort& port) { port_ = &port; }
     LinkPort& port() const { return *port_; }

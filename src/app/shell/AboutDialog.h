@@ -6,10 +6,10 @@ namespace ktr::app {
 
 // The about box: program icon, four text lines and an Ok button. Fixed size, on top of the
 // other windows, centred on the screen.
-class TaboutForm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TaboutForm(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,6 @@
-#include "shell/Tmessage1.h"
+#include "app/shell/MessageDialog.h"
 
-#include "common/WindowPlacement.h"
+#include "app/common/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,32 +17,32 @@ constexpr int kHeight = 161;
 
 } // namespace
 
-Tmessage1::Tmessage1(QWidget* parent)
+MessageDialog::MessageDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      icon_(new QLabel(this)), cap1_(new QLabel(this)), ok_(new QPushButton(tr("确定"), this)),
-      cancel_(new QPushButton(tr("取消"), this)) {
-    setObjectName(QStringLiteral("Tmessage1"));
+      icon_(new QLabel(this)), messageLabel_(new QLabel(this)),
+      ok_(new QPushButton(tr("确定"), this)), cancel_(new QPushButton(tr("取消"), this)) {
+    setObjectName(QStringLiteral("MessageDialog"));
     setWindowTitle(tr("警告"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
-    icon_->setObjectName(QStringLiteral("Image1"));
+    icon_->setObjectName(QStringLiteral("icon"));
     icon_->setFixedSize(48, 48);
 
-    cap1_->setObjectName(QStringLiteral("cap1"));
-    cap1_->setMinimumSize(241, 49);
-    cap1_->setAlignment(Qt::AlignCenter);
-    cap1_->setWordWrap(true);
+    messageLabel_->setObjectName(QStringLiteral("messageText"));
+    messageLabel_->setMinimumSize(241, 49);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
 
-    ok_->setObjectName(QStringLiteral("bsSkinButton1"));
-    cancel_->setObjectName(QStringLiteral("bsSkinButton2"));
+    ok_->setObjectName(QStringLiteral("okButton"));
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
     top->addWidget(icon_, 0, Qt::AlignTop);
-    top->addWidget(cap1_, 1);
+    top->addWidget(messageLabel_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -54,7 +54,7 @@ Tmessage1::Tmessage1(QWidget* parent)
     setLook(Look::Warning);
 }
 
-void Tmessage1::setLook(Look look) {
+void MessageDialog::setLook(Look look) {
     look_ = look;
     const bool information = look == Look::Information;
     icon_->setPixmap(style()
@@ -64,9 +64,9 @@ void Tmessage1::setLook(Look look) {
     cancel_->setVisible(!information);
 }
 
-void Tmessage1::setMessage(const QString& caption, const QString& text) {
+void MessageDialog::setMessage(const QString& caption, const QString& text) {
     setWindowTitle(caption);
-    cap1_->setText(text);
+    messageLabel_->setText(text);
     // A notice of many lines (the differences a verify found) makes the dialog taller, never
     // wider; any shorter one leaves it at its own size.
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
@@ -74,11 +74,11 @@ void Tmessage1::setMessage(const QString& caption, const QString& text) {
     setFixedSize(kWidth, std::max(kHeight, needed));
 }
 
-QString Tmessage1::message() const {
-    return cap1_->text();
+QString MessageDialog::message() const {
+    return messageLabel_->text();
 }
 
-void Tmessage1::showEvent(QShowEvent* event) {
+void MessageDialog::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
     QDialog::showEvent(event);
 }

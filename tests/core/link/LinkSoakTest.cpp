@@ -3,7 +3,7 @@
 // transfer either succeeds with exactly the right data or fails with a message; none reports
 // success with data that differs from the radio's memory.
 #include "FaultyTransfer.h"
-#include "link/LinkTexts.h"
+#include "core/link/LinkTexts.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

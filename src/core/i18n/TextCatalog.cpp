@@ -1,4 +1,4 @@
-#include "model/TextCatalog.h"
+#include "core/i18n/TextCatalog.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "FactoryImage.h"
-#include "VirtualClockPort.h"
-#include "VirtualRadio.h"
+#include "core/i18n/LanguagePack.h"
+#include "core/i18n/PackTexts.h"
 #include "core/link/FailurePrint.h"
-#include "i18n/LanguagePack.h"
-#include "i18n/PackTexts.h"
-#include "link/LinkTransfer.h"
-#include "link/MemoryMap.h"
-#include "model/Codeplug.h"
-#include "model/CodeplugState.h"
+#include "core/link/LinkTransfer.h"
+#include "core/link/MemoryMap.h"
+#include "core/model/Codeplug.h"
+#include "core/model/CodeplugState.h"
+#include "sim/FactoryImage.h"
+#include "sim/VirtualClockPort.h"
+#include "sim/VirtualRadio.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -10,14 +10,14 @@ namespace ktr::app {
 // The small modal dialog that asks before New and Clear channels and shows plain notices.
 // It knows neither its texts nor its purpose: the caller sets the caption and the message,
 // runs it with exec() and performs its pending action when exec() returns Accepted (OK).
-class Tmessage1 : public QDialog {
+class MessageDialog : public QDialog {
     Q_OBJECT
 public:
     // Warning: the warning icon, OK and Cancel. Information (good news, such as the cable test
     // finding the radio): the information icon and OK alone.
     enum class Look { Warning, Information };
 
-    explicit Tmessage1(QWidget* parent = nullptr);
+    explicit MessageDialog(QWidget* parent = nullptr);
 
     // The look stays until it is set again; setMessage does not change it.
     void setLook(Look look);
@@ -33,7 +33,7 @@ protected:
 
 private:
     QLabel* icon_;
-    QLabel* cap1_;
+    QLabel* messageLabel_;
     QPushButton* ok_;
     QPushButton* cancel_;
     Look look_ = Look::Warning;

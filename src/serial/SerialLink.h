@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/LinkPort.h"
+#include "core/link/LinkPort.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,15 +14,15 @@ namespace ktr {
 
 // The serial control of the program: one of the ports COM1..COM4 (or a device path given
 // directly) at 9600 8N1 without flow control. Everything runs on the thread that owns it:
-// received bytes reach the link receiver from readyRead, which sysDelay dispatches.
-class MSComm : public QObject, public LinkPort {
+// received bytes reach the link receiver from readyRead, which every wait dispatches.
+class SerialLink : public QObject, public LinkPort {
     Q_OBJECT
 public:
     static constexpr int kPortCount = 4;
     static constexpr qint32 kBaudRate = 9600;
 
-    explicit MSComm(QObject* parent = nullptr);
-    ~MSComm() override;
+    explicit SerialLink(QObject* parent = nullptr);
+    ~SerialLink() override;
 
     // 1..4 selects "COM1".."COM4"; other numbers are ignored. Selecting a port
     // drops a device set with setDevice. Takes effect at the next open.
@@ -44,10 +44,10 @@ public:
     bool probe(PortError* why = nullptr) const;
 
     // LinkPort
-    bool setPortOpen(bool open) override;
-    bool isPortOpen() const override { return port_.isOpen(); }
-    void output(std::span<const std::uint8_t> frame) override;
-    void sysDelay(int ms) override;
+    bool setOpen(bool open) override;
+    bool isOpen() const override { return port_.isOpen(); }
+    void writeFrame(std::span<const std::uint8_t> frame) override;
+    void wait(int ms) override;
     void waitForReply(int ms, const std::function<bool()>& complete, int quietMs = 0) override;
     void settle(int quietMs, int maxMs) override;
     // Why the last open failed, or why the line was lost since.

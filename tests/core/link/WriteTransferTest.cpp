@@ -1,8 +1,8 @@
 // Writing a radio: the order and content of the blocks, a read-write-read round trip, and
 // every way a write can stop.
 #include "TransferBench.h"
-#include "link/Frame.h"
-#include "link/StartChannel.h"
+#include "core/link/Frame.h"
+#include "core/link/StartChannel.h"
 
 namespace ktr::sim {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(WriteTransfer, OnlyChannelOneFilledSendsEmptyRecordsAndEveryAlias) {
     fillChannel(1);
     ASSERT_TRUE(run(TransferDirection::Write));
 
-    EXPECT_EQ(HexToStr(at(link::channelRecordAddress(1))), "4351250043512500FF00FF00FFFFFF70");
+    EXPECT_EQ(bytesToHex(at(link::channelRecordAddress(1))), "4351250043512500FF00FF00FFFFFF70");
     for (int n = 2; n <= ChannelTable::kChannels; ++n)
         EXPECT_EQ(at(link::channelRecordAddress(n)), kFF16) << n;
     for (int n = 1; n <= ChannelTable::kChannels; ++n)
@@ -88,8 +88,8 @@ TEST_F(WriteTransfer, OnlyChannelOneFilledSendsEmptyRecordsAndEveryAlias) {
     EXPECT_EQ(at(link::kSettingsAddress)[0], 0xFF) << "no start channel was given";
     for (int i = 0; i < link::kClearedAreaBlocks; ++i)
         EXPECT_EQ(at(link::clearedAreaAddress(i)), kFF16);
-    EXPECT_EQ(HexToStr(at(link::callListAddress(0))), "1AAAFFFFFFFFFFF4FFFFFFFFFFFFFFF0");
-    EXPECT_EQ(HexToStr(at(link::kKeyBlockAddress, 12)), "FFF142010A0A002800F11400");
+    EXPECT_EQ(bytesToHex(at(link::callListAddress(0))), "1AAAFFFFFFFFFFF4FFFFFFFFFFFFFFF0");
+    EXPECT_EQ(bytesToHex(at(link::kKeyBlockAddress, 12)), "FFF142010A0A002800F11400");
 }
 
 TEST_F(WriteTransfer, WhatIsReadWritesBackTheSameRadio) {

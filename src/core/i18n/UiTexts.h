@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/ChannelFields.h"
-#include "model/Setting.h"
-#include "model/TextCatalog.h"
-#include "model/ValueText.h"
-#include "util/Signal.h"
+#include "core/i18n/TextCatalog.h"
+#include "core/i18n/ValueText.h"
+#include "core/model/ChannelFields.h"
+#include "core/model/Setting.h"
+#include "core/util/Signal.h"
 
 #include <array>
 #include <map>

@@ -1,8 +1,8 @@
-#include "shell/TaboutForm.h"
+#include "app/shell/AboutDialog.h"
 
-#include "common/ProductInfo.h"
-#include "common/WindowPlacement.h"
-#include "shell/ProgramIcon.h"
+#include "app/common/ProductInfo.h"
+#include "app/common/WindowPlacement.h"
+#include "app/shell/ProgramIcon.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,26 +26,26 @@ QLabel* addLine(QWidget* parent, QVBoxLayout* layout, const char* objectName, co
 
 } // namespace
 
-TaboutForm::TaboutForm(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("TaboutForm"));
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(tr("关于..."));
     setModal(true);
 
     auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(programIcon().pixmap(48, 48));
     icon->setFixedSize(48, 48);
 
     auto* lines = new QVBoxLayout;
-    addLine(this, lines, "bsSkinStdLabel3", QString::fromUtf8(product::kAboutTitle));
-    addLine(this, lines, "bsSkinStdLabel4", tr("版本 %1").arg(QLatin1String(KTR640_VERSION)));
-    addLine(this, lines, "bsSkinStdLabel2", QString::fromUtf8(product::kMakerNotice));
-    addLine(this, lines, "bsSkinStdLabel1", QString::fromUtf8(product::kMakerName));
+    addLine(this, lines, "titleLabel", QString::fromUtf8(product::kAboutTitle));
+    addLine(this, lines, "versionLabel", tr("版本 %1").arg(QLatin1String(KTR640_VERSION)));
+    addLine(this, lines, "noticeLabel", QString::fromUtf8(product::kMakerNotice));
+    addLine(this, lines, "makerLabel", QString::fromUtf8(product::kMakerName));
 
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("bsSkinButton2"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -56,7 +56,7 @@ TaboutForm::TaboutForm(QWidget* parent)
     setFixedSize(360, 200);
 }
 
-void TaboutForm::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
     QDialog::showEvent(event);
 }

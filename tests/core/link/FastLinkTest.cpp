@@ -1,7 +1,7 @@
 // The fast link takes a reply as soon as it is a whole frame: the frames on the wire are the
 // same as with the standard timing, in the same order; only the waiting is shorter.
 #include "TransferBench.h"
-#include "link/Frame.h"
+#include "core/link/Frame.h"
 
 #include <functional>
 
@@ -105,7 +105,7 @@ TEST_F(FastLink, AReplyThatNeverCompletesGetsTheStandardWait) {
         both(TransferDirection::Read, [&] { radio.stageCutReply(1, cut); });
     ASSERT_TRUE(quick.ok);
     EXPECT_EQ(quick.frames, standard.frames);
-    const std::string request = HexToStr(buildFrame(link::readRequest(cut, 16)).value());
+    const std::string request = bytesToHex(buildFrame(link::readRequest(cut, 16)).value());
     const auto first = std::find(quick.frames.begin(), quick.frames.end(), request);
     ASSERT_NE(first, quick.frames.end());
     const auto i = static_cast<std::size_t>(first - quick.frames.begin());

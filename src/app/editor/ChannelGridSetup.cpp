@@ -46,8 +46,10 @@ void configureChannelGrid(ktr::TextGrid& grid) {
     style.setAlignment(ktr::CellAlignment::Center);
     grid.editing().setSelectEditText(false);
     style.setDrawSelection(false);
+    style.setDrawRowBlocks(true);
 
-    style.setFontAt(FormatTarget::column(kPowerColumn), pixelFont(QStringLiteral("Arial"), 12),
+    // The power texts in the grid's own font, so they sit on the other columns' baseline.
+    style.setFontAt(FormatTarget::column(kPowerColumn), grid.font(),
                     QApplication::palette().color(QPalette::ButtonText));
     style.setFontAt(FormatTarget::column(ktr::ChannelTable::kLinkColumn),
                     pixelFont(QStringLiteral("Arial"), 11), Qt::red);

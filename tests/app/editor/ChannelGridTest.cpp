@@ -32,6 +32,8 @@ TEST_F(ChannelGrid, GridIsConfiguredAndMirrorsTheTable) {
     EXPECT_EQ(grid().rowCount(), 129);
     EXPECT_EQ(grid().fixedCols(), 1);
     EXPECT_EQ(grid().fixedRows(), 1);
+    tabs->resize(600, 640); // no room beyond the standard widths
+    QApplication::processEvents();
     const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
     for (int c = 0; c < 12; ++c)
         EXPECT_EQ(grid().colWidth(c), widths[c]) << c;
@@ -80,6 +82,26 @@ TEST_F(ChannelGrid, SelectionOfSeveralRowsIsDrawnSelected) {
     // A single cell keeps its plain look.
     grid().setSelection(QRect(QPoint(3, 5), QPoint(3, 5)));
     EXPECT_EQ(colourAt(3, 5), plain);
+}
+
+TEST_F(ChannelGrid, WideWindowSharesItsRoomAmongTheDataColumns) {
+    const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+    tabs->resize(1600, 900);
+    QApplication::processEvents();
+    int total = 0;
+    for (int c = 0; c < 12; ++c) {
+        total += grid().colWidth(c) + grid().gridLineWidth();
+        if (c > 0) {
+            EXPECT_GT(grid().colWidth(c), widths[c]) << c;
+        }
+    }
+    EXPECT_EQ(grid().colWidth(0), 30);
+    EXPECT_EQ(total, grid().viewport()->width());
+    // Back to a small window: the standard widths again.
+    tabs->resize(600, 640);
+    QApplication::processEvents();
+    for (int c = 0; c < 12; ++c)
+        EXPECT_EQ(grid().colWidth(c), widths[c]) << c;
 }
 
 TEST_F(ChannelGrid, OverlayEditorsHaveTheirForm) {

@@ -191,7 +191,9 @@ public:
             return nullptr;
         return cell(column + grid()->fixedCols(), row + grid()->fixedRows());
     }
-    int columnCount() const override { return std::max(0, grid()->colCount() - grid()->fixedCols()); }
+    int columnCount() const override {
+        return std::max(0, grid()->colCount() - grid()->fixedCols());
+    }
     int rowCount() const override { return std::max(0, grid()->rowCount() - grid()->fixedRows()); }
     QString columnDescription(int column) const override {
         QStringList texts;

@@ -1,7 +1,8 @@
 // The grid as a screen reader sees it: a table of its cells with headers, the current cell
 // focused, every move announced.
-#include "GridFixture.h"
 #include "app/widgets/GridAccessible.h"
+
+#include "GridFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -9,7 +10,6 @@
 
 namespace ktr::test {
 namespace {
-
 
 class GridAccessibility : public GridFixture {
 protected:
@@ -31,9 +31,7 @@ protected:
                 focus.push_back(event.accessibleInterface()->text(QAccessible::Name));
         });
     }
-    void TearDown() override {
-        setGridAccessibleEventSpy({});
-    }
+    void TearDown() override { setGridAccessibleEventSpy({}); }
     QAccessibleInterface* iface() { return QAccessible::queryAccessibleInterface(&grid); }
     QAccessibleTableInterface* table() { return iface()->tableInterface(); }
 

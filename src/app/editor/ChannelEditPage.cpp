@@ -5,6 +5,7 @@
 #include "app/editor/ChannelEditors.h"
 #include "app/editor/ChannelGridSetup.h"
 #include "app/editor/ChannelListBar.h"
+#include "app/widgets/GridAccessible.h"
 #include "app/widgets/TextGrid.h"
 #include "core/model/ChannelInput.h"
 #include "core/model/ChannelPaste.h"
@@ -115,6 +116,9 @@ void ChannelEditPage::buildGrid() {
     grid_ = new ktr::TextGrid(this);
     configureChannelGrid(*grid_);
     grid_->viewport()->installEventFilter(this);
+    ktr::installGridAccessibility();
+    ktr::setGridEmptyCellName(
+        *grid_, [this] { return QString::fromStdString(texts_.text(ktr::TextId::gridEmptyCell)); });
     overlays_ = std::make_unique<ChannelGridOverlays>(*grid_, texts_.offText());
     bulkEditMenu_ = std::make_unique<BulkEditMenu>(codeplug_, *this);
 }

@@ -267,6 +267,7 @@ constexpr CatalogText kTexts[] = {
     {TextId::helpFindPlaceholder, "在手册中查找 (Enter 下一个，Shift+Enter 上一个)"},
     {TextId::helpFindNotFound, "找不到 \"%1\""},
     {TextId::helpFindWrapped, "已从手册的另一端继续查找"},
+    {TextId::gridEmptyCell, "空"},
 };
 
 } // namespace

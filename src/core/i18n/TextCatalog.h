@@ -262,10 +262,11 @@ enum class TextId : int {
     helpFindPlaceholder = 432,
     helpFindNotFound = 433, // %1 the text searched for
     helpFindWrapped = 434,
+    gridEmptyCell = 460, // a screen reader's name for a channel grid cell without text
 };
 
 inline constexpr int kFirstCatalogId = 147;
-inline constexpr int kLastCatalogId = 439;
+inline constexpr int kLastCatalogId = 499;
 
 struct CatalogText {
     TextId id;

@@ -23,6 +23,14 @@ std::vector<int> topToBottom(std::span<const int> rows) {
     return sorted;
 }
 
+// "-64.87500": a result that is no frequency at all, in the form frequencies are shown.
+std::string signedMhzText(long long units) {
+    const long long magnitude = units < 0 ? -units : units;
+    std::string fraction = std::to_string(magnitude % kUnitsPerMhz);
+    fraction.insert(0, 5 - fraction.size(), '0');
+    return (units < 0 ? "-" : "") + std::to_string(magnitude / kUnitsPerMhz) + "." + fraction;
+}
+
 // Why `text` is refused for `field`, in the words typed entry uses for it.
 TextError whyRefused(F field, const std::string& text, const std::optional<BandRange>& range) {
     const ChannelFieldInfo& info = channelFieldInfo(field);
@@ -144,7 +152,7 @@ Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows, long lo
             return ConversionError::notFloat(rxText);
         const long long tx = *rx + offsetUnits;
         if (tx <= 0)
-            return ConversionError::frequencyOutsideCoverage("-" + frequencyText(-tx));
+            return ConversionError::frequencyOutsideCoverage(signedMhzText(tx));
         const std::string txText = frequencyText(tx);
         if (range && tx > range->high * kUnitsPerMhz)
             return TextError(TextId::bulkAboveBand,

@@ -61,7 +61,8 @@ private:
 } // namespace
 
 bool askEntry(QWidget& parent, const QString& title, const QString& label,
-              const QStringList& entries, const QString& current, const ApplyValue<QString>& apply) {
+              const QStringList& entries, const QString& current,
+              const ApplyValue<QString>& apply) {
     ValueDialog dialog(parent, title);
     auto* list = dialog.add<QComboBox>(label, "bulkValueList");
     list->addItems(entries);

@@ -128,13 +128,12 @@ void BulkEditMenu::addTransmitOffset(QMenu& menu, const std::vector<int>& rows) 
 void BulkEditMenu::addRenumber(QMenu& menu, const std::vector<int>& rows) {
     const QString title = text(TextId::bulkRenumberAliases);
     addEntry(menu, "bulkRenumberAliasesItem", title, [this, rows, title] {
-        askAliasNumbering(parent_, dialogTitle(title), text(TextId::bulkAliasPrefix),
-                          text(TextId::bulkAliasFirstNumber),
-                          [this, &rows](const AliasNumbering& numbering) {
-                              return refusal(bulk::renumberAliases(
-                                  codeplug_, rows, numbering.prefix.toStdString(),
-                                  numbering.first));
-                          });
+        askAliasNumbering(
+            parent_, dialogTitle(title), text(TextId::bulkAliasPrefix),
+            text(TextId::bulkAliasFirstNumber), [this, &rows](const AliasNumbering& numbering) {
+                return refusal(bulk::renumberAliases(
+                    codeplug_, rows, numbering.prefix.toStdString(), numbering.first));
+            });
     });
 }
 

@@ -45,16 +45,16 @@ TextError whyRefused(F field, const std::string& text, const std::optional<BandR
     }
     case ChannelFieldKind::Tone:
         return field == F::rxTone
-                   ? TextError(TextId::rxToneUnknown, "its receive tone '%1' is not in the tone list",
-                               {text})
+                   ? TextError(TextId::rxToneUnknown,
+                               "its receive tone '%1' is not in the tone list", {text})
                    : TextError(TextId::txToneUnknown,
                                "its transmit tone '%1' is not in the tone list", {text});
     case ChannelFieldKind::Text:
         if (text.size() > static_cast<std::size_t>(channel_input::kAliasLength))
             return TextError(TextId::bulkAliasTooLong,
                              "'%1' is longer than the 6 characters an alias holds", {text});
-        return TextError(TextId::bulkAliasCharacter,
-                         "'%1' holds a character an alias cannot hold", {text});
+        return TextError(TextId::bulkAliasCharacter, "'%1' holds a character an alias cannot hold",
+                         {text});
     case ChannelFieldKind::Choice:
     case ChannelFieldKind::ToneIndex:
         break;

@@ -21,8 +21,8 @@ struct Codeplug;
 namespace bulk_edits {
 
 struct Outcome {
-    std::vector<int> changed; // channels whose field now holds the value (or held it already)
-    std::vector<int> refused; // channels whose value the rules refused; then nothing changed
+    std::vector<int> changed;       // channels whose field now holds the value (or held it already)
+    std::vector<int> refused;       // channels whose value the rules refused; then nothing changed
     std::vector<TextError> reasons; // why, one per refused channel, as typed entry words it
 };
 

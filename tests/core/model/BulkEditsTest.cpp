@@ -193,10 +193,9 @@ TEST_F(BulkEdits, TheRefusalMessageHasALinePerChannelInTheInterfaceLanguage) {
                  "Nothing was changed: these channels cannot take the new value:\n"
                  "Channel 2: 'REPT100' is longer than the 6 characters an alias holds\n"
                  "Channel 4: 'REPT101' is longer than the 6 characters an alias holds");
-    EXPECT_EQ(message->message(plug.texts),
-              "未做任何更改：以下信道不能接受新值：\n"
-              "信道 2：'REPT100' 超过别名可容纳的 6 个字符\n"
-              "信道 4：'REPT101' 超过别名可容纳的 6 个字符");
+    EXPECT_EQ(message->message(plug.texts), "未做任何更改：以下信道不能接受新值：\n"
+                                            "信道 2：'REPT100' 超过别名可容纳的 6 个字符\n"
+                                            "信道 4：'REPT101' 超过别名可容纳的 6 个字符");
 }
 
 TEST_F(BulkEdits, FillDownFromAnEmptyFirstChannelDoesNothing) {

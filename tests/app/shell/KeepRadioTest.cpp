@@ -107,9 +107,15 @@ TEST_F(KeepRadio, TheRadioKeptBeforeAWriteIsWrittenBackFromTheBackupsDialog) {
         list->setCurrentItem(radioItem);
         onNextModal<QMessageBox>([&](QMessageBox& box) {
             question = box.text();
-            onNextModal<TransferDialog>([](TransferDialog& write) {
-                write.transferButton()->click();
-                write.closeButton()->click();
+            // The edit before the write is not saved: opening the backup asks first.
+            onNextModal<QMessageBox>([](QMessageBox& unsaved) {
+                EXPECT_EQ(unsaved.objectName(), "unsavedQuestion");
+                onNextModal<TransferDialog>([](TransferDialog& write) {
+                    write.transferButton()->click();
+                    write.closeButton()->click();
+                });
+                unsaved.findChild<QAbstractButton*>(QStringLiteral("discardChangesButton"))
+                    ->click();
             });
             box.findChild<QPushButton*>(QStringLiteral("writeBackButton"))->click();
         });

@@ -41,7 +41,9 @@ inline QGroupBox* makeGroup(QWidget* parent, const char* objectName, const QStri
 class FormGrid {
 public:
     explicit FormGrid(QWidget* owner) : owner_(owner), layout_(new QGridLayout(owner)) {
-        layout_->setColumnStretch(1, 1);
+        // Room beyond the natural width goes to an empty third column: a maximised window
+        // leaves the fields at their natural width.
+        layout_->setColumnStretch(2, 1);
     }
     void addRow(QWidget* label, QWidget* control) {
         layout_->addWidget(label, rows_, 0);

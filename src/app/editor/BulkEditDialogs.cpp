@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -29,10 +30,25 @@ public:
         return input;
     }
 
-    bool run() {
+    // OK closes the dialog only when `tryApply` made the edit; its refusal is shown instead.
+    bool run(const std::function<std::optional<QString>()>& tryApply) {
+        auto* refusal = new QLabel(this);
+        refusal->setObjectName(QStringLiteral("bulkRefusalLabel"));
+        refusal->setWordWrap(true);
+        refusal->setTextFormat(Qt::PlainText);
+        refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        refusal->hide();
+        form_->addRow(refusal);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         buttons->setObjectName(QStringLiteral("bulkEditButtons"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::accepted, this, [this, refusal, tryApply] {
+            if (const auto why = tryApply()) {
+                refusal->setText(*why);
+                refusal->show();
+                return;
+            }
+            accept();
+        });
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form_->addRow(buttons);
         return exec() == QDialog::Accepted;
@@ -44,29 +60,26 @@ private:
 
 } // namespace
 
-std::optional<QString> askEntry(QWidget& parent, const QString& title, const QString& label,
-                                const QStringList& entries, const QString& current) {
+bool askEntry(QWidget& parent, const QString& title, const QString& label,
+              const QStringList& entries, const QString& current,
+              const ApplyValue<QString>& apply) {
     ValueDialog dialog(parent, title);
     auto* list = dialog.add<QComboBox>(label, "bulkValueList");
     list->addItems(entries);
     list->setMaxVisibleItems(15);
     list->setCurrentIndex(std::max(0, static_cast<int>(entries.indexOf(current))));
-    if (!dialog.run())
-        return std::nullopt;
-    return list->currentText();
+    return dialog.run([&] { return apply(list->currentText()); });
 }
 
-std::optional<QString> askText(QWidget& parent, const QString& title, const QString& label) {
+bool askText(QWidget& parent, const QString& title, const QString& label,
+             const ApplyValue<QString>& apply) {
     ValueDialog dialog(parent, title);
     auto* edit = dialog.add<QLineEdit>(label, "bulkTextEdit");
-    if (!dialog.run())
-        return std::nullopt;
-    return edit->text().trimmed();
+    return dialog.run([&] { return apply(edit->text().trimmed()); });
 }
 
-std::optional<AliasNumbering> askAliasNumbering(QWidget& parent, const QString& title,
-                                                const QString& prefixLabel,
-                                                const QString& firstLabel) {
+bool askAliasNumbering(QWidget& parent, const QString& title, const QString& prefixLabel,
+                       const QString& firstLabel, const ApplyValue<AliasNumbering>& apply) {
     ValueDialog dialog(parent, title);
     // Typed as an alias is, so what the radio cannot store never gets in.
     auto* prefix = dialog.add<AliasEdit>(prefixLabel, "bulkAliasPrefixEdit");
@@ -74,9 +87,7 @@ std::optional<AliasNumbering> askAliasNumbering(QWidget& parent, const QString& 
     auto* first = dialog.add<QSpinBox>(firstLabel, "bulkAliasFirstSpin");
     first->setRange(0, 99999);
     first->setValue(1);
-    if (!dialog.run())
-        return std::nullopt;
-    return AliasNumbering{prefix->text(), first->value()};
+    return dialog.run([&] { return apply(AliasNumbering{prefix->text(), first->value()}); });
 }
 
 } // namespace ktr::app

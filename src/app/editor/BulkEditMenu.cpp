@@ -49,17 +49,15 @@ void BulkEditMenu::exec(const QPoint& globalPos, const std::vector<int>& rows, i
     if (!chosen || !chosen->data().isValid())
         return;
     // Asked and applied after the menu has gone, within the user's choice of the entry.
-    const Edit edit = entries_.at(chosen->data().toUInt())();
-    if (edit)
-        report(edit());
+    entries_.at(chosen->data().toUInt())();
 }
 
 QAction* BulkEditMenu::addEntry(QMenu& menu, const char* objectName, const QString& text,
-                                std::function<Edit()> ask) {
+                                Entry entry) {
     QAction* action = menu.addAction(text);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setData(static_cast<unsigned>(entries_.size()));
-    entries_.push_back(std::move(ask));
+    entries_.push_back(std::move(entry));
     return action;
 }
 
@@ -84,9 +82,7 @@ void BulkEditMenu::addChoices(QMenu& menu, const ktr::ChannelFieldInfo& info,
         const std::string value = codeplug_.texts.value(info.values[i]);
         const QByteArray name = (entryName(info) + u'_' + QString::number(i)).toLatin1();
         addEntry(*values, name.constData(), toQString(value), [this, &info, rows, value] {
-            return Edit([this, &info, rows, value] {
-                return bulk::setField(codeplug_, rows, info.id, value);
-            });
+            report(bulk::setField(codeplug_, rows, info.id, value));
         });
     }
 }
@@ -100,59 +96,56 @@ void BulkEditMenu::addTone(QMenu& menu, const ktr::ChannelFieldInfo& info,
         for (int i = 0; i < ktr::tones::kListSize; ++i)
             entries << toQString(ktr::tones::entryText(i, codeplug_.texts.offText()));
         const QString current = toQString(codeplug_.channels.field(rows.front(), info.id));
-        const auto tone = askEntry(parent_, label, text(TextId::bulkToneLabel), entries, current);
-        if (!tone)
-            return Edit();
-        return Edit([this, &info, rows, value = tone->toStdString()] {
-            return bulk::setField(codeplug_, rows, info.id, value);
-        });
+        askEntry(parent_, label, text(TextId::bulkToneLabel), entries, current,
+                 [this, &info, &rows](const QString& tone) {
+                     return refusal(bulk::setField(codeplug_, rows, info.id, tone.toStdString()));
+                 });
     });
 }
 
 void BulkEditMenu::addFillDown(QMenu& menu, const std::vector<int>& rows, int column) {
     const auto field = ktr::fieldAtGridColumn(column);
     QAction* action =
-        addEntry(menu, "bulkFillDownItem", text(TextId::bulkFillDown), [this, rows, field] {
-            return Edit([this, rows, field] { return bulk::fillDown(codeplug_, rows, *field); });
-        });
+        addEntry(menu, "bulkFillDownItem", text(TextId::bulkFillDown),
+                 [this, rows, field] { report(bulk::fillDown(codeplug_, rows, *field)); });
     action->setEnabled(field && bulk::canFillDown(ktr::channelFieldInfo(*field)));
 }
 
 void BulkEditMenu::addTransmitOffset(QMenu& menu, const std::vector<int>& rows) {
     const QString title = text(TextId::bulkTransmitOffset);
     addEntry(menu, "bulkTransmitOffsetItem", title, [this, rows, title] {
-        const auto typed = askText(parent_, dialogTitle(title), text(TextId::bulkOffsetLabel));
-        if (!typed)
-            return Edit();
-        const auto offset = bulk::parseOffset(typed->toStdString());
-        if (!offset) {
-            showError(&parent_, bulk::notAnOffset(typed->toStdString()));
-            return Edit();
-        }
-        return Edit([this, rows, units = *offset] {
-            return bulk::setTransmitOffset(codeplug_, rows, units);
-        });
+        askText(parent_, dialogTitle(title), text(TextId::bulkOffsetLabel),
+                [this, &rows](const QString& typed) -> std::optional<QString> {
+                    const auto offset = bulk::parseOffset(typed.toStdString());
+                    if (!offset)
+                        return toQString(
+                            bulk::notAnOffset(typed.toStdString()).message(codeplug_.texts));
+                    return refusal(bulk::setTransmitOffset(codeplug_, rows, *offset));
+                });
     });
 }
 
 void BulkEditMenu::addRenumber(QMenu& menu, const std::vector<int>& rows) {
     const QString title = text(TextId::bulkRenumberAliases);
     addEntry(menu, "bulkRenumberAliasesItem", title, [this, rows, title] {
-        const auto numbering =
-            askAliasNumbering(parent_, dialogTitle(title), text(TextId::bulkAliasPrefix),
-                              text(TextId::bulkAliasFirstNumber));
-        if (!numbering)
-            return Edit();
-        return Edit(
-            [this, rows, prefix = numbering->prefix.toStdString(), first = numbering->first] {
-                return bulk::renumberAliases(codeplug_, rows, prefix, first);
+        askAliasNumbering(
+            parent_, dialogTitle(title), text(TextId::bulkAliasPrefix),
+            text(TextId::bulkAliasFirstNumber), [this, &rows](const AliasNumbering& numbering) {
+                return refusal(bulk::renumberAliases(
+                    codeplug_, rows, numbering.prefix.toStdString(), numbering.first));
             });
     });
 }
 
+std::optional<QString> BulkEditMenu::refusal(const ktr::bulk_edits::Outcome& outcome) const {
+    if (const auto message = bulk::refusalMessage(outcome))
+        return toQString(message->message(codeplug_.texts));
+    return std::nullopt;
+}
+
 void BulkEditMenu::report(const ktr::bulk_edits::Outcome& outcome) {
-    if (const auto kept = bulk::keptChannelsMessage(outcome))
-        showError(&parent_, *kept);
+    if (const auto message = bulk::refusalMessage(outcome))
+        showError(&parent_, *message);
 }
 
 } // namespace ktr::app

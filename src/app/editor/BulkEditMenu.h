@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -23,9 +24,9 @@ namespace ktr::app {
 
 // The channel grid's right-click menu for a selection of several channels: one value for all
 // of them, fill down, transmit = receive + offset, aliases renumbered. The edits themselves
-// are the core's (model/BulkEdits.h); this only asks for the value. Each runs within the one
-// user action that chose it, so it is one undo step. Texts are taken when the menu opens, in
-// the interface language.
+// are the core's (model/BulkEdits.h); this only asks for the value and shows a refusal. Each
+// runs within the one user action that chose it, so it is one undo step; a refused one changes
+// nothing. Texts are taken when the menu opens, in the interface language.
 class BulkEditMenu {
 public:
     BulkEditMenu(ktr::Codeplug& codeplug, QWidget& parent);
@@ -35,7 +36,8 @@ public:
     void exec(const QPoint& globalPos, const std::vector<int>& rows, int column);
 
 private:
-    using Edit = std::function<ktr::bulk_edits::Outcome()>;
+    // Asks for the value where there is one to ask, and makes the edit.
+    using Entry = std::function<void()>;
 
     void addSetEntries(QMenu& menu, const std::vector<int>& rows);
     void addChoices(QMenu& menu, const ktr::ChannelFieldInfo& info, const std::vector<int>& rows);
@@ -43,15 +45,16 @@ private:
     void addFillDown(QMenu& menu, const std::vector<int>& rows, int column);
     void addTransmitOffset(QMenu& menu, const std::vector<int>& rows);
     void addRenumber(QMenu& menu, const std::vector<int>& rows);
-    // An entry that runs `edit` when chosen; a null edit (the user cancelled) does nothing.
-    QAction* addEntry(QMenu& menu, const char* objectName, const QString& text,
-                      std::function<Edit()> ask);
+    QAction* addEntry(QMenu& menu, const char* objectName, const QString& text, Entry entry);
+    // Why the edit was refused, in the interface language; nullopt when it was made.
+    std::optional<QString> refusal(const ktr::bulk_edits::Outcome& outcome) const;
+    // For an edit without a dialog: its refusal as an error message.
     void report(const ktr::bulk_edits::Outcome& outcome);
     QString text(ktr::TextId id) const;
 
     ktr::Codeplug& codeplug_;
     QWidget& parent_;
-    std::vector<std::function<Edit()>> entries_;
+    std::vector<Entry> entries_;
 };
 
 } // namespace ktr::app

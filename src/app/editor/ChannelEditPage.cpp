@@ -5,6 +5,7 @@
 #include "app/editor/ChannelEditors.h"
 #include "app/editor/ChannelGridSetup.h"
 #include "app/editor/ChannelListBar.h"
+#include "app/widgets/GridAccessible.h"
 #include "app/widgets/TextGrid.h"
 #include "core/model/ChannelInput.h"
 #include "core/model/ChannelPaste.h"
@@ -13,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QPainter> // the grid's drawCell signal carries one
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -113,6 +115,10 @@ ChannelEditPage::~ChannelEditPage() = default;
 void ChannelEditPage::buildGrid() {
     grid_ = new ktr::TextGrid(this);
     configureChannelGrid(*grid_);
+    grid_->viewport()->installEventFilter(this);
+    ktr::installGridAccessibility();
+    ktr::setGridEmptyCellName(
+        *grid_, [this] { return QString::fromStdString(texts_.text(ktr::TextId::gridEmptyCell)); });
     overlays_ = std::make_unique<ChannelGridOverlays>(*grid_, texts_.offText());
     bulkEditMenu_ = std::make_unique<BulkEditMenu>(codeplug_, *this);
 }
@@ -147,6 +153,12 @@ void ChannelEditPage::connectGrid() {
     // was typed.
     connect(grid_, &ktr::TextGrid::drawCell, this,
             [this] { overlays_->keepOnCell(table_.currentColumn(), table_.currentRow()); });
+}
+
+bool ChannelEditPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize)
+        fitChannelColumns(*grid_, static_cast<QResizeEvent*>(event)->size().width());
+    return MainPage::eventFilter(watched, event);
 }
 
 void ChannelEditPage::connectOverlays() {

@@ -55,6 +55,10 @@ signals:
     void openChannelPage(int row);  // double click on ">>"
     void clearChannelsRequested();  // the clear button; the window asks first
 
+protected:
+    // The grid's columns follow its viewport's width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildGrid();
     void buildButtons();

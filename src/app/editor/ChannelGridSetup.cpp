@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
 
 namespace ktr::app {
@@ -46,8 +47,10 @@ void configureChannelGrid(ktr::TextGrid& grid) {
     style.setAlignment(ktr::CellAlignment::Center);
     grid.editing().setSelectEditText(false);
     style.setDrawSelection(false);
+    style.setDrawRowBlocks(true);
 
-    style.setFontAt(FormatTarget::column(kPowerColumn), pixelFont(QStringLiteral("Arial"), 12),
+    // The power texts in the grid's own font, so they sit on the other columns' baseline.
+    style.setFontAt(FormatTarget::column(kPowerColumn), grid.font(),
                     QApplication::palette().color(QPalette::ButtonText));
     style.setFontAt(FormatTarget::column(ktr::ChannelTable::kLinkColumn),
                     pixelFont(QStringLiteral("Arial"), 11), Qt::red);
@@ -55,6 +58,22 @@ void configureChannelGrid(ktr::TextGrid& grid) {
         style.setBrushAt(FormatTarget::line(row), QColor(kTintedRow));
     style.setBrushAt(FormatTarget::fixedColumn(0), QColor(kSilver));
     style.setBrushAt(FormatTarget::fixedLine(0), QColor(kSilver));
+}
+
+void fitChannelColumns(ktr::TextGrid& grid, int viewportWidth) {
+    const int columns = static_cast<int>(kColumnWidths.size());
+    int natural = 0;
+    for (const int width : kColumnWidths)
+        natural += width + grid.gridLineWidth();
+    const int extra = std::max(0, viewportWidth - natural);
+    const int shared = columns - 1; // the channel numbers keep their width
+    for (int c = 0; c < columns; ++c) {
+        int width = kColumnWidths[static_cast<std::size_t>(c)];
+        if (c > 0)
+            width += extra / shared + (c <= extra % shared ? 1 : 0);
+        if (grid.colWidth(c) != width)
+            grid.setColWidth(c, width);
+    }
 }
 
 } // namespace ktr::app

@@ -12,4 +12,8 @@ namespace ktr::app {
 // power and ">>" columns.
 void configureChannelGrid(ktr::TextGrid& grid);
 
+// Gives the channel columns their widths for a viewport of this width: the standard widths,
+// and where the viewport is wider (a maximised window), the extra shared by the data columns.
+void fitChannelColumns(ktr::TextGrid& grid, int viewportWidth);
+
 } // namespace ktr::app

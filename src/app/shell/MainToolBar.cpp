@@ -3,6 +3,7 @@
 #include "app/shell/MainMenus.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,10 +21,25 @@ QToolButton* makeButton(QToolBar& bar, const char* objectName, QAction* command)
     return button;
 }
 
+// A screen reader names an icon-only button by its tool tip, in whatever language it has now.
+class ToolTipAsName : public QObject {
+public:
+    explicit ToolTipAsName(QWidget& button) : QObject(&button) { button.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ToolTipChange)
+            if (auto* button = qobject_cast<QWidget*>(watched))
+                button->setAccessibleName(button->toolTip());
+        return false;
+    }
+};
+
 QToolButton* makeIconButton(QToolBar& bar, const char* objectName, QAction* command,
                             QStyle::StandardPixmap icon, const QString& tip) {
     QToolButton* button = makeButton(bar, objectName, command);
     button->setIcon(bar.style()->standardIcon(icon));
+    new ToolTipAsName(*button);
     button->setToolTip(tip);
     return button;
 }

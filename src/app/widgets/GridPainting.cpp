@@ -71,8 +71,9 @@ void TextGrid::drawOneCell(QPainter& p, int c, int r, const QRect& rect,
     const CellFormats& formats = style_.formats();
     CellFont font = formats.font(c, r, fixed, defaults);
     CellBrush brush = formats.brush(c, r, fixed, defaults);
+    const bool drawn = style_.drawSelection() || (style_.drawRowBlocks() && selected.height() > 1);
     const bool showSelected =
-        style_.drawSelection() && (state & CellState::Selected) &&
+        drawn && (state & CellState::Selected) &&
         (!focused || (options_ & (GridOption::DrawFocusSelected | GridOption::RowSelect)));
     if (showSelected) {
         brush.color = formats.selectedCellColor(c, r, defaults);

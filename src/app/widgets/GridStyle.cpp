@@ -60,6 +60,11 @@ void GridStyle::setDrawSelection(bool on) {
     repaint();
 }
 
+void GridStyle::setDrawRowBlocks(bool on) {
+    drawRowBlocks_ = on;
+    repaint();
+}
+
 // Colours not set by the program follow the palette (a skin may change it at any time).
 void GridStyle::followPalette() {
     const QPalette& pal = grid_.palette();

@@ -36,6 +36,10 @@ public:
     void setSelectedFontColor(const QColor& c);
     bool drawSelection() const { return drawSelection_; }
     void setDrawSelection(bool on);
+    // With drawSelection off: a selected block of several rows is still drawn selected, so a
+    // choice of rows is visible while a single cell keeps its plain look.
+    bool drawRowBlocks() const { return drawRowBlocks_; }
+    void setDrawRowBlocks(bool on);
 
     // --- Per level ---------------------------------------------------------------------------
     // Setters create the record when missing (a font or brush as a copy of the grid's own).
@@ -90,6 +94,7 @@ private:
     };
     unsigned explicitColors_ = 0; // grid colours set by the program rather than the palette
     bool drawSelection_ = true;
+    bool drawRowBlocks_ = false;
 };
 
 } // namespace ktr

@@ -267,6 +267,15 @@ constexpr CatalogText kTexts[] = {
     {TextId::helpFindPlaceholder, "在手册中查找 (Enter 下一个，Shift+Enter 上一个)"},
     {TextId::helpFindNotFound, "找不到 \"%1\""},
     {TextId::helpFindWrapped, "已从手册的另一端继续查找"},
+    // 450-459: why a bulk edit of several channels was refused
+    {TextId::bulkNothingChanged, "未做任何更改：以下信道不能接受新值：%1"},
+    {TextId::bulkAboveBand, "发射频率 %1 高于频段，频段止于 %2 MHz"},
+    {TextId::bulkBelowBand, "发射频率 %1 低于频段，频段起于 %2 MHz"},
+    {TextId::bulkAliasTooLong, "'%1' 超过别名可容纳的 6 个字符"},
+    {TextId::bulkAliasCharacter, "'%1' 含有别名不能容纳的字符"},
+    {TextId::bulkNotAValue, "'%1' 不是此项的取值之一"},
+    // 460-499: accessibility
+    {TextId::gridEmptyCell, "空"},
 };
 
 } // namespace

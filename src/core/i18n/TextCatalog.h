@@ -262,10 +262,21 @@ enum class TextId : int {
     helpFindPlaceholder = 432,
     helpFindNotFound = 433, // %1 the text searched for
     helpFindWrapped = 434,
+
+    // 450-459: why a bulk edit of several channels was refused
+    bulkNothingChanged = 450, // %1 a line per channel (363)
+    bulkAboveBand = 451,      // %1 the transmit frequency, %2 the band's upper edge in MHz
+    bulkBelowBand = 452,      // %1 the transmit frequency, %2 the band's lower edge in MHz
+    bulkAliasTooLong = 453,   // %1 the alias
+    bulkAliasCharacter = 454, // %1 the alias
+    bulkNotAValue = 455,      // %1 the text
+
+    // 460-499: accessibility
+    gridEmptyCell = 460, // a screen reader's name for a channel grid cell without text
 };
 
 inline constexpr int kFirstCatalogId = 147;
-inline constexpr int kLastCatalogId = 439;
+inline constexpr int kLastCatalogId = 499;
 
 struct CatalogText {
     TextId id;

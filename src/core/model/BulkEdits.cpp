@@ -1,7 +1,9 @@
 #include "core/model/BulkEdits.h"
 
+#include "core/model/ChannelInput.h"
 #include "core/model/ChannelPaste.h"
 #include "core/model/Codeplug.h"
+#include "core/model/ConversionError.h"
 #include "core/model/Frequency.h"
 
 #include <algorithm>
@@ -21,24 +23,78 @@ std::vector<int> topToBottom(std::span<const int> rows) {
     return sorted;
 }
 
-// Runs `edit` on every channel of `rows` that is not empty; it returns whether the channel
-// took the value.
+// "-64.87500": a result that is no frequency at all, in the form frequencies are shown.
+std::string signedMhzText(long long units) {
+    const long long magnitude = units < 0 ? -units : units;
+    std::string fraction = std::to_string(magnitude % kUnitsPerMhz);
+    fraction.insert(0, 5 - fraction.size(), '0');
+    return (units < 0 ? "-" : "") + std::to_string(magnitude / kUnitsPerMhz) + "." + fraction;
+}
+
+// Why `text` is refused for `field`, in the words typed entry uses for it.
+TextError whyRefused(F field, const std::string& text, const std::optional<BandRange>& range) {
+    const ChannelFieldInfo& info = channelFieldInfo(field);
+    switch (info.kind) {
+    case ChannelFieldKind::Frequency: {
+        const auto typed = normaliseTypedFrequency(text, range);
+        if (!typed)
+            return ConversionError::notFloat(text);
+        if (typed->problem == FrequencyProblem::offStep)
+            return ConversionError::frequencyOffStep(text);
+        return ConversionError::frequencyOutsideCoverage(text);
+    }
+    case ChannelFieldKind::Tone:
+        return field == F::rxTone
+                   ? TextError(TextId::rxToneUnknown,
+                               "its receive tone '%1' is not in the tone list", {text})
+                   : TextError(TextId::txToneUnknown,
+                               "its transmit tone '%1' is not in the tone list", {text});
+    case ChannelFieldKind::Text:
+        if (text.size() > static_cast<std::size_t>(channel_input::kAliasLength))
+            return TextError(TextId::bulkAliasTooLong,
+                             "'%1' is longer than the 6 characters an alias holds", {text});
+        return TextError(TextId::bulkAliasCharacter, "'%1' holds a character an alias cannot hold",
+                         {text});
+    case ChannelFieldKind::Choice:
+    case ChannelFieldKind::ToneIndex:
+        break;
+    }
+    return TextError(TextId::bulkNotAValue, "'%1' is not one of this field's values", {text});
+}
+
+// Runs `edit` on every channel of `rows` that is not empty; it returns why the channel did not
+// take the value, or nullopt when it did. Any refusal puts every channel back as it was.
 template <typename Edit>
-Outcome forChannels(const ChannelTable& table, std::span<const int> rows, Edit edit) {
+Outcome forChannels(ChannelTable& table, std::span<const int> rows, Edit edit) {
     Outcome outcome;
+    std::vector<std::pair<int, ChannelRecord>> before;
     for (const int row : topToBottom(rows)) {
         if (table.isEmpty(row))
             continue;
-        (edit(row) ? outcome.changed : outcome.refused).push_back(row);
+        before.emplace_back(row, table.record(row));
+        if (auto refusal = edit(row)) {
+            outcome.refused.push_back(row);
+            outcome.reasons.push_back(std::move(*refusal));
+        } else {
+            outcome.changed.push_back(row);
+        }
+    }
+    if (!outcome.refused.empty()) {
+        for (const auto& [row, record] : before)
+            table.setRecord(row, record);
+        outcome.changed.clear();
     }
     return outcome;
 }
 
-bool enter(Codeplug& codeplug, F field, int row, const std::string& text) {
+std::optional<TextError> enter(Codeplug& codeplug, F field, int row, const std::string& text) {
     // An empty frequency would leave half a channel: a bulk edit never empties one.
-    if (channelFieldInfo(field).kind == ChannelFieldKind::Frequency && text.empty())
-        return false;
-    return channel_paste::enterField(codeplug.channels, codeplug.texts, field, row, text);
+    const bool emptyFrequency =
+        channelFieldInfo(field).kind == ChannelFieldKind::Frequency && text.empty();
+    if (!emptyFrequency &&
+        channel_paste::enterField(codeplug.channels, codeplug.texts, field, row, text))
+        return std::nullopt;
+    return whyRefused(field, text, codeplug.settings.activeRxRange());
 }
 
 // A frequency or an offset in 10 Hz units, from its decimal digits: a binary reading could
@@ -89,16 +145,24 @@ std::optional<long long> parseOffset(std::string_view text) {
 
 Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows, long long offsetUnits) {
     const auto range = codeplug.settings.activeRxRange();
-    return forChannels(codeplug.channels, rows, [&](int row) {
-        const auto rx = unitsOf(codeplug.channels.field(row, F::rxFrequency));
+    return forChannels(codeplug.channels, rows, [&](int row) -> std::optional<TextError> {
+        const std::string rxText = codeplug.channels.field(row, F::rxFrequency);
+        const auto rx = unitsOf(rxText);
         if (!rx)
-            return false;
+            return ConversionError::notFloat(rxText);
         const long long tx = *rx + offsetUnits;
         if (tx <= 0)
-            return false;
-        if (range && (tx < range->low * kUnitsPerMhz || tx > range->high * kUnitsPerMhz))
-            return false;
-        return enter(codeplug, F::txFrequency, row, frequencyText(tx));
+            return ConversionError::frequencyOutsideCoverage(signedMhzText(tx));
+        const std::string txText = frequencyText(tx);
+        if (range && tx > range->high * kUnitsPerMhz)
+            return TextError(TextId::bulkAboveBand,
+                             "the transmit frequency %1 is above the band, which ends at %2 MHz",
+                             {txText, std::to_string(range->high)});
+        if (range && tx < range->low * kUnitsPerMhz)
+            return TextError(TextId::bulkBelowBand,
+                             "the transmit frequency %1 is below the band, which starts at %2 MHz",
+                             {txText, std::to_string(range->low)});
+        return enter(codeplug, F::txFrequency, row, txText);
     });
 }
 
@@ -111,15 +175,17 @@ Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows, std::stri
     });
 }
 
-std::optional<TextError> keptChannelsMessage(const Outcome& outcome) {
+std::optional<TextError> refusalMessage(const Outcome& outcome) {
     if (outcome.refused.empty())
         return std::nullopt;
-    std::string channels;
-    for (const int row : outcome.refused)
-        channels += (channels.empty() ? "" : ", ") + std::to_string(row);
-    return TextError(TextId::bulkChannelsKept,
-                     "These channels cannot take the new value and kept their own: %1",
-                     {std::move(channels)});
+    std::vector<TextError> lines;
+    for (std::size_t i = 0; i < outcome.refused.size(); ++i)
+        lines.emplace_back(TextId::channelLine, "Channel %1: %2",
+                           std::vector<std::string>{std::to_string(outcome.refused[i])},
+                           outcome.reasons.at(i));
+    return TextError(TextId::bulkNothingChanged,
+                     "Nothing was changed: these channels cannot take the new value:%1", {},
+                     std::move(lines));
 }
 
 TextError notAnOffset(std::string_view text) {

@@ -14,14 +14,16 @@ namespace ktr {
 struct Codeplug;
 
 // Edits of several channels at once, as the channel grid offers them for its selected rows.
-// Every value passes the rules a typed or pasted one meets (channel_paste::enterField); a
-// channel that cannot take it keeps what it had. Empty channels are passed over: none of these
-// ever creates a channel.
+// Every value passes the rules a typed or pasted one meets (channel_paste::enterField). All or
+// nothing: when any channel cannot take its value, no channel changes, and the outcome says
+// which channels refused and why. Empty channels are passed over: none of these ever creates a
+// channel.
 namespace bulk_edits {
 
 struct Outcome {
-    std::vector<int> changed; // channels whose field now holds the value (or held it already)
-    std::vector<int> refused; // channels that kept their value: the rules refused the new one
+    std::vector<int> changed;       // channels whose field now holds the value (or held it already)
+    std::vector<int> refused;       // channels whose value the rules refused; then nothing changed
+    std::vector<TextError> reasons; // why, one per refused channel, as typed entry words it
 };
 
 // The fields whose value can be set for many channels at once: every choice (power, bandwidth,
@@ -53,8 +55,9 @@ Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows, long lo
 Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows, std::string_view prefix,
                         int first);
 
-// What the user is told: the channels that kept their value ("3, 7"); nullopt when none did.
-std::optional<TextError> keptChannelsMessage(const Outcome& outcome);
+// What the user is told of a refused edit: nothing changed, and a line per refused channel
+// with its reason; nullopt when none refused.
+std::optional<TextError> refusalMessage(const Outcome& outcome);
 // An offset text parseOffset does not take.
 TextError notAnOffset(std::string_view text);
 

@@ -32,6 +32,8 @@ TEST_F(ChannelGrid, GridIsConfiguredAndMirrorsTheTable) {
     EXPECT_EQ(grid().rowCount(), 129);
     EXPECT_EQ(grid().fixedCols(), 1);
     EXPECT_EQ(grid().fixedRows(), 1);
+    tabs->resize(600, 640); // no room beyond the standard widths
+    QApplication::processEvents();
     const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
     for (int c = 0; c < 12; ++c)
         EXPECT_EQ(grid().colWidth(c), widths[c]) << c;
@@ -49,8 +51,10 @@ TEST_F(ChannelGrid, GridIsConfiguredAndMirrorsTheTable) {
     for (int row : {2, 3, 5, 6, 128})
         EXPECT_NE(grid().style().effectiveBrushColor(2, row), tint) << row;
     for (int row : {1, 2}) {
-        EXPECT_EQ(grid().style().effectiveFont(5, row).font.family(), "Arial");
-        EXPECT_EQ(grid().style().effectiveFont(5, row).font.pixelSize(), 12);
+        // Power in the grid's own font: the same baseline as the other columns.
+        EXPECT_EQ(grid().style().effectiveFont(5, row).font, grid().font());
+        EXPECT_EQ(grid().style().effectiveFont(5, row).font,
+                  grid().style().effectiveFont(1, row).font);
         EXPECT_EQ(grid().style().effectiveFont(11, row).font.pixelSize(), 11);
         EXPECT_EQ(grid().style().effectiveFontColor(11, row), QColor(Qt::red));
     }
@@ -60,6 +64,44 @@ TEST_F(ChannelGrid, GridIsConfiguredAndMirrorsTheTable) {
     EXPECT_EQ(grid().cells(11, 9), ">>");
     plug.channels.setField(9, F::alias, "HOME");
     EXPECT_EQ(grid().cells(10, 9), "HOME");
+}
+
+TEST_F(ChannelGrid, SelectionOfSeveralRowsIsDrawnSelected) {
+    grid().resize(900, 400);
+    const auto colourAt = [this](int column, int row) {
+        return grid().viewport()->grab().toImage().pixelColor(
+            grid().cellRect(column, row).topLeft() + QPoint(1, 1));
+    };
+    const QColor plain = colourAt(3, 5);
+    const QColor selected = grid().style().selectedCellColor();
+    ASSERT_NE(plain, selected);
+    grid().setSelection(QRect(QPoint(1, 3), QPoint(11, 5)));
+    for (int row : {3, 4, 5})
+        EXPECT_EQ(colourAt(3, row), selected) << row;
+    EXPECT_NE(colourAt(3, 6), selected);
+    // A single cell keeps its plain look.
+    grid().setSelection(QRect(QPoint(3, 5), QPoint(3, 5)));
+    EXPECT_EQ(colourAt(3, 5), plain);
+}
+
+TEST_F(ChannelGrid, WideWindowSharesItsRoomAmongTheDataColumns) {
+    const int widths[] = {30, 72, 73, 72, 73, 60, 60, 60, 60, 60, 60, 60};
+    tabs->resize(1600, 900);
+    QApplication::processEvents();
+    int total = 0;
+    for (int c = 0; c < 12; ++c) {
+        total += grid().colWidth(c) + grid().gridLineWidth();
+        if (c > 0) {
+            EXPECT_GT(grid().colWidth(c), widths[c]) << c;
+        }
+    }
+    EXPECT_EQ(grid().colWidth(0), 30);
+    EXPECT_EQ(total, grid().viewport()->width());
+    // Back to a small window: the standard widths again.
+    tabs->resize(600, 640);
+    QApplication::processEvents();
+    for (int c = 0; c < 12; ++c)
+        EXPECT_EQ(grid().colWidth(c), widths[c]) << c;
 }
 
 TEST_F(ChannelGrid, OverlayEditorsHaveTheirForm) {

@@ -14,9 +14,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -315,6 +317,75 @@ TEST_F(Undo, RenumberAliasesTakesAPrefixTheRadioCanStoreAndIsOneStep) {
     QApplication::setActiveWindow(form.get());
     undoKey();
     EXPECT_EQ(channels(), before);
+}
+
+// A refused bulk edit names each channel with its reason in the interface language, changes
+// nothing and keeps its dialog open to fix the value. REPT100 has seven characters.
+TEST_F(Undo, ARefusedBulkEditSaysWhyKeepsItsDialogOpenAndChangesNothing) {
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath("Taiwan.lang"),
+                            path(QStringLiteral("Taiwan.lang"))));
+    for (const int row : {1, 3, 4, 5, 6, 7})
+        makeChannel(row, std::to_string(400 + 10 * row) + ".00000");
+    form->history().clear();
+    // Asks through the dialog, checks what it shows after OK, and cancels it.
+    const auto refusedIn = [&](const char* item, int column, const char* input,
+                               const QString& typed, int first) {
+        const auto before = channels();
+        QString shown;
+        bool stayedOpen = false;
+        drag(column, 1, 7);
+        onNextModal<QDialog>([&](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(input));
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, typed);
+            if (auto* spin = dialog.findChild<QSpinBox*>(QStringLiteral("bulkAliasFirstSpin")))
+                spin->setValue(first);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("bulkEditButtons"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            auto* refusal = dialog.findChild<QLabel*>(QStringLiteral("bulkRefusalLabel"));
+            ASSERT_NE(refusal, nullptr);
+            shown = refusal->isVisible() ? refusal->text() : QString();
+            stayedOpen = dialog.isVisible();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        chooseInPopups({QLatin1String(item)});
+        rightClick(column, 2);
+        EXPECT_TRUE(stayedOpen) << item;
+        EXPECT_EQ(channels(), before) << item;
+        EXPECT_FALSE(form->history().canUndo()) << item;
+        QApplication::setActiveWindow(form.get());
+        return shown;
+    };
+    const auto renumber = [&] {
+        return refusedIn("bulkRenumberAliasesItem", 10, "bulkAliasPrefixEdit",
+                         QStringLiteral("REPT"), 98);
+    };
+    const auto tooLong = [](const char* pattern) {
+        QString lines;
+        for (int row = 3; row <= 7; ++row)
+            lines += QString::fromUtf8(pattern).arg(row).arg(97 + row);
+        return lines;
+    };
+
+    EXPECT_EQ(renumber(), QString::fromUtf8("未做任何更改：以下信道不能接受新值：") +
+                              tooLong("\n信道 %1：'REPT%2' 超过别名可容纳的 6 个字符"));
+
+    action("englishItem")->trigger();
+    EXPECT_EQ(renumber(),
+              QStringLiteral("Nothing was changed: these channels cannot take the new value:") +
+                  tooLong("\nChannel %1: 'REPT%2' is longer than the 6 characters an alias holds"));
+    EXPECT_EQ(refusedIn("bulkTransmitOffsetItem", 1, "bulkTextEdit", QStringLiteral("+15"), 0),
+              QStringLiteral("Nothing was changed: these channels cannot take the new value:\n"
+                             "Channel 6: the transmit frequency 475.00000 is above the band, "
+                             "which ends at 470 MHz\n"
+                             "Channel 7: the transmit frequency 485.00000 is above the band, "
+                             "which ends at 470 MHz"));
+    EXPECT_EQ(refusedIn("bulkTransmitOffsetItem", 1, "bulkTextEdit", QStringLiteral("5,0"), 0),
+              QStringLiteral("Not an offset in MHz: 5,0"));
+
+    action("traditionalChineseItem")->trigger();
+    EXPECT_EQ(renumber(), QString::fromUtf8("未做任何更改：以下信道不能接受新值：") +
+                              tooLong("\n信道 %1：'REPT%2' 超過別名可容納的 6 個字元"));
 }
 
 TEST_F(Undo, OneSelectedChannelHasNoContextMenu) {

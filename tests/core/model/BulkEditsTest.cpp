@@ -1,6 +1,6 @@
 // Edits of several channels at once: each kind sets exactly what it says on the channels that
-// can take it, passes over empty channels, refuses what typing would refuse, and is one undo
-// step.
+// can take it, passes over empty channels, refuses what typing would refuse (then changing
+// nothing), and is one undo step.
 #include "core/model/BulkEdits.h"
 
 #include "core/model/Codeplug.h"
@@ -119,62 +119,83 @@ TEST_F(BulkEdits, EachKindChangesTheSelectedChannelsAndIsOneUndoStep) {
     }
 }
 
-TEST_F(BulkEdits, ValuesTheRulesRefuseLeaveTheirChannelsAsTheyWere) {
+// A refusal names each channel with the reason typed entry gives, and changes no channel at
+// all, those that could take the value included.
+TEST_F(BulkEdits, ARefusedEditNamesEachChannelWithItsReasonAndChangesNothing) {
     plug.channels.setField(4, F::rxFrequency, "468.00000");
     const struct {
         const char* name;
         std::function<bulk::Outcome()> run;
         std::vector<int> refused;
+        std::string firstReason; // English, for the first refused channel
     } cases[] = {
         {"not a value of the field",
          [&] { return bulk::setField(plug, selected, F::txPower, "超高"); },
-         {1, 2, 4}},
+         {1, 2, 4},
+         "'超高' is not one of this field's values"},
         {"another field's value",
          [&] { return bulk::setField(plug, selected, F::bandwidth, "高功率"); },
-         {1, 2, 4}},
+         {1, 2, 4},
+         "'高功率' is not one of this field's values"},
         {"a tone off the tone table",
          [&] { return bulk::setField(plug, selected, F::rxTone, "67.1"); },
-         {1, 2, 4}},
+         {1, 2, 4},
+         "its receive tone '67.1' is not in the tone list"},
         {"the tone index alone",
          [&] { return bulk::setField(plug, selected, F::rxToneIndex, "2"); },
-         {1, 2, 4}},
+         {1, 2, 4},
+         "'2' is not one of this field's values"},
         {"transmit beyond the band",
          [&] { return bulk::setTransmitOffset(plug, selected, 500000); },
-         {4}},
+         {4},
+         "the transmit frequency 473.00000 is above the band, which ends at 470 MHz"},
+        {"transmit below the band",
+         [&] { return bulk::setTransmitOffset(plug, selected, -4000000); },
+         {1},
+         "the transmit frequency 395.12500 is below the band, which starts at 400 MHz"},
         {"transmit below 0 MHz",
          [&] { return bulk::setTransmitOffset(plug, selected, -50000000); },
-         {1, 2, 4}},
-        {"an alias too long",
-         [&] { return bulk::renumberAliases(plug, selected, "ABCDE", 9); },
-         {2, 4}},
+         {1, 2, 4},
+         "'-64.87500' is outside the radio's frequency range of 100 to 999.99999 MHz"},
+        {"an alias too long (REPT100 has seven characters)",
+         [&] { return bulk::renumberAliases(plug, selected, "REPT", 99); },
+         {2, 4},
+         "'REPT100' is longer than the 6 characters an alias holds"},
         {"an alias outside the set",
          [&] { return bulk::renumberAliases(plug, selected, "A!", 1); },
-         {1, 2, 4}},
+         {1, 2, 4},
+         "'A!1' holds a character an alias cannot hold"},
         {"an alias the radio cannot store",
          [&] { return bulk::renumberAliases(plug, selected, "A#", 1); },
-         {1, 2, 4}},
+         {1, 2, 4},
+         "'A#1' holds a character an alias cannot hold"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = allChannels(plug);
         const bulk::Outcome outcome = c.run();
         EXPECT_EQ(outcome.refused, c.refused);
-        for (const int row : c.refused)
-            EXPECT_EQ(plug.channels.record(row), before[static_cast<std::size_t>(row - 1)]);
+        EXPECT_TRUE(outcome.changed.empty());
+        ASSERT_EQ(outcome.reasons.size(), c.refused.size());
+        EXPECT_EQ(outcome.reasons.front().what(), c.firstReason);
+        EXPECT_EQ(allChannels(plug), before);
         history.checkpoint();
-        if (history.canUndo())
-            history.undo();
-        history.clear();
-        ASSERT_EQ(allChannels(plug), before);
+        EXPECT_FALSE(history.canUndo()) << "a refused edit is no undo step";
     }
 }
 
-TEST_F(BulkEdits, TheMessageNamesTheChannelsThatKeptTheirValue) {
-    EXPECT_FALSE(bulk::keptChannelsMessage({{1, 2}, {}}));
-    const auto message = bulk::keptChannelsMessage({{1}, {2, 17}});
+TEST_F(BulkEdits, TheRefusalMessageHasALinePerChannelInTheInterfaceLanguage) {
+    EXPECT_FALSE(bulk::refusalMessage({{1, 2}, {}, {}}));
+    const bulk::Outcome outcome = bulk::renumberAliases(plug, selected, "REPT", 99);
+    const auto message = bulk::refusalMessage(outcome);
     ASSERT_TRUE(message);
     EXPECT_STREQ(message->what(),
-                 "These channels cannot take the new value and kept their own: 2, 17");
+                 "Nothing was changed: these channels cannot take the new value:\n"
+                 "Channel 2: 'REPT100' is longer than the 6 characters an alias holds\n"
+                 "Channel 4: 'REPT101' is longer than the 6 characters an alias holds");
+    EXPECT_EQ(message->message(plug.texts), "未做任何更改：以下信道不能接受新值：\n"
+                                            "信道 2：'REPT100' 超过别名可容纳的 6 个字符\n"
+                                            "信道 4：'REPT101' 超过别名可容纳的 6 个字符");
 }
 
 TEST_F(BulkEdits, FillDownFromAnEmptyFirstChannelDoesNothing) {

@@ -13,15 +13,20 @@
 namespace ktr::app {
 namespace {
 
-// The pages share a fixed 798 x 596 window with a menu bar, a tool bar, the page tabs and a status
-// bar, which leave them about 798 x 470 pixels.
-TEST(SettingsPagesFit, EveryPageFitsTheMainWindowsPageArea) {
-    Codeplug codeplug;
+std::vector<std::unique_ptr<QWidget>> settingsPages(Codeplug& codeplug) {
     std::vector<std::unique_ptr<QWidget>> pages;
     pages.push_back(std::make_unique<FunctionOptionsPage>(codeplug));
     pages.push_back(std::make_unique<DtmfPage>(codeplug));
     pages.push_back(std::make_unique<SideKeysPage>(codeplug));
     pages.push_back(std::make_unique<BandPage>(codeplug));
+    return pages;
+}
+
+// The pages share a fixed 798 x 596 window with a menu bar, a tool bar, the page tabs and a status
+// bar, which leave them about 798 x 470 pixels.
+TEST(SettingsPagesFit, EveryPageFitsTheMainWindowsPageArea) {
+    Codeplug codeplug;
+    const auto pages = settingsPages(codeplug);
     for (const auto& page : pages) {
         const QSize needed = page->minimumSizeHint();
         EXPECT_LE(needed.width(), 798) << page->objectName().toStdString();
@@ -32,11 +37,7 @@ TEST(SettingsPagesFit, EveryPageFitsTheMainWindowsPageArea) {
 // A maximised window leaves every field at the width it has in the standard window.
 TEST(SettingsPagesFit, FieldsKeepTheirWidthInAMaximisedWindow) {
     Codeplug codeplug;
-    std::vector<std::unique_ptr<QWidget>> pages;
-    pages.push_back(std::make_unique<FunctionOptionsPage>(codeplug));
-    pages.push_back(std::make_unique<DtmfPage>(codeplug));
-    pages.push_back(std::make_unique<SideKeysPage>(codeplug));
-    pages.push_back(std::make_unique<BandPage>(codeplug));
+    const auto pages = settingsPages(codeplug);
     for (const auto& page : pages) {
         const auto fieldWidths = [&page](QSize size) {
             page->resize(size);

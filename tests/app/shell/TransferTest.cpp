@@ -96,6 +96,20 @@ protected:
         return &notice;
     }
 
+    // The English interface (the Traditional Chinese pack beside it) and channel 3 programmed in
+    // the 400-470 MHz band.
+    void englishWithChannel3() {
+        for (const char* pack : {"english.lang", "Taiwan.lang"})
+            ASSERT_TRUE(
+                QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
+                            path(QLatin1String(pack))));
+        action("englishItem")->trigger();
+        Codeplug& plug = codeplug();
+        plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
+        plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
+        plug.channels.applyNewChannelValues(3);
+    }
+
     sim::VirtualRadio radio{sim::factoryImage()};
     HookedPort port{radio};
     std::pair<std::string, std::string> notice;
@@ -417,14 +431,8 @@ TEST_F(Transfer, VerifyAfterWritingNamesAMismatchAndIsRemembered) {
 
 // In English: the fields by the labels the pages show, one difference and two.
 TEST_F(Transfer, VerifyNamesWhatDiffersInTheInterfaceLanguage) {
-    for (const char* pack : {"english.lang", "Taiwan.lang"})
-        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
-                                path(QLatin1String(pack))));
-    action("englishItem")->trigger();
+    ASSERT_NO_FATAL_FAILURE(englishWithChannel3());
     Codeplug& plug = codeplug();
-    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
-    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
-    plug.channels.applyNewChannelValues(3);
     radio.corruptAt(link::channelRecordAddress(3) + 6);
     const auto setVerify = [](TransferDialog& dialog) { dialog.verifyCheck()->setChecked(true); };
 
@@ -456,14 +464,8 @@ TEST_F(Transfer, VerifyNamesWhatDiffersInTheInterfaceLanguage) {
 // Each opening starts with an empty status line; a result, the verify's included, belongs to
 // the transfer that made it, in the interface language, and the caption has no mnemonic mark.
 TEST_F(Transfer, TheStatusLineShowsOnlyTheResultOfItsOwnTransfer) {
-    for (const char* pack : {"english.lang", "Taiwan.lang"})
-        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
-                                path(QLatin1String(pack))));
-    action("englishItem")->trigger();
+    ASSERT_NO_FATAL_FAILURE(englishWithChannel3());
     Codeplug& plug = codeplug();
-    plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");
-    plug.channels.setField(3, ChannelField::rxFrequency, "433.50000");
-    plug.channels.applyNewChannelValues(3);
 
     DialogView view = transfer(action("writeItem"), [](TransferDialog& dialog) {
         dialog.verifyCheck()->setChecked(true);

@@ -1,68 +1,79 @@
 #include "app/shell/Skins.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <array>
-#include <utility>
 
 namespace ktr::app {
 namespace {
 
-// A skin is a handful of named colours; one template turns them into a style sheet, so the
-// three schemes differ only in their palette.
-using Palette = std::array<std::pair<const char*, const char*>, 12>;
+// A skin is a handful of named colours, given to Qt's Fusion style as palettes. A palette costs
+// nothing per widget; an application style sheet restyles every widget the program builds and
+// more than doubled the time the window took to appear.
+struct Colours {
+    QRgb window, panel, base, text, accent, onAccent, border, button, disabledText, disabledBase;
+};
 
 struct Skin {
     const char* name;
-    Palette colours;
+    Colours colours;
 };
 
 // clang-format off
 const std::array<Skin, kSkinCount> kSkins{{
-    {"蓝色一族", {{{"@window", "#e8eff8"}, {"@panel", "#cfdcef"}, {"@base", "#ffffff"},
-                  {"@text", "#1b2a41"}, {"@accent", "#2f6db5"}, {"@onAccent", "#ffffff"},
-                  {"@border", "#8aa6cc"}, {"@buttonTop", "#f4f8fd"}, {"@buttonBottom", "#d3e1f3"},
-                  {"@disabledText", "#8c99ab"}, {"@disabledBase", "#eef2f7"},
-                  {"@hover", "#2f6db5"}}}},
-    {"钢板",     {{{"@window", "#e4e6e8"}, {"@panel", "#c9cdd1"}, {"@base", "#fbfbfb"},
-                  {"@text", "#22262a"}, {"@accent", "#5b6672"}, {"@onAccent", "#ffffff"},
-                  {"@border", "#8d959d"}, {"@buttonTop", "#f3f4f5"}, {"@buttonBottom", "#cfd3d7"},
-                  {"@disabledText", "#8f959b"}, {"@disabledBase", "#eceef0"},
-                  {"@hover", "#3d454d"}}}},
-    {"咖啡",     {{{"@window", "#f3ebe1"}, {"@panel", "#dccab3"}, {"@base", "#fffaf3"},
-                  {"@text", "#3b2a1c"}, {"@accent", "#7b4f2c"}, {"@onAccent", "#fff8ef"},
-                  {"@border", "#a88a6a"}, {"@buttonTop", "#fbf5ed"}, {"@buttonBottom", "#e2d0b9"},
-                  {"@disabledText", "#a5927f"}, {"@disabledBase", "#f3ece3"},
-                  {"@hover", "#7b4f2c"}}}},
+    {"蓝色一族", {0xe8eff8, 0xcfdcef, 0xffffff, 0x1b2a41, 0x2f6db5, 0xffffff, 0x8aa6cc, 0xe4edf8,
+                  0x8c99ab, 0xeef2f7}},
+    {"钢板",     {0xe4e6e8, 0xc9cdd1, 0xfbfbfb, 0x22262a, 0x5b6672, 0xffffff, 0x8d959d, 0xe1e3e6,
+                  0x8f959b, 0xeceef0}},
+    {"咖啡",     {0xf3ebe1, 0xdccab3, 0xfffaf3, 0x3b2a1c, 0x7b4f2c, 0xfff8ef, 0xa88a6a, 0xeee3d3,
+                  0xa5927f, 0xf3ece3}},
 }};
 // clang-format on
 
-constexpr const char* kTemplate = R"(
-QMainWindow, QDialog { background: @window; color: @text; }
-QWidget { color: @text; }
-*:disabled { color: @disabledText; }
-QMenuBar { background: @panel; border-bottom: 1px solid @border; }
-QMenuBar::item:selected, QMenu::item:selected { background: @accent; color: @onAccent; }
-QMenu { background: @base; border: 1px solid @border; }
-QToolBar { background: @panel; border: none; border-bottom: 1px solid @border; spacing: 3px; }
-QStatusBar { background: @panel; border-top: 1px solid @border; }
-QTabWidget::pane { border: 1px solid @border; background: @window; }
-QTabBar::tab { background: @panel; border: 1px solid @border; padding: 4px 12px; margin-right: 1px; }
-QTabBar::tab:selected { background: @accent; color: @onAccent; }
-QGroupBox { border: 1px solid @border; border-radius: 3px; margin-top: 8px; padding-top: 4px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
-QPushButton, QToolButton { border: 1px solid @border; border-radius: 3px; padding: 3px 10px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @buttonTop, stop:1 @buttonBottom); }
-QPushButton:hover, QToolButton:hover { border-color: @hover; }
-QPushButton:pressed, QToolButton:pressed { background: @buttonBottom; }
-QLineEdit, QComboBox, QAbstractItemView { background: @base; border: 1px solid @border;
-    selection-background-color: @accent; selection-color: @onAccent; }
-QLineEdit:disabled, QComboBox:disabled { background: @disabledBase; }
-QProgressBar { border: 1px solid @border; border-radius: 3px; background: @base; text-align: center; }
-QProgressBar::chunk { background: @accent; }
-)";
+// The bars around the pages (menu bar, tool bar, tab bar, status bar) are drawn on the panel
+// colour; everything else on the window colour.
+bool isPanel(const QWidget& widget) {
+    return qobject_cast<const QMenuBar*>(&widget) || qobject_cast<const QToolBar*>(&widget) ||
+           qobject_cast<const QTabBar*>(&widget) || qobject_cast<const QStatusBar*>(&widget);
+}
 
 const Skin* skin(int number) {
     return isValidSkin(number) ? &kSkins[static_cast<std::size_t>(number - 1)] : nullptr;
+}
+
+QPalette paletteOf(const Colours& c, QRgb background) {
+    // From the skin's own colours alone, whatever palette the application had before.
+    QPalette p{QColor(c.button), QColor(background)};
+    const QColor border(c.border);
+    p.setColor(QPalette::Window, QColor(background));
+    p.setColor(QPalette::WindowText, QColor(c.text));
+    p.setColor(QPalette::Base, QColor(c.base));
+    p.setColor(QPalette::AlternateBase, QColor(background));
+    p.setColor(QPalette::Text, QColor(c.text));
+    p.setColor(QPalette::Button, QColor(c.button));
+    p.setColor(QPalette::ButtonText, QColor(c.text));
+    p.setColor(QPalette::Highlight, QColor(c.accent));
+    p.setColor(QPalette::HighlightedText, QColor(c.onAccent));
+    p.setColor(QPalette::ToolTipBase, QColor(c.base));
+    p.setColor(QPalette::ToolTipText, QColor(c.text));
+    p.setColor(QPalette::PlaceholderText, QColor(c.disabledText));
+    p.setColor(QPalette::Light, QColor(c.base));
+    p.setColor(QPalette::Midlight, QColor(c.button));
+    p.setColor(QPalette::Mid, border);
+    p.setColor(QPalette::Dark, border.darker(130));
+    p.setColor(QPalette::Shadow, border.darker(180));
+    p.setColor(QPalette::Link, QColor(c.accent));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text,
+                                           QPalette::ButtonText, QPalette::HighlightedText})
+        p.setColor(QPalette::Disabled, role, QColor(c.disabledText));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(c.disabledBase));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, border);
+    return p;
 }
 
 } // namespace
@@ -76,20 +87,28 @@ QString skinName(int number) {
     return s ? QString::fromUtf8(s->name) : QString();
 }
 
-QString skinStyleSheet(int number) {
+QPalette skinPalette(int number) {
     const Skin* s = skin(number);
-    if (!s)
-        return {};
-    QString sheet = QString::fromLatin1(kTemplate);
-    // No colour name is the beginning of another, so the order of replacement does not matter.
-    for (const auto& [name, colour] : s->colours)
-        sheet.replace(QLatin1String(name), QLatin1String(colour));
-    return sheet;
+    return s ? paletteOf(s->colours, s->colours.window) : QPalette();
+}
+
+QPalette skinPanelPalette(int number) {
+    const Skin* s = skin(number);
+    return s ? paletteOf(s->colours, s->colours.panel) : QPalette();
 }
 
 void applySkin(QApplication& app, int number) {
-    if (isValidSkin(number))
-        app.setStyleSheet(skinStyleSheet(number));
+    if (!isValidSkin(number))
+        return;
+    // The palettes are drawn as they are only by Fusion; a desktop's own style may ignore them.
+    if (QApplication::style()->name() != QLatin1String("fusion"))
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(skinPalette(number));
+    // Qt's palettes by class name do not reach these bars, so each existing bar gets its own.
+    const QPalette panel = skinPanelPalette(number);
+    for (QWidget* widget : QApplication::allWidgets())
+        if (isPanel(*widget))
+            widget->setPalette(panel);
 }
 
 } // namespace ktr::app

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -24,7 +25,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QStyle>
 #include <QToolButton>
+#include <set>
 
 namespace ktr::app::testing {
 namespace {
@@ -388,32 +391,32 @@ TEST_F(MainWindowParts, PacksAndTheManualComeFromTheFirstDataFolderThatHasThem) 
         QStringLiteral("backups: %1\n").arg(path(QStringLiteral("backups")))));
 }
 
-// Style sheet warnings of the skins, collected while a window is styled with each of them.
-QStringList styleWarnings;
-void collectStyleWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg)
-        styleWarnings << message;
-}
-
-TEST(Skins, ThreeDistinctSchemesThatQtAccepts) {
+TEST(Skins, ThreeDistinctSchemesDrawnByEveryWidget) {
     EXPECT_EQ(skinName(1), QString::fromUtf8("蓝色一族"));
     EXPECT_EQ(skinName(2), QString::fromUtf8("钢板"));
     EXPECT_EQ(skinName(3), QString::fromUtf8("咖啡"));
-    EXPECT_TRUE(skinStyleSheet(4).isEmpty());
+    EXPECT_TRUE(skinName(4).isEmpty());
 
-    styleWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectStyleWarnings);
+    const QPalette before = QApplication::palette();
+    std::set<QRgb> windows;
+    QMenuBar bar;
     for (int skin = 1; skin <= kSkinCount; ++skin) {
         applySkin(*qApp, skin);
-        QPushButton probe(QStringLiteral("probe"));
-        probe.ensurePolished();
-        EXPECT_FALSE(skinStyleSheet(skin).contains(QLatin1Char('@'))) << "unreplaced colour";
+        QPushButton button(QStringLiteral("probe"));
+        EXPECT_EQ(button.palette().color(QPalette::Window), skinPalette(skin).color(QPalette::Window));
+        EXPECT_EQ(button.palette().color(QPalette::Highlight),
+                  skinPalette(skin).color(QPalette::Highlight));
+        EXPECT_EQ(bar.palette().color(QPalette::Window),
+                  skinPanelPalette(skin).color(QPalette::Window));
+        EXPECT_NE(bar.palette().color(QPalette::Window), button.palette().color(QPalette::Window));
+        EXPECT_EQ(button.style()->name(), QStringLiteral("fusion"));
+        windows.insert(skinPalette(skin).color(QPalette::Window).rgb());
     }
-    qInstallMessageHandler(previous);
-    qApp->setStyleSheet(QString());
-    EXPECT_TRUE(styleWarnings.isEmpty()) << styleWarnings.join(QLatin1Char('\n')).toStdString();
-    EXPECT_NE(skinStyleSheet(1), skinStyleSheet(2));
-    EXPECT_NE(skinStyleSheet(2), skinStyleSheet(3));
+    EXPECT_EQ(windows.size(), std::size_t{kSkinCount});
+    applySkin(*qApp, 4); // unknown: nothing changes
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              skinPalette(kSkinCount).color(QPalette::Window));
+    QApplication::setPalette(before);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "serial/SerialLink.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -45,7 +46,8 @@ TEST_F(Startup, WithoutConfigurationTheDefaultsAreMarkedAndWrittenBack) {
     EXPECT_EQ(marks(kSkins), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(marks(kLanguages), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(control<SerialLink>("serialLink")->commPort(), 1);
-    EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(1));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              skinPalette(1).color(QPalette::Window));
     // Empty band lists select nothing, so nothing has recomputed the title.
     EXPECT_EQ(form->windowTitle(), "WL3452");
     for (const BandField f :
@@ -72,7 +74,8 @@ TEST_F(Startup, AStoredConfigurationIsReplayed) {
     EXPECT_EQ(marks(kLanguages), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(control<SerialLink>("serialLink")->commPort(), 3);
     EXPECT_EQ(control<SerialLink>("serialLink")->device(), "/dev/ttyS7");
-    EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(2));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              skinPalette(2).color(QPalette::Window));
     EXPECT_EQ(codeplug().settings.bandRange(BandField::band1Rx), "136-174MHz");
     EXPECT_EQ(form->windowTitle(), "KTR640    [136-174MHz]");
 
@@ -113,7 +116,8 @@ TEST_F(Startup, MenuChoicesMoveTheCheckMarksAndAreSavedAtExit) {
     EXPECT_EQ(marks(kSkins), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(marks(kLanguages), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(control<SerialLink>("serialLink")->commPort(), 3);
-    EXPECT_EQ(qApp->styleSheet(), skinStyleSheet(3));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              skinPalette(3).color(QPalette::Window));
     EXPECT_EQ(control<QMenu>("fileMenu")->title(), QString::fromUtf8("文件(&F)"));
 
     exitProgram();

@@ -3,9 +3,12 @@
 #include "core/model/ChannelInput.h"
 #include "core/model/ToneTable.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -25,6 +28,18 @@ bool isUserMove(const QFocusEvent* event) {
     return event->reason() != Qt::ActiveWindowFocusReason &&
            event->reason() != Qt::PopupFocusReason;
 }
+
+// Opens a drop-down list as a list of its maxVisibleItems rows. A widget style sheet does the
+// same, but the first one in the program costs more time than the whole page it sits on.
+class ScrollingListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 } // namespace
 
@@ -203,7 +218,13 @@ void AliasEdit::keystrokeDone() {
 }
 
 void keepVisibleItemCount(QComboBox& list) {
-    list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // One style for every such list, based on the application's style, gone with the program.
+    static QPointer<ScrollingListStyle> style;
+    if (!style) {
+        style = new ScrollingListStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    list.setStyle(style);
 }
 
 ToneListBox::ToneListBox(QWidget* parent) : QComboBox(parent) {

@@ -66,6 +66,8 @@ MainWindow::MainWindow(ProgramFiles files, QWidget* parent)
     // Qt's translation goes in before any widget exists: installed later, it tells every
     // widget of the window that the language changed. The show step then finds it in place.
     qtTranslation_.follow(ShellOptions::validLanguage(config_.lang));
+    // The style too: widgets that keep a style of their own build on the one they find.
+    applySkin(*qApp, ShellOptions::validSkin(config_.skin));
     buildWindow();
     restoreConfiguration();
 

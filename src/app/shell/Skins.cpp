@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTabBar>
-#include <QToolBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
+#include <QToolBar>
 #include <array>
 
 namespace ktr::app {
@@ -68,8 +68,8 @@ QPalette paletteOf(const Colours& c, QRgb background) {
     p.setColor(QPalette::Dark, border.darker(130));
     p.setColor(QPalette::Shadow, border.darker(180));
     p.setColor(QPalette::Link, QColor(c.accent));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text,
-                                           QPalette::ButtonText, QPalette::HighlightedText})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
         p.setColor(QPalette::Disabled, role, QColor(c.disabledText));
     p.setColor(QPalette::Disabled, QPalette::Base, QColor(c.disabledBase));
     p.setColor(QPalette::Disabled, QPalette::Highlight, border);

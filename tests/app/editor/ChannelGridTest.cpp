@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace ktr::app::testing {
 namespace {
@@ -121,6 +122,8 @@ TEST_F(ChannelGrid, OverlayEditorsHaveTheirForm) {
     QComboBox* tones = toneList();
     EXPECT_EQ(tones->width(), 74);
     EXPECT_EQ(tones->maxVisibleItems(), 15);
+    EXPECT_EQ(tones->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, tones), 0)
+        << "the list opens as a scrolling list of 15 rows, not one as high as the screen";
     EXPECT_FALSE(tones->isEditable());
     ASSERT_EQ(tones->count(), 266);
     EXPECT_EQ(tones->itemText(0), "禁用");

@@ -21,11 +21,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
-#include <QStyle>
 #include <QToolButton>
 #include <set>
 
@@ -403,7 +403,8 @@ TEST(Skins, ThreeDistinctSchemesDrawnByEveryWidget) {
     for (int skin = 1; skin <= kSkinCount; ++skin) {
         applySkin(*qApp, skin);
         QPushButton button(QStringLiteral("probe"));
-        EXPECT_EQ(button.palette().color(QPalette::Window), skinPalette(skin).color(QPalette::Window));
+        EXPECT_EQ(button.palette().color(QPalette::Window),
+                  skinPalette(skin).color(QPalette::Window));
         EXPECT_EQ(button.palette().color(QPalette::Highlight),
                   skinPalette(skin).color(QPalette::Highlight));
         EXPECT_EQ(bar.palette().color(QPalette::Window),

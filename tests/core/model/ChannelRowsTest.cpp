@@ -3,7 +3,9 @@
 #include "core/model/ChannelRows.h"
 
 #include "core/model/Codeplug.h"
+#include "core/model/CodeplugState.h"
 #include "core/model/ToneTable.h"
+#include "core/util/TextFormat.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -74,16 +76,16 @@ TEST_F(ChannelRows, APasteTakesEveryFieldAndEmptiesWhereTheCopyWasEmpty) {
 }
 
 TEST_F(ChannelRows, ACopyInOneLanguagePastesInAnother) {
-    const auto payload = toPayload(copy(plug, 1, 1));
+    const auto payload = toPayload(copy(plug, 1, 2));
     for (int v = 0; v < kValueTextCount; ++v)
         texts().setValue(static_cast<ValueText>(v), kEnglish[static_cast<std::size_t>(v)]);
     table().retranslateChannels();
 
     const PasteOutcome outcome = paste(plug, 20, *fromPayload(payload));
-    EXPECT_EQ(outcome.count, 1);
+    EXPECT_EQ(outcome.count, 2);
     EXPECT_EQ(table().record(20), table().record(1));
     EXPECT_EQ(table().field(20, F::voiceMode), "scrambler");
-    EXPECT_EQ(table().field(20, F::rxTone), "OFF") << "a tone's off too";
+    EXPECT_EQ(table().field(21, F::rxTone), "OFF") << "a tone's off too";
 }
 
 TEST_F(ChannelRows, PayloadsRoundTripAndForeignTextIsNoPayload) {

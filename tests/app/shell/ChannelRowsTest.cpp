@@ -94,6 +94,12 @@ protected:
             box.close();
         });
     }
+    // After a message box the window is active again, as the desktop makes it.
+    void backToGrid() const {
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        grid().setFocus();
+    }
     std::vector<std::string> channels() const { return channelfile::compose(codeplug()); }
     int steps() const { return form->history().undoSteps(); }
 
@@ -184,14 +190,14 @@ TEST_F(ChannelRowsWindow, InsertingWithChannel128ProgrammedAsksFirst) {
     EXPECT_EQ(channels(), before) << "Cancel changes nothing";
     EXPECT_EQ(steps(), 0);
 
-    grid().setFocus();
+    backToGrid();
     answerInsert("insertAnywayButton");
     ctrlShift(Qt::Key_Insert);
     EXPECT_TRUE(table().isEmpty(3));
     EXPECT_EQ(table().field(4, F::rxFrequency), "446.00625");
     EXPECT_TRUE(table().isEmpty(128)) << "channel 128 fell off the end";
     EXPECT_EQ(steps(), 1);
-    grid().setFocus();
+    backToGrid();
     ctrl(Qt::Key_Z);
     EXPECT_EQ(channels(), before);
 }
@@ -233,6 +239,7 @@ TEST_F(ChannelRowsWindow, ARefusedPasteSaysWhyAndChangesNothing) {
     EXPECT_EQ(channels(), before);
 
     // Three channels at 127 would reach beyond 128.
+    backToGrid();
     drag(1, 1, 3);
     ctrl(Qt::Key_C);
     click(1, 127);

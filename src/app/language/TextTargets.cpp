@@ -172,6 +172,12 @@ const TextTarget kTargets[] = {
     // The radio's programming kept before a write, compare with the radio
     {400, Transfer, "keepRadioCheck"},
     {408, Main, "compareWithRadioItem"},
+    // Whole channel rows
+    {440, Main, "copyChannelsItem"},
+    {441, Main, "cutChannelsItem"},
+    {442, Main, "pasteChannelsItem"},
+    {443, Main, "insertChannelRowItem"},
+    {444, Main, "deleteChannelRowItem"},
 };
 
 } // namespace

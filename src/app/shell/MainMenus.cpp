@@ -95,6 +95,19 @@ MainMenus MainMenus::build(QMenuBar& bar) {
     m.redo = addItem(
         *m.edit, "redoItem", TextId::redoMenuItem,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Whole channel rows (ChannelRowCommands). The grid's cell keys (Ctrl+Insert, Shift+Insert,
+    // Shift+Delete) stay the grid's own.
+    addItem(*m.edit, {"channelRowsSeparator", nullptr});
+    m.copyChannels = addItem(*m.edit, "copyChannelsItem", TextId::copyChannelsMenuItem,
+                             {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    m.cutChannels = addItem(*m.edit, "cutChannelsItem", TextId::cutChannelsMenuItem,
+                            {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    m.pasteChannels = addItem(*m.edit, "pasteChannelsItem", TextId::pasteChannelsMenuItem,
+                              {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    m.insertChannelRow = addItem(*m.edit, "insertChannelRowItem", TextId::insertChannelRowMenuItem,
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert)});
+    m.deleteChannelRow = addItem(*m.edit, "deleteChannelRowItem", TextId::deleteChannelRowMenuItem,
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
     addItem(*m.edit, {"undoSeparator", nullptr});
     m.read = addItem(*m.edit, {"readItem", "频率读出(&R)"});
     m.read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));

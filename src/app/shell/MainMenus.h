@@ -51,6 +51,14 @@ struct MainMenus {
     QAction* helpContents = nullptr; // H2
     QAction* about = nullptr;        // A1
 
+    // Whole channel rows: copyChannelsItem, cutChannelsItem, pasteChannelsItem,
+    // insertChannelRowItem, deleteChannelRowItem.
+    QAction* copyChannels = nullptr;
+    QAction* cutChannels = nullptr;
+    QAction* pasteChannels = nullptr;
+    QAction* insertChannelRow = nullptr;
+    QAction* deleteChannelRow = nullptr;
+
     static MainMenus build(QMenuBar& bar);
 };
 

@@ -11,6 +11,7 @@
 #include "app/shell/AboutDialog.h"
 #include "app/shell/AutoBackups.h"
 #include "app/shell/BackupsDialog.h"
+#include "app/shell/ChannelRowCommands.h"
 #include "app/shell/Confirmations.h"
 #include "app/shell/EditCommands.h"
 #include "app/shell/EditSteps.h"
@@ -100,6 +101,11 @@ MainWindow::MainWindow(ProgramFiles files, QWidget* parent)
         [this] { return serialLink_->device().toStdString(); });
     editCommands_ = std::make_unique<EditCommands>(history_, pages_, *menus_.undo, *menus_.redo,
                                                    [this] { caption_->followRestoredState(); });
+    channelRowCommands_ = std::make_unique<ChannelRowCommands>(
+        codeplug_, history_, pages_,
+        ChannelRowCommands::Actions{menus_.copyChannels, menus_.cutChannels, menus_.pasteChannels,
+                                    menus_.insertChannelRow, menus_.deleteChannelRow},
+        *this);
     editSteps_ = std::make_unique<EditSteps>(
         history_, std::array<QAction*, 2>{menus_.undo, menus_.redo}, nullptr);
     backups_ = std::make_unique<AutoBackups>(

@@ -28,6 +28,7 @@ class SerialLink;
 namespace ktr::app {
 
 class AutoBackups;
+class ChannelRowCommands;
 class Confirmations;
 class EditCommands;
 class EditSteps;
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<ExchangeCommands> exchangeCommands_;
     std::unique_ptr<TransferCommands> transferCommands_;
     std::unique_ptr<EditCommands> editCommands_;
+    std::unique_ptr<ChannelRowCommands> channelRowCommands_;
     std::unique_ptr<EditSteps> editSteps_;
     std::unique_ptr<AutoBackups> backups_;
     // A typed frequency pulled onto the band's edge is told on the status bar.

@@ -267,6 +267,17 @@ constexpr CatalogText kTexts[] = {
     {TextId::helpFindPlaceholder, "在手册中查找 (Enter 下一个，Shift+Enter 上一个)"},
     {TextId::helpFindNotFound, "找不到 \"%1\""},
     {TextId::helpFindWrapped, "已从手册的另一端继续查找"},
+    // 440-449: whole channel rows
+    {TextId::copyChannelsMenuItem, "复制信道(&C)"},
+    {TextId::cutChannelsMenuItem, "剪切信道(&X)"},
+    {TextId::pasteChannelsMenuItem, "粘贴信道(&V)"},
+    {TextId::insertChannelRowMenuItem, "插入信道行(&I)"},
+    {TextId::deleteChannelRowMenuItem, "删除信道行(&L)"},
+    {TextId::insertDropsQuestion, "以下已编程的信道将被移出列表末尾而丢失：%1。仍要插入吗？"},
+    {TextId::insertAnywayButton, "插入"},
+    {TextId::pasteNothingPasted, "未粘贴任何信道：以下信道不能接受复制的值：%1"},
+    {TextId::pasteBeyondLast, "未粘贴任何信道：从信道 %1 起，复制的信道中有 %2 个将超出信道 128。"},
+    {TextId::pasteFieldRefused, "%1：%2"},
     // 450-459: why a bulk edit of several channels was refused
     {TextId::bulkNothingChanged, "未做任何更改：以下信道不能接受新值：%1"},
     {TextId::bulkAboveBand, "发射频率 %1 高于频段，频段止于 %2 MHz"},

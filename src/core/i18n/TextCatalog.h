@@ -262,6 +262,17 @@ enum class TextId : int {
     helpFindPlaceholder = 432,
     helpFindNotFound = 433, // %1 the text searched for
     helpFindWrapped = 434,
+    // 440-449: whole channel rows: copy, cut, paste, insert and delete
+    copyChannelsMenuItem = 440,
+    cutChannelsMenuItem = 441,
+    pasteChannelsMenuItem = 442,
+    insertChannelRowMenuItem = 443,
+    deleteChannelRowMenuItem = 444,
+    insertDropsQuestion = 445, // %1 the programmed channels that fall off the end
+    insertAnywayButton = 446,
+    pasteNothingPasted = 447, // %1 a line per channel (363)
+    pasteBeyondLast = 448,    // %1 the channel pasted at, %2 how many would go beyond 128
+    pasteFieldRefused = 449,  // %1 the field, %2 why
 
     // 450-459: why a bulk edit of several channels was refused
     bulkNothingChanged = 450, // %1 a line per channel (363)

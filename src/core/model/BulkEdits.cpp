@@ -31,37 +31,6 @@ std::string signedMhzText(long long units) {
     return (units < 0 ? "-" : "") + std::to_string(magnitude / kUnitsPerMhz) + "." + fraction;
 }
 
-// Why `text` is refused for `field`, in the words typed entry uses for it.
-TextError whyRefused(F field, const std::string& text, const std::optional<BandRange>& range) {
-    const ChannelFieldInfo& info = channelFieldInfo(field);
-    switch (info.kind) {
-    case ChannelFieldKind::Frequency: {
-        const auto typed = normaliseTypedFrequency(text, range);
-        if (!typed)
-            return ConversionError::notFloat(text);
-        if (typed->problem == FrequencyProblem::offStep)
-            return ConversionError::frequencyOffStep(text);
-        return ConversionError::frequencyOutsideCoverage(text);
-    }
-    case ChannelFieldKind::Tone:
-        return field == F::rxTone
-                   ? TextError(TextId::rxToneUnknown,
-                               "its receive tone '%1' is not in the tone list", {text})
-                   : TextError(TextId::txToneUnknown,
-                               "its transmit tone '%1' is not in the tone list", {text});
-    case ChannelFieldKind::Text:
-        if (text.size() > static_cast<std::size_t>(channel_input::kAliasLength))
-            return TextError(TextId::bulkAliasTooLong,
-                             "'%1' is longer than the 6 characters an alias holds", {text});
-        return TextError(TextId::bulkAliasCharacter, "'%1' holds a character an alias cannot hold",
-                         {text});
-    case ChannelFieldKind::Choice:
-    case ChannelFieldKind::ToneIndex:
-        break;
-    }
-    return TextError(TextId::bulkNotAValue, "'%1' is not one of this field's values", {text});
-}
-
 // Runs `edit` on every channel of `rows` that is not empty; it returns why the channel did not
 // take the value, or nullopt when it did. Any refusal puts every channel back as it was.
 template <typename Edit>
@@ -108,6 +77,36 @@ std::optional<long long> unitsOf(std::string_view text) {
 }
 
 } // namespace
+
+TextError whyRefused(F field, const std::string& text, const std::optional<BandRange>& range) {
+    const ChannelFieldInfo& info = channelFieldInfo(field);
+    switch (info.kind) {
+    case ChannelFieldKind::Frequency: {
+        const auto typed = normaliseTypedFrequency(text, range);
+        if (!typed)
+            return ConversionError::notFloat(text);
+        if (typed->problem == FrequencyProblem::offStep)
+            return ConversionError::frequencyOffStep(text);
+        return ConversionError::frequencyOutsideCoverage(text);
+    }
+    case ChannelFieldKind::Tone:
+        return field == F::rxTone
+                   ? TextError(TextId::rxToneUnknown,
+                               "its receive tone '%1' is not in the tone list", {text})
+                   : TextError(TextId::txToneUnknown,
+                               "its transmit tone '%1' is not in the tone list", {text});
+    case ChannelFieldKind::Text:
+        if (text.size() > static_cast<std::size_t>(channel_input::kAliasLength))
+            return TextError(TextId::bulkAliasTooLong,
+                             "'%1' is longer than the 6 characters an alias holds", {text});
+        return TextError(TextId::bulkAliasCharacter, "'%1' holds a character an alias cannot hold",
+                         {text});
+    case ChannelFieldKind::Choice:
+    case ChannelFieldKind::ToneIndex:
+        break;
+    }
+    return TextError(TextId::bulkNotAValue, "'%1' is not one of this field's values", {text});
+}
 
 bool isSettable(const ChannelFieldInfo& info) {
     return info.kind == ChannelFieldKind::Choice || info.kind == ChannelFieldKind::Tone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/i18n/TextError.h"
+#include "core/model/BandRange.h"
 #include "core/model/ChannelFields.h"
 
 #include <optional>
@@ -54,6 +55,11 @@ Outcome setTransmitOffset(Codeplug& codeplug, std::span<const int> rows, long lo
 // character outside the set) is not given.
 Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows, std::string_view prefix,
                         int first);
+
+// Why `text` is refused for `field`, in the words typed entry uses for it (`range`: the
+// selected band's receive range).
+TextError whyRefused(ChannelField field, const std::string& text,
+                     const std::optional<BandRange>& range);
 
 // What the user is told of a refused edit: nothing changed, and a line per refused channel
 // with its reason; nullopt when none refused.

@@ -1,5 +1,6 @@
 #include "app/shell/MainWindow.h"
 
+#include "app/common/AccessibleNames.h"
 #include "app/common/ErrorDisplay.h"
 #include "app/common/ProductInfo.h"
 #include "app/common/QtText.h"
@@ -66,6 +67,8 @@ MainWindow::MainWindow(ProgramFiles files, QWidget* parent)
     // Qt's translation goes in before any widget exists: installed later, it tells every
     // widget of the window that the language changed. The show step then finds it in place.
     qtTranslation_.follow(ShellOptions::validLanguage(config_.lang));
+    // Every window shown from now on names its controls by their labels for screen readers.
+    installControlNaming();
     buildWindow();
     restoreConfiguration();
 
@@ -400,6 +403,7 @@ void MainWindow::onLanguageSelected(int language) {
     qtTranslation_.follow(language);
     loadLanguage(ShellOptions::menuPackName(language));
     pages_.loadAll();
+    nameControlsByLabels(*this); // names given from texts take the new ones
     // Re-labelled value texts are no edit: no step, and the history stays as it was.
     history_.rebase();
 }

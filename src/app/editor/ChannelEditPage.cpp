@@ -11,6 +11,7 @@
 #include "core/model/ChannelPaste.h"
 #include "core/model/Codeplug.h"
 #include "core/model/ConversionError.h"
+#include "core/util/TextFormat.h"
 
 #include <QKeyEvent>
 #include <QPainter> // the grid's drawCell signal carries one
@@ -119,8 +120,13 @@ void ChannelEditPage::buildGrid() {
     ktr::installGridAccessibility();
     ktr::setGridEmptyCellName(
         *grid_, [this] { return QString::fromStdString(texts_.text(ktr::TextId::gridEmptyCell)); });
+    nameGrid();
     overlays_ = std::make_unique<ChannelGridOverlays>(*grid_, texts_.offText());
     bulkEditMenu_ = std::make_unique<BulkEditMenu>(codeplug_, *this);
+}
+
+void ChannelEditPage::nameGrid() {
+    grid_->setAccessibleName(toQString(texts_.text(ktr::TextId::channelGridName)));
 }
 
 void ChannelEditPage::buildButtons() {
@@ -177,6 +183,7 @@ void ChannelEditPage::connectOverlays() {
 }
 
 void ChannelEditPage::load() {
+    nameGrid(); // a language change ends here, its texts in place
     for (int row = 0; row < ktr::ChannelTable::kVisibleRows; ++row)
         for (int column = 0; column < ktr::ChannelTable::kVisibleColumns; ++column)
             showGridCell(column, row);
@@ -283,14 +290,14 @@ void ChannelEditPage::activateCell() {
     if (isFrequencyColumn(column) && (column == kRxColumn || !empty)) {
         overlays_->frequencyEditor().setText(
             toQString(table_.cell(ChannelStore::Visible, column, row)));
-        overlays_->place(overlays_->frequencyEditor(), column, row);
+        openEditor(overlays_->frequencyEditor(), column, row);
     } else if (isToneColumn(column) && !empty) {
         showToneList(column, row);
     } else if (isToggleColumn(column) && !empty && !suppressToggle_) {
         toggleCell(column, row);
     } else if (column == kAliasColumn && !empty) {
         overlays_->aliasEditor().setText(toQString(table_.field(row, F::alias)));
-        overlays_->place(overlays_->aliasEditor(), column, row);
+        openEditor(overlays_->aliasEditor(), column, row);
     }
     suppressToggle_ = false;
 }
@@ -305,7 +312,24 @@ void ChannelEditPage::showToneList(int column, int row) {
         const QSignalBlocker blocker(&overlays_->toneList());
         overlays_->toneList().setCurrentIndex(index);
     }
-    overlays_->place(overlays_->toneList(), column, row);
+    openEditor(overlays_->toneList(), column, row);
+}
+
+void ChannelEditPage::openEditor(QWidget& editor, int column, int row) {
+    // A screen reader names the editor, when the focus reaches it, by its field and channel;
+    // the description says it too, as Qt names a list on Linux by its current entry.
+    const QString name = toQString(ktr::formatText(
+        texts_.text(ktr::TextId::gridEditorName),
+        {grid_->cells(column, 0).toStdString(), grid_->cells(0, row).toStdString()}));
+    editor.setAccessibleName(name);
+    editor.setAccessibleDescription(name);
+    overlays_->place(editor, column, row);
+}
+
+void ChannelEditPage::announceStored(int column, int row, bool focusBack) {
+    ktr::announceGridCell(*grid_, column, row, QAccessible::NameChanged);
+    if (focusBack)
+        ktr::announceGridCell(*grid_, column, row, QAccessible::Focus);
 }
 
 void ChannelEditPage::toggleCell(int column, int row) {
@@ -418,6 +442,7 @@ void ChannelEditPage::onFrequencyEnter() {
     grid_->setFocus();
     leaveCell();
     activateCell();
+    announceStored(grid_->col(), grid_->row(), true);
 }
 
 void ChannelEditPage::storeFrequencyText() {
@@ -441,11 +466,13 @@ void ChannelEditPage::storeToneEntry(bool withIndex) {
 void ChannelEditPage::onToneListFocusLost() {
     storeToneEntry(false);
     hideToneList();
+    announceStored(table_.currentColumn(), toneEditorRow_, grid_->hasFocus());
 }
 
 void ChannelEditPage::onAliasEnter() {
     hideAliasEditor();
     grid_->setFocus();
+    announceStored(kAliasColumn, table_.currentRow(), true);
 }
 
 void ChannelEditPage::storeAliasText() {

@@ -61,6 +61,8 @@ protected:
 
 private:
     void buildGrid();
+    // The grid's name for a screen reader, in the interface language.
+    void nameGrid();
     void buildButtons();
     void connectGrid();
     void connectOverlays();
@@ -80,6 +82,11 @@ private:
 
     // Overlay editors.
     void showToneList(int column, int row);
+    // Names the editor by its cell and lays it over the cell.
+    void openEditor(QWidget& editor, int column, int row);
+    // Tells a screen reader what the cell holds now that an editor closed on it, and that the
+    // focus is back on it when it is.
+    void announceStored(int column, int row, bool focusBack);
     void toggleCell(int column, int row);
     void onFrequencyEnter();
     void storeFrequencyText();

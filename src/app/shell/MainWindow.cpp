@@ -1,5 +1,6 @@
 #include "app/shell/MainWindow.h"
 
+#include "app/common/AccessibleNames.h"
 #include "app/common/ErrorDisplay.h"
 #include "app/common/ProductInfo.h"
 #include "app/common/QtText.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(ProgramFiles files, QWidget* parent)
     qtTranslation_.follow(ShellOptions::validLanguage(config_.lang));
     // The style too: widgets that keep a style of their own build on the one they find.
     applySkin(*qApp, ShellOptions::validSkin(config_.skin));
+    // Every window shown from now on names its controls by their labels for screen readers.
+    installControlNaming();
     buildWindow();
     restoreConfiguration();
 
@@ -408,6 +411,7 @@ void MainWindow::onLanguageSelected(int language) {
     qtTranslation_.follow(language);
     loadLanguage(ShellOptions::menuPackName(language));
     pages_.loadAll();
+    nameControlsByLabels(*this); // names given from texts take the new ones
     // Re-labelled value texts are no edit: no step, and the history stays as it was.
     history_.rebase();
 }

@@ -1,5 +1,6 @@
 #include "app/shell/MessageDialog.h"
 
+#include "app/common/Announce.h"
 #include "app/common/WindowPlacement.h"
 
 #include <QHBoxLayout>
@@ -81,6 +82,9 @@ QString MessageDialog::message() const {
 void MessageDialog::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
     QDialog::showEvent(event);
+    // A screen reader speaks the caption and the message as an alert, as for a message box.
+    setAccessibleDescription(messageLabel_->text());
+    announceEvent(this, QAccessible::Alert);
 }
 
 } // namespace ktr::app

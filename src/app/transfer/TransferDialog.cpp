@@ -1,5 +1,6 @@
 #include "app/transfer/TransferDialog.h"
 
+#include "app/common/Announce.h"
 #include "app/common/QtText.h"
 #include "app/common/WindowPlacement.h"
 #include "core/i18n/TextCatalog.h"
@@ -201,14 +202,14 @@ void TransferDialog::runTransfer() {
     transfer.setVerify(verifying());
     if (keeping())
         transfer.setKeepRadio(keeper_);
-    const ScopedConnection progress(transfer.progress,
-                                    [this](int count) { gauge_->setValue(count); });
+    const ScopedConnection progress(transfer.progress, [this](int count) { showProgress(count); });
     const ScopedConnection channels(transfer.channelsRead, [this, intoScratch] {
         if (!intoScratch)
             emit channelsRead();
     });
     const ScopedConnection stages(transfer.stageChanged, [this](TransferStage stage) {
         status_->setText(QString::fromStdString(stageText(stage, direction_, codeplug_.texts)));
+        announceEvent(status_, QAccessible::NameChanged);
     });
     transfer_ = &transfer;
     QElapsedTimer clock;
@@ -218,6 +219,9 @@ void TransferDialog::runTransfer() {
     lastFailure_ = transfer.failure();
 
     status_->setText(finishedStatus(transfer, ok, clock.elapsed()));
+    // Any other failure is said by its notice.
+    if (!status_->text().isEmpty())
+        announceEvent(status_, QAccessible::Alert);
     running_ = false;
     verifyCheck_->setEnabled(true);
     keepRadioCheck_->setEnabled(true);
@@ -225,6 +229,17 @@ void TransferDialog::runTransfer() {
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);
     emit transferFinished(ok);
+}
+
+void TransferDialog::showProgress(int count) {
+    const auto percent = [this](int value) {
+        return gauge_->maximum() > 0 ? value * 100 / gauge_->maximum() : 0;
+    };
+    const bool newPercent = percent(count) != percent(gauge_->value());
+    gauge_->setValue(count);
+    // A screen reader hears each whole percent, not each of the hundreds of blocks.
+    if (newPercent)
+        announceValue(gauge_, count);
 }
 
 void TransferDialog::cancelTransfer() {

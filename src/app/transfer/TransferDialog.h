@@ -97,6 +97,8 @@ private:
     // A write with the keep box set reads the radio first.
     bool keeping() const;
     void setGaugeRange();
+    // The gauge at count, announced to a screen reader at each whole percent.
+    void showProgress(int count);
     // The status line after a transfer: what a successful one did and how long it took, or
     // the differences a verify found; empty after any other failure (its notice says why).
     QString finishedStatus(const LinkTransfer& transfer, bool ok, qint64 elapsedMs) const;

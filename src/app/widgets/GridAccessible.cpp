@@ -37,6 +37,12 @@ std::function<void(const QAccessibleEvent&)>& eventSpy() {
     return spy;
 }
 
+void sendEvent(QAccessibleEvent& event) {
+    if (eventSpy())
+        eventSpy()(event);
+    QAccessible::updateAccessibility(&event);
+}
+
 // One cell of the grid, header cells included, by its grid coordinates.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -132,9 +138,7 @@ public:
     explicit GridTableAccessible(TextGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {
         moved_ = QObject::connect(grid, &TextGrid::cellActivated, grid, [this](int c, int r) {
             QAccessibleEvent event(cell(c, r), QAccessible::Focus);
-            if (eventSpy())
-                eventSpy()(event);
-            QAccessible::updateAccessibility(&event);
+            sendEvent(event);
         });
     }
     ~GridTableAccessible() override {
@@ -309,6 +313,15 @@ void installGridAccessibility() {
 
 void setGridAccessibleEventSpy(std::function<void(const QAccessibleEvent&)> spy) {
     eventSpy() = std::move(spy);
+}
+
+void announceGridCell(TextGrid& grid, int column, int row, QAccessible::Event type) {
+    auto* table = dynamic_cast<GridTableAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+    QAccessibleInterface* cell = table ? table->cell(column, row) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(cell, type);
+    sendEvent(event);
 }
 
 void setGridEmptyCellName(TextGrid& grid, std::function<QString()> name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <functional>
 
@@ -20,6 +21,10 @@ void installGridAccessibility();
 // Sees every event the grids send, before Qt passes it on (Qt drops them while no assistive
 // technology listens, so tests watch here). Empty: none.
 void setGridAccessibleEventSpy(std::function<void(const QAccessibleEvent&)> spy);
+
+// Sends an event of the cell (column, row): NameChanged when the cell's text was stored, Focus
+// when the focus comes back to it from an editor.
+void announceGridCell(TextGrid& grid, int column, int row, QAccessible::Event type);
 
 // The name a screen reader hears for a cell without text; asked each time, so it follows the
 // interface language.

@@ -287,6 +287,8 @@ constexpr CatalogText kTexts[] = {
     {TextId::bulkNotAValue, "'%1' 不是此项的取值之一"},
     // 460-499: accessibility
     {TextId::gridEmptyCell, "空"},
+    {TextId::gridEditorName, "%1，信道 %2"},
+    {TextId::channelGridName, "信道表"},
 };
 
 } // namespace

@@ -283,7 +283,9 @@ enum class TextId : int {
     bulkNotAValue = 455,      // %1 the text
 
     // 460-499: accessibility
-    gridEmptyCell = 460, // a screen reader's name for a channel grid cell without text
+    gridEmptyCell = 460,   // a screen reader's name for a channel grid cell without text
+    gridEditorName = 461,  // the in-cell editor: %1 the column's header, %2 the channel number
+    channelGridName = 462, // the channel grid as a table
 };
 
 inline constexpr int kFirstCatalogId = 147;

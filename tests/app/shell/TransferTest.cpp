@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "app/common/Announce.h"
 #include "app/editor/ChannelEditPage.h"
 #include "app/shell/Confirmations.h"
 #include "app/shell/MessageDialog.h"
@@ -12,6 +13,7 @@
 #include "sim/VirtualClockPort.h"
 #include "sim/VirtualRadio.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -233,6 +235,61 @@ TEST_F(Transfer, AFailedTransferShowsTheLinkNoticeAndTheDialogStaysOpen) {
     EXPECT_EQ(form->pendingAction(), PendingAction::Nothing);
     EXPECT_FALSE(port.sentFrames().empty());
     EXPECT_EQ(port.sentFrames().back().hex(), "64016F0A");
+}
+
+// What a screen reader hears from the program's own announcements: each event, the objectName
+// of its widget, and the value (a gauge) or the name (a label, a dialog's caption) it carries.
+struct Heard {
+    QAccessible::Event type;
+    QString widget;
+    QVariant said;
+};
+
+TEST_F(Transfer, AReadSpeaksItsProgressItsStagesAndItsResult) {
+    std::vector<Heard> heard;
+    setAnnouncementSpy([&heard](const QAccessibleEvent& event) {
+        QVariant said = event.accessibleInterface()->text(QAccessible::Name);
+        if (event.type() == QAccessible::ValueChanged)
+            said = static_cast<const QAccessibleValueChangeEvent&>(event).value();
+        heard.push_back({event.type(), event.object()->objectName(), said});
+    });
+    const DialogView view = transfer(action("readItem"));
+
+    std::vector<int> values;
+    QStringList stages;
+    for (const Heard& h : heard) {
+        if (h.type == QAccessible::ValueChanged && h.widget == "progressBar")
+            values.push_back(h.said.toInt());
+        if (h.type == QAccessible::NameChanged && h.widget == "statusText")
+            stages << h.said.toString();
+    }
+    // The gauge at each whole percent of its 138 steps, up to the end.
+    EXPECT_GE(values.size(), 90u);
+    EXPECT_LE(values.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.back(), 138);
+    const auto stage = [this](TransferStage::Step step, int channel) {
+        return QString::fromStdString(stageText({.step = step, .channel = channel},
+                                                TransferDirection::Read, codeplug().texts));
+    };
+    EXPECT_TRUE(stages.contains(stage(TransferStage::Step::Channel, 57)));
+    EXPECT_TRUE(stages.contains(stage(TransferStage::Step::RadioWide, 0)));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().type, QAccessible::Alert) << "the result comes last, as an alert";
+    EXPECT_EQ(heard.back().widget, "statusText");
+    EXPECT_EQ(heard.back().said.toString(), view.statusAfterTransfer);
+
+    // A failed read: its notice is the alert, caption and message.
+    radio.setSilent(true);
+    heard.clear();
+    expectNotice();
+    transfer(action("readItem"));
+    const auto alert = std::find_if(heard.begin(), heard.end(),
+                                    [](const Heard& h) { return h.type == QAccessible::Alert; });
+    ASSERT_NE(alert, heard.end());
+    EXPECT_EQ(alert->widget, "MessageDialog");
+    EXPECT_EQ(alert->said.toString(), QString::fromStdString(notice.first));
+    setAnnouncementSpy({});
 }
 
 TEST_F(Transfer, TheDialogRefusesToCloseWhileATransferRuns) {

@@ -8,6 +8,8 @@
 #include <memory>
 
 class QKeyEvent;
+class QPainter;
+class QRect;
 class QWheelEvent;
 
 namespace ktr {
@@ -80,6 +82,7 @@ private:
 
     // Overlay editors.
     void showToneList(int column, int row);
+    void drawFocusFrame(QPainter& painter, const QRect& cell) const;
     void toggleCell(int column, int row);
     void onFrequencyEnter();
     void storeFrequencyText();

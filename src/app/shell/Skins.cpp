@@ -8,8 +8,8 @@ namespace ktr::app {
 namespace {
 
 // A skin is a handful of named colours; one template turns them into a style sheet, so the
-// three schemes differ only in their palette.
-using Palette = std::array<std::pair<const char*, const char*>, 12>;
+// three schemes differ only in their palette. @keyFrame frames the control the keys act on.
+using Palette = std::array<std::pair<const char*, const char*>, 14>;
 
 struct Skin {
     const char* name;
@@ -22,17 +22,17 @@ const std::array<Skin, kSkinCount> kSkins{{
                   {"@text", "#1b2a41"}, {"@accent", "#2f6db5"}, {"@onAccent", "#ffffff"},
                   {"@border", "#8aa6cc"}, {"@buttonTop", "#f4f8fd"}, {"@buttonBottom", "#d3e1f3"},
                   {"@disabledText", "#8c99ab"}, {"@disabledBase", "#eef2f7"},
-                  {"@hover", "#2f6db5"}}}},
+                  {"@hover", "#2f6db5"}, {"@keyFrame", "#d96c00"}, {"@keyTint", "#fde4c4"}}}},
     {"钢板",     {{{"@window", "#e4e6e8"}, {"@panel", "#c9cdd1"}, {"@base", "#fbfbfb"},
                   {"@text", "#22262a"}, {"@accent", "#5b6672"}, {"@onAccent", "#ffffff"},
                   {"@border", "#8d959d"}, {"@buttonTop", "#f3f4f5"}, {"@buttonBottom", "#cfd3d7"},
                   {"@disabledText", "#8f959b"}, {"@disabledBase", "#eceef0"},
-                  {"@hover", "#3d454d"}}}},
+                  {"@hover", "#3d454d"}, {"@keyFrame", "#1f63c4"}, {"@keyTint", "#d5e4f7"}}}},
     {"咖啡",     {{{"@window", "#f3ebe1"}, {"@panel", "#dccab3"}, {"@base", "#fffaf3"},
                   {"@text", "#3b2a1c"}, {"@accent", "#7b4f2c"}, {"@onAccent", "#fff8ef"},
                   {"@border", "#a88a6a"}, {"@buttonTop", "#fbf5ed"}, {"@buttonBottom", "#e2d0b9"},
                   {"@disabledText", "#a5927f"}, {"@disabledBase", "#f3ece3"},
-                  {"@hover", "#7b4f2c"}}}},
+                  {"@hover", "#7b4f2c"}, {"@keyFrame", "#1f6e8c"}, {"@keyTint", "#d3e9ef"}}}},
 }};
 // clang-format on
 
@@ -57,6 +57,9 @@ QPushButton:pressed, QToolButton:pressed { background: @buttonBottom; }
 QLineEdit, QComboBox, QAbstractItemView { background: @base; border: 1px solid @border;
     selection-background-color: @accent; selection-color: @onAccent; }
 QLineEdit:disabled, QComboBox:disabled { background: @disabledBase; }
+QPushButton:focus, QToolButton:focus { border: 2px solid @keyFrame; padding: 2px 9px; }
+QLineEdit:focus, QComboBox:focus, QAbstractItemView:focus { border: 1px solid @keyFrame; }
+QCheckBox:focus, QRadioButton:focus { background: @keyTint; }
 QProgressBar { border: 1px solid @border; border-radius: 3px; background: @base; text-align: center; }
 QProgressBar::chunk { background: @accent; }
 )";

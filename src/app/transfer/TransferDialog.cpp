@@ -53,6 +53,7 @@ TransferDialog::TransferDialog(Codeplug& codeplug, LinkPort& port, QWidget* pare
     status_->setFrameShape(QFrame::StyledPanel);
     transferButton_->setObjectName(QStringLiteral("transferButton"));
     transferButton_->setMinimumWidth(100);
+    transferButton_->setDefault(true); // Enter from the check boxes too
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setMinimumWidth(100);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
@@ -224,6 +225,7 @@ void TransferDialog::runTransfer() {
     cancelButton_->setEnabled(false);
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);
+    closeButton_->setFocus(); // done: Enter closes, as Escape does
     emit transferFinished(ok);
 }
 
@@ -235,8 +237,11 @@ void TransferDialog::cancelTransfer() {
 }
 
 void TransferDialog::done(int result) {
-    if (running_)
-        return; // a transfer cannot be abandoned halfway
+    if (running_) {
+        // A transfer cannot be abandoned halfway; Escape asks it to stop as Cancel does.
+        cancelTransfer();
+        return;
+    }
     port_->setOpen(false);
     QDialog::done(result);
 }

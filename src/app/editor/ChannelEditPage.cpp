@@ -163,7 +163,7 @@ void ChannelEditPage::drawFocusFrame(QPainter& painter, const QRect& cell) const
     // The grid draws no selection: a dotted frame shows where the keys act, in every skin.
     painter.setPen(QPen(grid_->palette().color(QPalette::Text), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    painter.drawRect(cell.adjusted(2, 2, -3, -3)); // inside the cell's own colour
 }
 
 bool ChannelEditPage::eventFilter(QObject* watched, QEvent* event) {
@@ -349,6 +349,8 @@ void ChannelEditPage::onKeyDown(QKeyEvent* event) {
         if (overlays_->toneList().isHidden())
             showToneList(column, row);
         overlays_->toneList().openByKeys();
+    } else if (event->key() == Qt::Key_Space && isToggleColumn(column) && !table_.isEmpty(row)) {
+        toggleCell(column, row); // as a click on the cell does
     } else if (event->key() == Qt::Key_Delete) {
         // The hidden fields go when the row is next completed, as its rxFrequency is empty.
         for (const ktr::ChannelFieldInfo& info : ktr::allChannelFields())

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -236,12 +237,19 @@ void TransferDialog::cancelTransfer() {
     cancelButton_->setEnabled(false); // once is enough: it ends after this exchange
 }
 
-void TransferDialog::done(int result) {
-    if (running_) {
-        // A transfer cannot be abandoned halfway; Escape asks it to stop as Cancel does.
+void TransferDialog::keyPressEvent(QKeyEvent* event) {
+    // A transfer cannot be abandoned halfway: Escape during one asks it to stop, as Cancel does.
+    if (running_ && event->key() == Qt::Key_Escape) {
         cancelTransfer();
+        event->accept();
         return;
     }
+    QDialog::keyPressEvent(event);
+}
+
+void TransferDialog::done(int result) {
+    if (running_)
+        return; // a transfer cannot be abandoned halfway
     port_->setOpen(false);
     QDialog::done(result);
 }

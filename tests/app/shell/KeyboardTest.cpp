@@ -258,6 +258,16 @@ TEST_F(Keyboard, AWholeSessionWithKeysAlone) {
     EXPECT_EQ(plug.channels.field(2, F::rxToneIndex), std::to_string(before + 3));
     EXPECT_EQ(focused(), grid());
 
+    // Space flips a switch, as a click does.
+    const std::string scan = plug.channels.field(2, F::scanAdd);
+    while (grid()->col() < gridColumnOf(F::scanAdd))
+        QTest::keyClick(grid(), Qt::Key_Right);
+    ASSERT_EQ(grid()->row(), 2);
+    QTest::keyClick(grid(), Qt::Key_Space);
+    EXPECT_NE(plug.channels.field(2, F::scanAdd), scan);
+    QTest::keyClick(grid(), Qt::Key_Space);
+    EXPECT_EQ(plug.channels.field(2, F::scanAdd), scan);
+
     // Channels 1 to 3 to low power: Shift+Down selects, the Menu key opens the grid's menu.
     const std::string low = plug.texts.value(ValueText::lowPower);
     for (int row = 1; row <= 4; ++row)
@@ -316,12 +326,18 @@ TEST_F(Keyboard, DialogsGoByTabAndCloseWithEscape) {
         const char* dialog;
         QStringList tabOrder; // from where the focus starts
     } dialogs[] = {
-        {'f', 'b', "BackupsDialog",
+        {'f',
+         'b',
+         "BackupsDialog",
          {"backupList", "backupShowFolderButton", "backupOpenButton", "backupCloseButton"}},
-        {'f', 'i', "ImportCsvDialog",
+        {'f',
+         'i',
+         "ImportCsvDialog",
          {"importEncoding", "importReport", "importInOrder", "importAppend", "importButton",
           "importCancel"}},
-        {'o', 'p', "SerialPortsDialog",
+        {'o',
+         'p',
+         "SerialPortsDialog",
          {"deviceList", "portDevice1", "portDevice2", "portDevice3", "portDevice4", "refreshButton",
           "okButton", "cancelButton"}},
     };

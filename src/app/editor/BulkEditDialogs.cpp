@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace ktr::app {
@@ -51,6 +52,11 @@ public:
         });
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form_->addRow(buttons);
+        // The alias editor keeps Enter for itself; here it means OK, as in the other inputs.
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setDefault(true);
+        for (auto* edit : findChildren<ChannelFieldEdit*>())
+            connect(edit, &ChannelFieldEdit::enterPressed, ok, &QPushButton::click);
         return exec() == QDialog::Accepted;
     }
 

@@ -1,6 +1,7 @@
 #include "app/editor/BulkEditMenu.h"
 
 #include "app/common/ErrorDisplay.h"
+#include "app/common/MenuMnemonics.h"
 #include "app/common/QtText.h"
 #include "app/editor/BulkEditDialogs.h"
 #include "core/model/BulkEdits.h"
@@ -45,6 +46,7 @@ void BulkEditMenu::exec(const QPoint& globalPos, const std::vector<int>& rows, i
     addFillDown(menu, rows, column);
     addTransmitOffset(menu, rows);
     addRenumber(menu, rows);
+    addMissingMnemonics(menu);
     const QAction* chosen = menu.exec(globalPos);
     if (!chosen || !chosen->data().isValid())
         return;

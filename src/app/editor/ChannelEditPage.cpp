@@ -158,7 +158,18 @@ void ChannelEditPage::connectGrid() {
     // An overlay that no longer sits on the cursor's cell goes; the cell already holds what
     // was typed.
     connect(grid_, &ktr::TextGrid::drawCell, this,
-            [this] { overlays_->keepOnCell(table_.currentColumn(), table_.currentRow()); });
+            [this](int, int, QPainter* painter, const QRect& rect, ktr::CellStates state) {
+                if (state & ktr::CellState::Focused)
+                    drawFocusFrame(*painter, rect);
+                overlays_->keepOnCell(table_.currentColumn(), table_.currentRow());
+            });
+}
+
+void ChannelEditPage::drawFocusFrame(QPainter& painter, const QRect& cell) const {
+    // The grid draws no selection: a dotted frame shows where the keys act, in every skin.
+    painter.setPen(QPen(grid_->palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(2, 2, -3, -3)); // inside the cell's own colour
 }
 
 bool ChannelEditPage::eventFilter(QObject* watched, QEvent* event) {
@@ -176,6 +187,15 @@ void ChannelEditPage::connectOverlays() {
             [this] { storeToneEntry(true); });
     connect(&overlays_->toneList(), &ToneListBox::focusLost, this,
             &ChannelEditPage::onToneListFocusLost);
+    // Enter in the list has yet to store the entry when the list closes: the grid takes the
+    // focus back after it.
+    connect(
+        &overlays_->toneList(), &ToneListBox::keyboardChoiceDone, this,
+        [this] {
+            if (!overlays_->toneList().isHidden())
+                grid_->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
     connect(&overlays_->aliasEditor(), &ChannelFieldEdit::enterPressed, this,
             &ChannelEditPage::onAliasEnter);
     connect(&overlays_->aliasEditor(), &ChannelFieldEdit::keyReleased, this,
@@ -347,6 +367,14 @@ void ChannelEditPage::onKeyDown(QKeyEvent* event) {
     const int column = table_.currentColumn();
     if (isNavigationKey(event->key())) {
         suppressToggle_ = true;
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               isToneColumn(column) && !table_.isEmpty(row)) {
+        // The tone list from the keyboard: arrows choose, Enter stores, Escape keeps the tone.
+        if (overlays_->toneList().isHidden())
+            showToneList(column, row);
+        overlays_->toneList().openByKeys();
+    } else if (event->key() == Qt::Key_Space && isToggleColumn(column) && !table_.isEmpty(row)) {
+        toggleCell(column, row); // as a click on the cell does
     } else if (event->key() == Qt::Key_Delete) {
         // The hidden fields go when the row is next completed, as its rxFrequency is empty.
         for (const ktr::ChannelFieldInfo& info : ktr::allChannelFields())

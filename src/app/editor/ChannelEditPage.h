@@ -8,6 +8,8 @@
 #include <memory>
 
 class QKeyEvent;
+class QPainter;
+class QRect;
 class QWheelEvent;
 
 namespace ktr {
@@ -87,6 +89,7 @@ private:
     // Tells a screen reader what the cell holds now that an editor closed on it, and that the
     // focus is back on it when it is.
     void announceStored(int column, int row, bool focusBack);
+    void drawFocusFrame(QPainter& painter, const QRect& cell) const;
     void toggleCell(int column, int row);
     void onFrequencyEnter();
     void storeFrequencyText();

@@ -4,6 +4,7 @@
 #include "core/model/ToneTable.h"
 
 #include <QCoreApplication>
+#include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <utility>
 
 namespace ktr::app {
 namespace {
@@ -232,9 +234,22 @@ ToneListBox::ToneListBox(QWidget* parent) : QComboBox(parent) {
     keepVisibleItemCount(*this);
 }
 
+void ToneListBox::openByKeys() {
+    openedByKeys_ = true;
+    setFocus(Qt::OtherFocusReason);
+    showPopup();
+}
+
+void ToneListBox::hidePopup() {
+    QComboBox::hidePopup();
+    if (std::exchange(openedByKeys_, false))
+        emit keyboardChoiceDone();
+}
+
 void ToneListBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (isUserMove(event))
+    // The focus going into the list's own popup is no leaving.
+    if (isUserMove(event) && !view()->isVisible())
         emit focusLost();
 }
 

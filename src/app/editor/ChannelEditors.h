@@ -95,11 +95,20 @@ class ToneListBox : public QComboBox {
 public:
     explicit ToneListBox(QWidget* parent = nullptr);
 
+    // From the keyboard: takes the focus and opens the list; arrows choose, Enter stores (the
+    // change rule, as a click would), Escape closes it unchanged. keyboardChoiceDone follows.
+    void openByKeys();
+    void hidePopup() override;
+
 signals:
     void focusLost();
+    void keyboardChoiceDone();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool openedByKeys_ = false;
 };
 
 } // namespace ktr::app

@@ -2,6 +2,7 @@
 
 #include "app/common/PageControls.h"
 #include "app/common/QtText.h"
+#include "app/common/TabChain.h"
 #include "core/exchange/ImportReport.h"
 #include "core/i18n/UiTexts.h"
 #include "core/model/ChannelTable.h"
@@ -76,6 +77,7 @@ ImportCsvDialog::ImportCsvDialog(Planner planner, const QString& fileName, const
     layout->addLayout(orderRow);
     layout->addWidget(append_);
     layout->addWidget(buttons);
+    setTabChain({encoding_, report_, inOrder_, from_, append_, import_, cancel});
     replan();
 }
 

@@ -64,6 +64,7 @@ void CallListGroup::createGrid() {
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers); // the grid edits through the editor
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setTabKeyNavigation(false); // arrows walk the entries, Tab leaves the list
     grid_->setShowGrid(true);
     const int frame = 2 * grid_->frameWidth();
     grid_->setFixedSize(width + frame, kRows * kRowHeight + frame);

@@ -1,6 +1,7 @@
 #include "app/shell/BackupsDialog.h"
 
 #include "app/common/QtText.h"
+#include "app/common/TabChain.h"
 #include "core/files/Backups.h"
 #include "core/i18n/UiTexts.h"
 #include "core/util/TextFormat.h"
@@ -116,6 +117,8 @@ BackupsDialog::BackupsDialog(const BackupFolder& folder, const UiTexts& texts, Q
     layout->addLayout(folderLine);
     layout->addWidget(folderNote_);
     layout->addLayout(buttons);
+    setTabChain(
+        {list_, folderPath_, showFolderButton_, writeBackButton_, openButton_, closeButton});
     resize(620, 420);
 }
 

@@ -81,13 +81,16 @@ MainMenus MainMenus::build(QMenuBar& bar) {
     m.compareRadio = addItem(*m.file, "compareWithRadioItem", TextId::compareMenuItem);
     addItem(*m.file, {"exchangeSeparator", nullptr});
     m.importCsv = addItem(*m.file, "importCsvItem", TextId::importCsvMenuItem);
-    m.exportCsv = addItem(*m.file, "exportCsvItem", TextId::exportCsvMenuItem);
+    // The English pack gives Export CSV and Exit one mnemonic: each has a shortcut too.
+    m.exportCsv = addItem(*m.file, "exportCsvItem", TextId::exportCsvMenuItem,
+                          {QKeySequence(Qt::CTRL | Qt::Key_E)});
     addItem(*m.file, {"printSeparator", nullptr});
     m.print =
         addItem(*m.file, "printItem", TextId::printMenuItem, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     m.exportPdf = addItem(*m.file, "exportPdfItem", TextId::exportPdfMenuItem);
     addItem(*m.file, {"exitSeparator", nullptr});
     m.exit = addItem(*m.file, {"exitItem", "退出(&E)"});
+    m.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m.edit = addMenu(bar, "editMenu", "编辑(&P)");
     m.undo =

@@ -2,6 +2,7 @@
 
 #include "app/common/AccessibleNames.h"
 #include "app/common/ErrorDisplay.h"
+#include "app/common/MenuMnemonics.h"
 #include "app/common/ProductInfo.h"
 #include "app/common/QtText.h"
 #include "app/common/WindowPlacement.h"
@@ -54,6 +55,17 @@ namespace {
 constexpr std::array<BandField, kBandFieldCount> kBandFields{
     BandField::band1Rx, BandField::band1Tx, BandField::band2Rx, BandField::band2Tx};
 constexpr int kStatusMessageMs = 15000;
+
+// The first control of the page that Tab reaches.
+void focusFirstControl(QWidget& page) {
+    for (QWidget* w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain()) {
+        if (page.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -154,6 +166,7 @@ void MainWindow::useLinkPort(LinkPort& port, std::function<PortError()> probe) {
 void MainWindow::buildWindow() {
     setWindowIcon(programIcon());
     menus_ = MainMenus::build(*menuBar());
+    addMissingMnemonics(*menuBar());
 
     auto* bar = new QToolBar(this);
     addToolBar(Qt::TopToolBarArea, bar);
@@ -233,8 +246,13 @@ void MainWindow::wireCommands() {
     connect(menus_.read, &QAction::triggered, this, [this] { transferCommands_->read(); });
     connect(menus_.write, &QAction::triggered, this, [this] { transferCommands_->write(); });
     for (std::size_t i = 0; i < menus_.pages.size(); ++i)
-        connect(menus_.pages[i], &QAction::triggered, this,
-                [this, i] { tabs_->setCurrentIndex(static_cast<int>(i)); });
+        connect(menus_.pages[i], &QAction::triggered, this, [this, i] {
+            const int index = static_cast<int>(i);
+            if (tabs_->currentIndex() == index)
+                focusFirstControl(*tabs_->currentWidget()); // shown already: the keys go there
+            else
+                tabs_->setCurrentIndex(index);
+        });
     connect(menus_.helpContents, &QAction::triggered, this, &MainWindow::showHelp);
     connect(menus_.about, &QAction::triggered, aboutDialog_, &QDialog::exec);
     connect(toolBar_.toTray, &QToolButton::clicked, tray_, &TrayIcon::minimiseToTray);
@@ -403,8 +421,10 @@ void MainWindow::chooseSerialPorts() {
 void MainWindow::loadLanguage(const QString& packName) {
     // A missing pack changes nothing; one that cannot be read is reported and changes nothing.
     std::optional<LanguagePack> pack;
-    if (runShowingError(this, [&] { pack = files_.loadPack(packName); }) && pack)
+    if (runShowingError(this, [&] { pack = files_.loadPack(packName); }) && pack) {
         applyLanguage(*pack, textWindows(), codeplug_);
+        addMissingMnemonics(*menuBar()); // the pack's captions may lack them
+    }
 }
 
 void MainWindow::onLanguageSelected(int language) {

@@ -42,6 +42,7 @@ SerialPortsDialog::SerialPortsDialog(const Devices& assigned, const UiTexts& tex
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setTabKeyNavigation(false); // Tab leaves the list for the port boxes
 
     auto* ports = new QFormLayout;
     for (int n = 1; n <= kPortCount; ++n) {

@@ -102,7 +102,7 @@ void TransferCommands::compareWithRadio() {
     Codeplug radio;
     copyCodeplug(codeplug_, radio);
     const QAction* item = triggers_.compareItem ? triggers_.compareItem : triggers_.readItem;
-    dialog_.prepare(TransferDirection::Read, withoutMnemonicMarks(item->text()),
+    dialog_.prepare(TransferDirection::Read, withoutMnemonics(item->text()),
                     triggers_.readButton->text());
     dialog_.setScratch(&radio);
     dialog_.port().setOpen(true);

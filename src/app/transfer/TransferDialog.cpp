@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,6 +55,7 @@ TransferDialog::TransferDialog(Codeplug& codeplug, LinkPort& port, QWidget* pare
     status_->setFrameShape(QFrame::StyledPanel);
     transferButton_->setObjectName(QStringLiteral("transferButton"));
     transferButton_->setMinimumWidth(100);
+    transferButton_->setDefault(true); // Enter from the check boxes too
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setMinimumWidth(100);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
@@ -228,6 +230,7 @@ void TransferDialog::runTransfer() {
     cancelButton_->setEnabled(false);
     transferButton_->setEnabled(true);
     closeButton_->setEnabled(true);
+    closeButton_->setFocus(); // done: Enter closes, as Escape does
     emit transferFinished(ok);
 }
 
@@ -247,6 +250,16 @@ void TransferDialog::cancelTransfer() {
         return;
     transfer_->requestCancel();
     cancelButton_->setEnabled(false); // once is enough: it ends after this exchange
+}
+
+void TransferDialog::keyPressEvent(QKeyEvent* event) {
+    // A transfer cannot be abandoned halfway: Escape during one asks it to stop, as Cancel does.
+    if (running_ && event->key() == Qt::Key_Escape) {
+        cancelTransfer();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TransferDialog::done(int result) {

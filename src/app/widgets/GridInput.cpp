@@ -25,6 +25,8 @@ void GridInput::keyPress(QKeyEvent* event) {
     emit grid_.keyDown(event, handled);
     if (handled)
         return;
+    if (contextMenuKey(event))
+        return;
     if (navigationKey(event))
         return;
     const GridOptions options = grid_.options();
@@ -68,6 +70,18 @@ bool GridInput::clipboardKey(QKeyEvent* event) {
         clipboard.paste(block);
     else
         return false;
+    return true;
+}
+
+bool GridInput::contextMenuKey(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu;
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shiftF10 = event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10)
+        return false;
+    grid_.contextMenuAtCurrentCell(event->modifiers());
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     bool clipboardKey(QKeyEvent* event);
     bool navigationKey(QKeyEvent* event);
+    bool contextMenuKey(QKeyEvent* event); // Menu key, Shift+F10
     int sizingEdgeAt(const QPoint& viewportPos, int& col) const;
     void wheelNotch(int notch);
 

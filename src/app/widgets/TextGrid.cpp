@@ -2,6 +2,8 @@
 
 #include "app/widgets/CellEditor.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -288,6 +290,26 @@ void TextGrid::scrollContentsBy(int, int) {
 
 void TextGrid::leaveGrid(bool forward) {
     QAbstractScrollArea::focusNextPrevChild(forward);
+}
+
+void TextGrid::contextMenuAtCurrentCell(Qt::KeyboardModifiers modifiers) {
+    ensureVisible(current_);
+    const QRect cell = cellRect(current_.x(), current_.y());
+    const QPoint pos = cell.isEmpty() ? viewport()->rect().center() : cell.center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, pos, viewport()->mapToGlobal(pos),
+                                modifiers);
+    QCoreApplication::sendEvent(viewport(), &menuEvent);
+}
+
+bool TextGrid::event(QEvent* event) {
+    // One the platform makes from a key (Shift+F10 on Windows) comes to the grid itself, at the
+    // text cursor or the middle: it goes to the current cell instead.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        contextMenuAtCurrentCell(static_cast<QContextMenuEvent*>(event)->modifiers());
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
 }
 
 bool TextGrid::focusNextPrevChild(bool next) {

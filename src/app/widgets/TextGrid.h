@@ -54,6 +54,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(CellStates)
 //  - cellActivated(c, r) after every move of the current cell by keys, wheel or program, and once
 //    for every mouse click on a non-fixed cell (at release; also on the already current cell);
 //  - keyDown(event, handled) before the grid's own key handling (the clipboard keys act first);
+//    the Menu key and Shift+F10 then ask for the context menu at the current cell;
 //    then keyPress(text) for typed characters;
 //  - mouseWheel(event, handled), then the grid moves the current row by one per wheel notch;
 //  - drawCell(...) after each cell has been drawn.
@@ -159,6 +160,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -178,6 +180,10 @@ private:
     void ensureVisible(QPoint cell);
     void invalidateCell(int c, int r);
     void leaveGrid(bool forward); // focus to the next or previous widget
+    // The context menu asked for from the keyboard (Menu key, Shift+F10): a QContextMenuEvent
+    // at the current cell, through the viewport as a right click's, so customContextMenuRequested
+    // carries a viewport position either way.
+    void contextMenuAtCurrentCell(Qt::KeyboardModifiers modifiers);
     void updateScrollBars();
     void syncScrollBars();
     void adjustLastCol();

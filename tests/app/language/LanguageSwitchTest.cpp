@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -104,7 +105,7 @@ protected:
 
     void TearDown() override {
         form.reset();
-        qApp->setStyleSheet(QString()); // skins are application-wide
+        QApplication::setPalette(QApplication::style()->standardPalette()); // skins are app-wide
     }
 
     // The window as the program starts it: created, then shown (which applies the saved
@@ -325,8 +326,8 @@ TEST_F(MainWindowLanguage, MnemonicsStayOnMenusAndLeaveTabsGroupsLabelsAndTitles
     choose(Chinese);
     EXPECT_EQ(action("aboutItem")->text(), QString::fromUtf8("关于(&A)..."));
     EXPECT_EQ(pageControl()->tabText(0), QString::fromUtf8("信道编辑"));
-    EXPECT_EQ(languageItem(Traditional)->text(), QString::fromUtf8("中文(繁體)"))
-        << "an item without an ID keeps its text";
+    EXPECT_EQ(withoutMnemonics(languageItem(Traditional)->text()), QString::fromUtf8("中文(繁體)"))
+        << "an item without an ID keeps its text (and its key)";
 }
 
 // Channel 1 holds every kind of value text, channel 2 the other power, bandwidth and voice

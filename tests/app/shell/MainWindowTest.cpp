@@ -38,7 +38,7 @@ TEST_F(MainWindowParts, EveryMenuItemCarriesItsNameCaptionAndShortcut) {
     start();
     struct Item {
         const char* name;
-        const char* caption;
+        const char* caption; // an entry without a key has one added: "&" or "(&X)"
     };
     const Item items[] = {
         {"newItem", "新建(&N)"},
@@ -49,20 +49,20 @@ TEST_F(MainWindowParts, EveryMenuItemCarriesItsNameCaptionAndShortcut) {
         {"writeItem", "频率写入(&W)"},
         {"channelEditItem", "信道编辑(&E)"},
         {"functionOptionsItem", "功能选项(&Y)"},
-        {"dtmfItem", "DTMF"},
-        {"singleChannelItem", "信道"},
-        {"sideKeysItem", "侧键设定"},
+        {"dtmfItem", "DT&MF"},
+        {"singleChannelItem", "信道(&S)"},
+        {"sideKeysItem", "侧键设定(&K)"},
         {"bandsItem", "其它功能(&T)"},
         {"port1Item", "COM(&1)"},
         {"port4Item", "COM(&4)"},
-        {"singleHeadItem", "单头通信"},
-        {"dualHeadItem", "双头通信"},
-        {"simplifiedChineseItem", "中文"},
-        {"englishItem", "English"},
-        {"traditionalChineseItem", "中文(繁體)"},
-        {"blueSkinItem", "蓝色一族"},
-        {"steelSkinItem", "钢板"},
-        {"coffeeSkinItem", "咖啡"},
+        {"singleHeadItem", "单头通信(&S)"},
+        {"dualHeadItem", "双头通信(&D)"},
+        {"simplifiedChineseItem", "中文(&S)"},
+        {"englishItem", "&English"},
+        {"traditionalChineseItem", "中文(繁體)(&T)"},
+        {"blueSkinItem", "蓝色一族(&B)"},
+        {"steelSkinItem", "钢板(&S)"},
+        {"coffeeSkinItem", "咖啡(&C)"},
         {"helpContentsItem", "帮助(&H)..."},
         {"aboutItem", "关于(&A)..."},
     };
@@ -71,10 +71,10 @@ TEST_F(MainWindowParts, EveryMenuItemCarriesItsNameCaptionAndShortcut) {
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
     }
-    const Item menus[] = {{"fileMenu", "文件(&F)"},  {"editMenu", "编辑(&P)"},
-                          {"optionsMenu", "选项"},   {"portMenu", "通信端口(&C)"},
-                          {"cableMenu", "通信方式"}, {"languageMenu", "Language"},
-                          {"skinMenu", "皮肤(&S)"},  {"helpMenu", "帮助(&H)"}};
+    const Item menus[] = {{"fileMenu", "文件(&F)"},      {"editMenu", "编辑(&P)"},
+                          {"optionsMenu", "选项(&O)"},   {"portMenu", "通信端口(&C)"},
+                          {"cableMenu", "通信方式(&A)"}, {"languageMenu", "&Language"},
+                          {"skinMenu", "皮肤(&S)"},      {"helpMenu", "帮助(&H)"}};
     for (const Item& item : menus) {
         const auto* menu = control<QMenu>(item.name);
         ASSERT_NE(menu, nullptr);

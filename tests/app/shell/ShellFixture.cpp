@@ -3,8 +3,10 @@
 #include "app/transfer/TransferDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace ktr::app::testing {
@@ -15,7 +17,7 @@ ShellFixture::ShellFixture() {
 
 ShellFixture::~ShellFixture() {
     form.reset();
-    qApp->setStyleSheet(QString()); // skins are application-wide
+    QApplication::setPalette(QApplication::style()->standardPalette()); // skins are app-wide
 }
 
 void ShellFixture::writeConfig(const QStringList& lines) const {

@@ -416,6 +416,27 @@ TEST_F(Transfer, CancelStopsAfterTheExchangeInProgressAndSaysHowFarItGot) {
     EXPECT_EQ(radio.acceptedWrites().back(), link::channelRecordAddress(58));
 }
 
+// Escape during a transfer is Cancel: the dialog stays and says how far it got.
+TEST_F(Transfer, EscapeDuringATransferCancelsIt) {
+    bool openAfterEscape = false;
+    onNextModal<TransferDialog>([&](TransferDialog& dialog) {
+        expectNotice();
+        port.setOnOutput([&](const sim::VirtualClockPort::SentFrame& f) {
+            if (f.bytes[0] == 0x57 && f.bytes[2] == 0x03 && f.bytes[3] == 0xA0) { // channel 58
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                openAfterEscape = dialog.isVisible();
+            }
+        });
+        dialog.transferButton()->click();
+        port.setOnOutput({});
+        dialog.closeButton()->click();
+    });
+    action("writeItem")->trigger();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(notice.first, codeplug().texts.text(TextId::cancelCaption));
+    EXPECT_EQ(radio.acceptedWrites().back(), link::channelRecordAddress(58));
+}
+
 TEST_F(Transfer, TheFastLinkSendsTheSameFramesSooner) {
     const auto readOnce = [&] {
         port.clearSentFrames();

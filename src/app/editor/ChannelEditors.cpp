@@ -1,15 +1,15 @@
 #include "app/editor/ChannelEditors.h"
 
+#include "app/common/FocusFrameStyle.h"
 #include "core/model/ChannelInput.h"
 #include "core/model/ToneTable.h"
 
-#include <QCoreApplication>
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -31,15 +31,16 @@ bool isUserMove(const QFocusEvent* event) {
            event->reason() != Qt::PopupFocusReason;
 }
 
-// Opens a drop-down list as a list of its maxVisibleItems rows. A widget style sheet does the
-// same, but the first one in the program costs more time than the whole page it sits on.
-class ScrollingListStyle : public QProxyStyle {
+// The program's style, opening a drop-down list as a list of its maxVisibleItems rows. A widget
+// style sheet does the same, but the first one in the program costs more time than the whole
+// page it sits on.
+class ScrollingListStyle : public FocusFrameStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_ComboBox_Popup)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
+        return FocusFrameStyle::styleHint(hint, option, widget, returned);
     }
 };
 
@@ -220,7 +221,7 @@ void AliasEdit::keystrokeDone() {
 }
 
 void keepVisibleItemCount(QComboBox& list) {
-    // One style for every such list, based on the application's style, gone with the program.
+    // One style for every such list, gone with the program.
     static QPointer<ScrollingListStyle> style;
     if (!style) {
         style = new ScrollingListStyle;

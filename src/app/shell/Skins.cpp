@@ -1,10 +1,10 @@
 #include "app/shell/Skins.h"
 
+#include "app/common/FocusFrameStyle.h"
+
 #include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTabBar>
 #include <QToolBar>
 #include <array>
@@ -101,8 +101,8 @@ void applySkin(QApplication& app, int number) {
     if (!isValidSkin(number))
         return;
     // The palettes are drawn as they are only by Fusion; a desktop's own style may ignore them.
-    if (QApplication::style()->name() != QLatin1String("fusion"))
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!qobject_cast<FocusFrameStyle*>(QApplication::style()))
+        QApplication::setStyle(new FocusFrameStyle);
     app.setPalette(skinPalette(number));
     // Qt's palettes by class name do not reach these bars, so each existing bar gets its own.
     const QPalette panel = skinPanelPalette(number);

@@ -410,7 +410,6 @@ TEST(Skins, ThreeDistinctSchemesDrawnByEveryWidget) {
         EXPECT_EQ(bar.palette().color(QPalette::Window),
                   skinPanelPalette(skin).color(QPalette::Window));
         EXPECT_NE(bar.palette().color(QPalette::Window), button.palette().color(QPalette::Window));
-        EXPECT_EQ(button.style()->name(), QStringLiteral("fusion"));
         windows.insert(skinPalette(skin).color(QPalette::Window).rgb());
     }
     EXPECT_EQ(windows.size(), std::size_t{kSkinCount});

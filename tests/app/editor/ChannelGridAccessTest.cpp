@@ -92,8 +92,8 @@ TEST_F(ChannelGridAccess, EditorsAreNamedByTheirCellAndWhatTheyStoreIsAnnounced)
     }
     EXPECT_EQ(cellOf(1, 5)->text(QAccessible::Name), "445.00000");
 
-    // The tone list: described when it has the focus (Qt names a list on Linux by its entry),
-    // its choice announced on the cell it closes on.
+    // The tone list: given a description when it has the focus (Qt names a list on Linux by
+    // its entry), its choice announced on the cell it closes on.
     click(2, 5);
     auto* tones = find<QComboBox>("gridToneList");
     tones->setFocus();

@@ -161,11 +161,8 @@ CopiedChannels copy(const Codeplug& codeplug, int first, int last) {
             field.text = codeplug.channels.field(row, info.id);
             if (field.text.empty())
                 continue;
-            for (const ValueText v : info.values)
-                if (codeplug.texts.value(v) == field.text) {
-                    field = CopiedField{v, {}};
-                    break;
-                }
+            if (const auto value = codeplug.texts.recognise(field.text, info.values))
+                field = CopiedField{*value, {}};
         }
     }
     return copied;

@@ -4,6 +4,8 @@
 #include "core/i18n/LanguagePack.h"
 #include "core/i18n/PackTexts.h"
 
+#include <vector>
+
 namespace ktr::app {
 
 void applyLanguage(const LanguagePack& pack, const TextWindows& windows, Codeplug& codeplug) {
@@ -24,6 +26,16 @@ void applyPackToWindows(const LanguagePack& pack, const TextWindows& windows,
         for (QObject* element : index.elements(target))
             setElementText(*element, target, packText);
     }
+}
+
+void applyPackWithin(const LanguagePack& pack, QWidget& part) {
+    TextWindows windows;
+    windows.windows[static_cast<std::size_t>(TextWindow::Main)] = &part;
+    std::vector<TextTarget> inside;
+    for (const TextTarget& target : textTargets())
+        if (target.window == TextWindow::Main && target.placement != TextPlacement::WindowTitle)
+            inside.push_back(target);
+    applyPackToWindows(pack, windows, inside);
 }
 
 } // namespace ktr::app

@@ -5,6 +5,8 @@
 
 #include <span>
 
+class QWidget;
+
 namespace ktr {
 class LanguagePack;
 struct Codeplug;
@@ -20,5 +22,8 @@ void applyLanguage(const LanguagePack& pack, const TextWindows& windows, Codeplu
 // leaves its elements as they are; elements without an ID are never touched.
 void applyPackToWindows(const LanguagePack& pack, const TextWindows& windows,
                         std::span<const TextTarget> targets = textTargets());
+
+// Sets the main window's texts inside part only: a page built after the pack was applied.
+void applyPackWithin(const LanguagePack& pack, QWidget& part);
 
 } // namespace ktr::app

@@ -14,8 +14,7 @@
 namespace ktr::app {
 namespace {
 
-constexpr int kEntries = 10;
-constexpr int kRows = kEntries + 1; // the header row, then one row per entry
+constexpr int kRows = CallListGroup::kEntries + 1; // the header row, then one row per entry
 constexpr int kEntryColumn = 1;
 constexpr int kRowHeight = 20;
 constexpr std::array kColumnWidths = {40, 153};
@@ -109,14 +108,6 @@ void CallListGroup::createEditor() {
         editor_->hide();
         grid_->setFocus();
     });
-}
-
-void CallListGroup::initialise() {
-    showFixedTexts();
-    for (int entry = 0; entry < kEntries; ++entry) {
-        const Setting s = callListEntry(entry);
-        settings_.setText(s, settingInfo(s).startupText);
-    }
 }
 
 void CallListGroup::showFixedTexts() {

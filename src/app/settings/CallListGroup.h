@@ -21,10 +21,12 @@ namespace ktr::app {
 class CallListGroup : public QGroupBox {
     Q_OBJECT
 public:
+    static constexpr int kEntries = 10;
+
     explicit CallListGroup(RadioSettings& settings, QWidget* parent = nullptr);
 
-    // Built-in header texts and row labels; entry 0 back to "1000", entries 1 to 9 emptied.
-    void initialise();
+    // Built-in header texts and row labels.
+    void showFixedTexts();
     // Every entry shows its current value.
     void load();
     void hideEditor();
@@ -35,7 +37,6 @@ protected:
 private:
     void createGrid();
     void createEditor();
-    void showFixedTexts();
     void selectEntry(int row);
     void startEditing(const QString& text);
     bool handleGridKey(const QKeyEvent& key);

@@ -47,10 +47,18 @@ void DtmfPage::load() {
 }
 
 void DtmfPage::initialiseOnShow() {
-    callList_->initialise();
-    for (const Setting code : {Setting::pttIdBeginCode, Setting::pttIdEndCode})
-        codeplug_.settings.setText(code, settingInfo(code).startupText);
+    callList_->showFixedTexts();
+    resetStartupTexts(codeplug_.settings);
     tabs_->setCurrentIndex(0);
+}
+
+void DtmfPage::resetStartupTexts(RadioSettings& settings) {
+    for (int entry = 0; entry < CallListGroup::kEntries; ++entry) {
+        const Setting s = callListEntry(entry);
+        settings.setText(s, settingInfo(s).startupText);
+    }
+    for (const Setting code : {Setting::pttIdBeginCode, Setting::pttIdEndCode})
+        settings.setText(code, settingInfo(code).startupText);
 }
 
 void DtmfPage::hideCallListEditor() {

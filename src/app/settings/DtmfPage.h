@@ -8,7 +8,8 @@ class QTabWidget;
 
 namespace ktr {
 struct Codeplug;
-}
+class RadioSettings;
+} // namespace ktr
 
 namespace ktr::app {
 
@@ -23,9 +24,12 @@ public:
 
     // Shows every field's current value and enabled state.
     void load() override;
-    // First showing of the main window: call-list headers and row labels, entry 0 "1000" and
-    // entries 1 to 9 empty, both PTT ID codes "84212", tab "系统" active.
+    // First showing of the main window: call-list headers and row labels, the start-up texts
+    // (resetStartupTexts), tab "系统" active.
     void initialiseOnShow();
+    // What the first showing puts in the codeplug, with or without the page: call list entry 0
+    // "1000" and entries 1 to 9 empty, both PTT ID codes "84212".
+    static void resetStartupTexts(RadioSettings& settings);
     void hideCallListEditor();
 
 private:

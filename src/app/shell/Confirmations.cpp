@@ -56,7 +56,8 @@ void Confirmations::resetCodeplug() {
     codeplug_.settings.resetToNew();
     codeplug_.channels.clearAllChannels();
     pages_.channelEdit->selectCell(1, 1);
-    pages_.singleChannel->setChannelNumber(1);
+    if (pages_.singleChannel)
+        pages_.singleChannel->setChannelNumber(1);
     pages_.loadAll();
 }
 

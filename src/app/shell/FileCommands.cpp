@@ -33,7 +33,7 @@ void FileCommands::setDialogs(std::shared_ptr<FileDialogs> dialogs) {
 
 void FileCommands::newFile() {
     pages_.channelEdit->hideToneList();
-    pages_.dtmf->hideCallListEditor();
+    pages_.hideCallListEditor();
     if (!settleUnsavedWork())
         return;
     confirmations_.ask(PendingAction::New);

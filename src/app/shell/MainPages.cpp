@@ -9,13 +9,30 @@
 #include "app/settings/SideKeysPage.h"
 #include "core/model/ConversionError.h"
 
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace ktr::app {
 
-template <typename Page> Page* MainPages::add(Codeplug& codeplug, const QString& caption) {
+namespace {
+
+// A page not built yet: its tab, under the name its page takes, so that a language pack
+// reaches the caption before the page exists.
+QWidget* standIn(const char* pageName) {
+    auto* widget = new QWidget;
+    widget->setObjectName(QLatin1String(pageName));
+    return widget;
+}
+
+} // namespace
+
+template <typename Page> Page* MainPages::put(Codeplug& codeplug, int index) {
     auto* page = new Page(codeplug, tabs);
-    tabs->addTab(page, caption);
+    QWidget* placeholder = tabs->widget(index);
+    const QString caption = tabs->tabText(index);
+    tabs->removeTab(index);
+    tabs->insertTab(index, page, caption);
+    delete placeholder;
     all.push_back(page);
     return page;
 }
@@ -23,14 +40,31 @@ template <typename Page> Page* MainPages::add(Codeplug& codeplug, const QString&
 MainPages MainPages::create(Codeplug& codeplug, QTabWidget& tabs) {
     MainPages pages;
     pages.tabs = &tabs;
+    pages.channelEdit = new ChannelEditPage(codeplug, &tabs);
+    tabs.addTab(pages.channelEdit, QObject::tr("信道编辑"));
+    pages.all.push_back(pages.channelEdit);
     // One line per page, in tab order.
-    pages.channelEdit = pages.add<ChannelEditPage>(codeplug, QObject::tr("信道编辑"));
-    pages.add<FunctionOptionsPage>(codeplug, QObject::tr("功能选项"));
-    pages.dtmf = pages.add<DtmfPage>(codeplug, QStringLiteral("DTMF"));
-    pages.singleChannel = pages.add<SingleChannelPage>(codeplug, QObject::tr("信道"));
-    pages.add<SideKeysPage>(codeplug, QObject::tr("侧键设定"));
-    pages.add<BandPage>(codeplug, QObject::tr("其它功能"));
+    tabs.addTab(standIn("functionOptionsPage"), QObject::tr("功能选项"));
+    tabs.addTab(standIn("dtmfPage"), QStringLiteral("DTMF"));
+    tabs.addTab(standIn("singleChannelPage"), QObject::tr("信道"));
+    tabs.addTab(standIn("sideKeysPage"), QObject::tr("侧键设定"));
+    tabs.addTab(standIn("bandsPage"), QObject::tr("其它功能"));
     return pages;
+}
+
+std::vector<MainPage*> MainPages::buildRest(Codeplug& codeplug) {
+    if (complete())
+        return {};
+    // The swaps are no change of page for anyone listening; the tab shown stays shown.
+    const QSignalBlocker quiet(tabs);
+    const int current = tabs->currentIndex();
+    put<FunctionOptionsPage>(codeplug, kFunctionOptionsPage);
+    dtmf = put<DtmfPage>(codeplug, kDtmfPage);
+    singleChannel = put<SingleChannelPage>(codeplug, kSingleChannelPage);
+    put<SideKeysPage>(codeplug, kSideKeysPage);
+    put<BandPage>(codeplug, kBandPage);
+    tabs->setCurrentIndex(current);
+    return {all.begin() + 1, all.end()};
 }
 
 void MainPages::loadAll() const {
@@ -42,7 +76,12 @@ void MainPages::closeEditors() const {
     channelEdit->hideFrequencyEditor();
     channelEdit->hideToneList();
     channelEdit->hideAliasEditor();
-    dtmf->hideCallListEditor();
+    hideCallListEditor();
+}
+
+void MainPages::hideCallListEditor() const {
+    if (dtmf)
+        dtmf->hideCallListEditor();
 }
 
 void MainPages::setCommMode(CommMode mode) const {

@@ -20,6 +20,7 @@
 #include "app/shell/ExchangeCommands.h"
 #include "app/shell/FileCommands.h"
 #include "app/shell/FileDialogs.h"
+#include "app/shell/FirstFrame.h"
 #include "app/shell/HelpManual.h"
 #include "app/shell/HelpWindow.h"
 #include "app/shell/MessageDialog.h"
@@ -198,20 +199,18 @@ void MainWindow::buildWindow() {
 }
 
 void MainWindow::wirePages() {
-    connect(tabs_, &QTabWidget::currentChanged, this,
-            [this](int index) { pages_.activate(index); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        completePages(); // a page asked for before its turn is built now
+        pages_.activate(index);
+    });
 
     ChannelEditPage* grid = pages_.channelEdit;
-    SingleChannelPage* single = pages_.singleChannel;
-    connect(grid, &ChannelEditPage::channelActivated, single, &SingleChannelPage::setChannelNumber);
-    connect(grid, &ChannelEditPage::openChannelPage, this, [this, single](int row) {
+    connect(grid, &ChannelEditPage::openChannelPage, this, [this](int row) {
         tabs_->setCurrentIndex(kSingleChannelPage);
-        single->setChannelNumber(row);
+        pages_.singleChannel->setChannelNumber(row);
     });
     connect(grid, &ChannelEditPage::clearChannelsRequested, this,
             [this] { confirmations_->ask(PendingAction::ClearChannels); });
-    connect(single, &SingleChannelPage::editEntered, grid,
-            [grid](int row, int) { grid->selectCell(grid->grid()->col(), row); });
     clampedEntries_ =
         ScopedConnection(codeplug_.channels.frequencyClamped, [this](const ClampedEntry& entry) {
             statusBar()->showMessage(toQString(clampedEntryText(entry, codeplug_.texts)),
@@ -226,6 +225,35 @@ void MainWindow::wirePages() {
     });
     connect(options_, &ShellOptions::skinSelected, this, [](int skin) { applySkin(*qApp, skin); });
     connect(options_, &ShellOptions::languageSelected, this, &MainWindow::onLanguageSelected);
+}
+
+void MainWindow::wireLatePages() {
+    ChannelEditPage* grid = pages_.channelEdit;
+    SingleChannelPage* single = pages_.singleChannel;
+    connect(grid, &ChannelEditPage::channelActivated, single, &SingleChannelPage::setChannelNumber);
+    connect(single, &SingleChannelPage::editEntered, grid,
+            [grid](int row, int) { grid->selectCell(grid->grid()->col(), row); });
+    connect(transferDialog_, &TransferDialog::shown, pages_.dtmf, &DtmfPage::hideCallListEditor);
+    connect(transferDialog_, &TransferDialog::channelsRead, single,
+            &SingleChannelPage::showChannel);
+}
+
+void MainWindow::completePages() {
+    const std::vector<MainPage*> built = pages_.buildRest(codeplug_);
+    if (built.empty())
+        return;
+    wireLatePages();
+    // Built from the codeplug as it is now: what the show step put there is shown, and nothing
+    // of it is put again (a file opened meanwhile keeps its call list).
+    for (MainPage* page : built) {
+        page->setCommMode(options_->commMode());
+        if (pack_) {
+            applyPackWithin(*pack_, *page);
+            page->load();
+        }
+    }
+    if (shown_)
+        nameControlsByLabels(*this);
 }
 
 void MainWindow::wireCommands() {
@@ -257,9 +285,6 @@ void MainWindow::wireCommands() {
     connect(menus_.about, &QAction::triggered, aboutDialog_, &QDialog::exec);
     connect(toolBar_.toTray, &QToolButton::clicked, tray_, &TrayIcon::minimiseToTray);
 
-    connect(transferDialog_, &TransferDialog::shown, pages_.dtmf, &DtmfPage::hideCallListEditor);
-    connect(transferDialog_, &TransferDialog::channelsRead, pages_.singleChannel,
-            &SingleChannelPage::showChannel);
     connect(transferDialog_, &TransferDialog::transferStarting, this, [this] {
         if (transferDialog_->direction() == TransferDirection::Write)
             backups_->beforeWrite();
@@ -304,6 +329,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         shown_ = true;
         placeWindow();
         prepareFirstShow();
+        afterFirstFrame(*this, [this] { completePages(); });
     }
     QMainWindow::showEvent(event);
 }
@@ -343,7 +369,10 @@ void MainWindow::placeWindow() {
 }
 
 void MainWindow::prepareFirstShow() {
-    pages_.dtmf->initialiseOnShow();
+    if (pages_.dtmf)
+        pages_.dtmf->initialiseOnShow();
+    else
+        DtmfPage::resetStartupTexts(codeplug_.settings);
     codeplug_.channels.fillLinkColumn();
     tabs_->setCurrentIndex(kChannelEditPage);
     // Each transfer starts with a cleared echo counter of its own.
@@ -424,6 +453,7 @@ void MainWindow::loadLanguage(const QString& packName) {
     if (runShowingError(this, [&] { pack = files_.loadPack(packName); }) && pack) {
         applyLanguage(*pack, textWindows(), codeplug_);
         addMissingMnemonics(*menuBar()); // the pack's captions may lack them
+        pack_ = std::move(pack);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/ProgramFiles.h"
 #include "app/shell/QtTranslation.h"
 #include "core/files/ConfigFile.h"
+#include "core/i18n/LanguagePack.h"
 #include "core/link/CommMode.h"
 #include "core/link/PortError.h"
 #include "core/model/Codeplug.h"
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTabWidget;
@@ -51,8 +53,9 @@ enum class PendingAction;
 //
 // Construction runs the creation step (myini.ini: port, mode, skin, language,
 // band lists) and then creates the about box, the transfer dialog and the confirmation
-// dialog. The first show runs the show step (call list, ">>" column, page 0, language pack).
-// Destruction writes myini.ini back.
+// dialog. The first show runs the show step (call list, ">>" column, page 0, language pack);
+// the pages behind the first are built once the first frame is out. Destruction writes
+// myini.ini back.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -95,6 +98,8 @@ private:
     void buildWindow();
     void wireCommands();
     void wirePages();
+    void wireLatePages();
+    void completePages();
     void restoreConfiguration();
     void placeWindow();
     void prepareFirstShow();
@@ -138,6 +143,8 @@ private:
     std::unique_ptr<ChannelRowCommands> channelRowCommands_;
     std::unique_ptr<EditSteps> editSteps_;
     std::unique_ptr<AutoBackups> backups_;
+    // The language pack applied last, for the pages built after it.
+    std::optional<LanguagePack> pack_;
     // A typed frequency pulled onto the band's edge is told on the status bar.
     ScopedConnection clampedEntries_;
 

@@ -113,6 +113,9 @@ protected:
     MainWindow& start() {
         form = std::make_unique<MainWindow>(dir.path());
         form->show();
+        // As on a desktop: the first frame, then the pages behind the first one.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
         return *form;
     }
     // The language menu's items (simplifiedChineseItem, englishItem, traditionalChineseItem), as

@@ -34,6 +34,9 @@ AppConfig ShellFixture::storedConfig() const {
 MainWindow& ShellFixture::start() {
     form = std::make_unique<MainWindow>(dir.path());
     form->show();
+    // As on a desktop: the first frame, then the pages behind the first one.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
     return *form;
 }
 

@@ -1,5 +1,6 @@
-// Start-up figures: the time from exec to the main window being mapped, for the program and
-// for a bare Qt main window of the same size, run by turns on the same machine.
+// Start-up figures: the time from exec to the main window being mapped, for the program, for
+// its window frame alone (frame_window.cpp) and for a bare Qt main window of the same size,
+// run by turns on the same machine.
 //
 //     start_bench [runs] [language]     runs: 15 by default; language as myini.ini's lang, 1
 //
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
         !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString program = QDir(folder.path()).filePath(QStringLiteral("ktr640_start_probe"));
+    const QString frame = here.filePath(QStringLiteral("ktr640_frame_window"));
     const QString bare = here.filePath(QStringLiteral("ktr640_bare_window"));
 
     // One start of each first, unmeasured: the libraries and fonts come into the page cache.
@@ -111,19 +113,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QStringList size{first->width, first->height};
-    if (!timeStart(bare, size, env)) {
-        std::fprintf(stderr, "start_bench: the bare window did not show\n");
+    if (!timeStart(frame, size, env) || !timeStart(bare, size, env)) {
+        std::fprintf(stderr, "start_bench: a yardstick window did not show\n");
         return 1;
     }
-    std::vector<double> programMs, bareMs;
+    std::vector<double> programMs, frameMs, bareMs;
     for (int i = 0; i < runs; ++i) {
         const auto p = timeStart(program, {}, env);
+        const auto f = timeStart(frame, size, env);
         const auto b = timeStart(bare, size, env);
-        if (!p || !b) {
+        if (!p || !f || !b) {
             std::fprintf(stderr, "start_bench: run %d failed\n", i + 1);
             return 1;
         }
         programMs.push_back(p->ms);
+        frameMs.push_back(f->ms);
         bareMs.push_back(b->ms);
     }
     std::printf(
@@ -132,9 +136,12 @@ int main(int argc, char** argv) {
         runs, qPrintable(size[0]), qPrintable(size[1]), language,
         qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))));
     const Figures p = figuresOf(programMs);
+    const Figures f = figuresOf(frameMs);
     const Figures b = figuresOf(bareMs);
     print("ktr640", p);
+    print("window frame, no pages", f);
     print("bare QMainWindow", b);
-    std::printf("median ratio %.2f (goal: at most 1.5)\n", p.median / b.median);
+    std::printf("median ratio %.2f (goal: at most 1.5); the frame alone %.2f\n",
+                p.median / b.median, f.median / b.median);
     return 0;
 }

@@ -117,13 +117,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void copyPacks() {
-        for (const char* pack : {"english.lang", "Chinese.lang", "Taiwan.lang"})
-            ASSERT_TRUE(
-                QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
-                            path(QLatin1String(pack))));
-    }
-
     // Alt+key opens a menu of the menu bar; the key of an entry then picks it.
     void chooseFromMenu(char menuKey, char entryKey) {
         ASSERT_NE(focused(), nullptr);
@@ -186,7 +179,7 @@ TEST_F(Keyboard, EveryMenuEntryHasAKeyOfItsOwnInEveryLanguage) {
     // The built-in texts, then each pack; the grid's menu with both of its keys.
     EXPECT_EQ(joined(keylessEntries()), "");
     EXPECT_EQ(joined(keylessBulkEntries(Qt::Key_Menu, Qt::NoModifier)), "");
-    copyPacks();
+    copyLanguagePacks();
     const char* packs[] = {"english", "Taiwan", "Chinese"};
     const char* items[] = {"englishItem", "traditionalChineseItem", "simplifiedChineseItem"};
     for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QStyle>
@@ -25,6 +26,12 @@ void ShellFixture::writeConfig(const QStringList& lines) const {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (const QString& line : lines)
         file.write(line.toLatin1() + "\r\n");
+}
+
+void ShellFixture::copyLanguagePacks() const {
+    for (const char* pack : {"english.lang", "Chinese.lang", "Taiwan.lang"})
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
+                                path(QLatin1String(pack))));
 }
 
 AppConfig ShellFixture::storedConfig() const {

@@ -63,6 +63,8 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     // myini.ini with these lines (CR LF added).
     void writeConfig(const QStringList& lines) const;
+    // The three language packs beside the program.
+    void copyLanguagePacks() const;
     AppConfig storedConfig() const;
 
     MainWindow& start();

@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
+#include "app/common/QtText.h"
+#include "app/settings/DtmfPage.h"
 #include "app/shell/ShellOptions.h"
 #include "app/shell/Skins.h"
+#include "core/files/ChannelFile.h"
 #include "core/i18n/TextCatalog.h"
 #include "core/util/TextFormat.h"
 #include "serial/SerialLink.h"
@@ -10,9 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <iostream>
 #include <sstream>
@@ -171,6 +176,59 @@ TEST_F(Startup, TheShowStepPreparesTheCallListLinkColumnAndFirstPage) {
     EXPECT_EQ(codeplug().settings.text(callListEntry(0)), "1000");
     EXPECT_EQ(codeplug().settings.text(Setting::pttIdBeginCode), "84212");
     EXPECT_EQ(codeplug().settings.text(Setting::pttIdEndCode), "84212");
+}
+
+// The pages behind the channel page wait for the first frame, under their captions. Then each
+// is in its tab, in the interface language, and building them is no edit.
+TEST_F(Startup, ThePagesBehindTheFirstAreBuiltOnceTheFirstFrameIsOut) {
+    copyLanguagePacks();
+    writeConfig({"[open]", "lang=2"});
+    form = std::make_unique<MainWindow>(dir.path());
+    form->show();
+    QTabWidget* tabs = pageControl();
+    ASSERT_EQ(tabs->count(), 6);
+    EXPECT_EQ(form->findChild<DtmfPage*>(), nullptr) << "built before the first frame";
+    EXPECT_EQ(tabs->tabText(kSideKeysPage), "Side Keys");
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    const char* pages[] = {"channelEditPage",   "functionOptionsPage", "dtmfPage",
+                           "singleChannelPage", "sideKeysPage",        "bandsPage"};
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_NE(qobject_cast<MainPage*>(tabs->widget(i)), nullptr) << pages[i];
+        EXPECT_EQ(tabs->widget(i)->objectName(), pages[i]);
+    }
+    EXPECT_EQ(tabs->currentIndex(), kChannelEditPage);
+    EXPECT_EQ(tabs->tabText(kSideKeysPage), "Side Keys");
+    EXPECT_EQ(control<QLabel>("channelNumberLabel")->text(), "Channel");
+    auto* dtmfTabs = control<QTabWidget>("dtmfTabs");
+    EXPECT_EQ(dtmfTabs->tabText(0), "System");
+    EXPECT_FALSE(action("undoItem")->isEnabled());
+    EXPECT_TRUE(form->history().matchesSaved());
+}
+
+// A page asked for before the first frame is built at once, and a file opened meanwhile (a
+// file named on the command line) keeps what it holds where the show step puts start-up
+// texts.
+TEST_F(Startup, APageAskedForEarlyIsBuiltThenAndAFileOpenedEarlyKeepsItsCallList) {
+    Codeplug saved;
+    saved.settings.setText(callListEntry(0), "555");
+    saved.settings.setText(Setting::pttIdBeginCode, "123");
+    channelfile::save(nativePath(path(QStringLiteral("dtmf.vkx"))), saved);
+    form = std::make_unique<MainWindow>(dir.path());
+    form->show();
+    form->openFile(path(QStringLiteral("dtmf.vkx")));
+    pageControl()->setCurrentIndex(kDtmfPage);
+    EXPECT_NE(qobject_cast<DtmfPage*>(pageControl()->currentWidget()), nullptr);
+    EXPECT_EQ(pageControl()->currentIndex(), kDtmfPage);
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(codeplug().settings.text(callListEntry(0)), "555");
+    EXPECT_EQ(codeplug().settings.text(Setting::pttIdBeginCode), "123");
+    EXPECT_EQ(control<QLineEdit>("pttIdBeginEdit")->text(), "123");
+    EXPECT_EQ(form->findChildren<DtmfPage*>().size(), 1);
+    EXPECT_EQ(pageControl()->currentIndex(), kDtmfPage);
 }
 
 // A directory in the file's place can neither be read nor written, whoever runs the test; a

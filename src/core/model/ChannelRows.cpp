@@ -229,6 +229,7 @@ PasteOutcome paste(Codeplug& codeplug, int row, const CopiedChannels& copied) {
         return outcome;
     }
     ChannelTable& table = codeplug.channels;
+    ChannelTable::HeldClampNotices clamps(table);
     std::vector<ChannelRecord> before;
     for (int r = row; r <= last; ++r)
         before.push_back(table.record(r));
@@ -243,6 +244,7 @@ PasteOutcome paste(Codeplug& codeplug, int row, const CopiedChannels& copied) {
             table.setRecord(row + i, before[static_cast<std::size_t>(i)]);
         return outcome;
     }
+    clamps.keep();
     outcome.count = count;
     return outcome;
 }

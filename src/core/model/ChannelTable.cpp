@@ -156,8 +156,30 @@ void ChannelTable::sendcell(int column, int row) {
     }
     const std::string stored = frequencyText(typed->units);
     setCell(ChannelStore::Visible, column, row, stored);
-    if (typed->clamp != FrequencyClamp::none)
-        frequencyClamped.notify(ClampedEntry{text, stored, typed->clamp});
+    if (typed->clamp == FrequencyClamp::none)
+        return;
+    ClampedEntry entry{text, stored, typed->clamp};
+    if (clampHold_)
+        clampHold_->held_.push_back(std::move(entry));
+    else
+        frequencyClamped.notify(entry);
+}
+
+ChannelTable::HeldClampNotices::HeldClampNotices(ChannelTable& table)
+    : table_(table), outer_(table.clampHold_) {
+    table_.clampHold_ = this;
+}
+
+ChannelTable::HeldClampNotices::~HeldClampNotices() {
+    table_.clampHold_ = outer_;
+    if (!keep_)
+        return;
+    for (ClampedEntry& entry : held_) {
+        if (outer_)
+            outer_->held_.push_back(std::move(entry));
+        else
+            table_.frequencyClamped.notify(entry);
+    }
 }
 
 void ChannelTable::completeCurrentRow() {

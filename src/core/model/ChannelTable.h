@@ -92,6 +92,26 @@ public:
     // Raised when sendcell clamped a frequency into the band, after the cell took it.
     Signal<const ClampedEntry&> frequencyClamped;
 
+    // For the life of a hold, clamp notices wait for the edit's outcome: keep() sends them at
+    // the end, else they are dropped (an all-or-nothing edit that was undone: its values
+    // never stayed).
+    class HeldClampNotices {
+    public:
+        explicit HeldClampNotices(ChannelTable& table);
+        ~HeldClampNotices();
+        HeldClampNotices(const HeldClampNotices&) = delete;
+        HeldClampNotices& operator=(const HeldClampNotices&) = delete;
+
+        void keep() { keep_ = true; }
+
+    private:
+        friend class ChannelTable;
+        ChannelTable& table_;
+        HeldClampNotices* outer_;
+        std::vector<ClampedEntry> held_;
+        bool keep_ = false;
+    };
+
 private:
     const RadioSettings& settings_;
     const UiTexts& texts_;
@@ -101,6 +121,7 @@ private:
     int currentColumn_ = 1;
     // Frequency cells being typed into: (column, row) -> the text before the first keystroke.
     std::map<std::pair<int, int>, std::string> entryOrigins_;
+    HeldClampNotices* clampHold_ = nullptr;
 
     std::string& at(ChannelStore store, int column, int row);
     void store(ChannelStore store, int column, int row, std::string text);

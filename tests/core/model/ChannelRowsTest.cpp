@@ -140,11 +140,24 @@ TEST_F(ChannelRows, ARefusedValueIsReportedAndNothingIsPasted) {
     }
 }
 
+// As typed, and told as typed: but only for a paste that is made.
 TEST_F(ChannelRows, AFrequencyOutsideTheBandIsPulledOntoItsEdgeAsTyped) {
+    std::vector<std::string> told;
+    const ScopedConnection notices(
+        table().frequencyClamped, [&](const ClampedEntry& entry) { told.push_back(entry.stored); });
     CopiedChannels copied = copy(plug, 2, 2);
     copied[0][static_cast<std::size_t>(F::rxFrequency)].text = "480.00000";
     EXPECT_EQ(paste(plug, 30, copied).count, 1);
     EXPECT_EQ(rx(30), "470.00000");
+    EXPECT_EQ(told, std::vector<std::string>{"470.00000"});
+
+    told.clear();
+    copied = copy(plug, 2, 3);
+    copied[0][static_cast<std::size_t>(F::rxFrequency)].text = "480.00000";
+    copied[1][static_cast<std::size_t>(F::alias)].text = "BAD!";
+    EXPECT_EQ(paste(plug, 40, copied).count, 0);
+    EXPECT_TRUE(rx(40).empty());
+    EXPECT_TRUE(told.empty()) << "a paste that was not made pulled nothing onto the edge";
 }
 
 TEST_F(ChannelRows, ChannelsThatWouldGoBeyond128AreNotPasted) {

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
-#include <span>
 
 namespace ktr::app {
 
@@ -78,15 +77,5 @@ private:
     QGridLayout* layout_;
     int rows_ = 0;
 };
-
-// Tab order in the order given.
-inline void setTabOrderChain(std::span<QWidget* const> widgets) {
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
 
 } // namespace ktr::app

@@ -4,7 +4,7 @@
 
 namespace ktr::app {
 
-void setTabChain(std::initializer_list<QWidget*> widgets) {
+void setTabChain(std::span<QWidget* const> widgets) {
     QWidget* previous = nullptr;
     for (QWidget* widget : widgets) {
         if (previous)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 class QWidget;
 
@@ -8,6 +9,9 @@ namespace ktr::app {
 
 // Tab moves through the widgets in the order given: the order they are laid out in, where they
 // were created in another.
-void setTabChain(std::initializer_list<QWidget*> widgets);
+void setTabChain(std::span<QWidget* const> widgets);
+inline void setTabChain(std::initializer_list<QWidget*> widgets) {
+    setTabChain(std::span<QWidget* const>(widgets.begin(), widgets.size()));
+}
 
 } // namespace ktr::app

@@ -1,6 +1,7 @@
 #include "app/settings/SideKeysPage.h"
 
 #include "app/common/PageControls.h"
+#include "app/common/TabChain.h"
 #include "app/settings/RadioPicture.h"
 
 #include <QComboBox>
@@ -47,7 +48,7 @@ SideKeysPage::SideKeysPage(Codeplug& codeplug, QWidget* parent)
     std::array<QWidget*, kTabOrder.size()> tabOrder{};
     std::transform(kTabOrder.begin(), kTabOrder.end(), tabOrder.begin(),
                    [&lists](int key) { return lists[static_cast<std::size_t>(key - 1)]; });
-    setTabOrderChain(tabOrder);
+    setTabChain(tabOrder);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(group, 1);

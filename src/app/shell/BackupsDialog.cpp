@@ -2,6 +2,7 @@
 
 #include "app/common/QtText.h"
 #include "app/common/TabChain.h"
+#include "app/shell/ProceedQuestion.h"
 #include "core/files/Backups.h"
 #include "core/i18n/UiTexts.h"
 #include "core/util/TextFormat.h"
@@ -153,21 +154,14 @@ void BackupsDialog::writeBackChosen(const UiTexts& texts) {
     const QTreeWidgetItem* item = list_->currentItem();
     if (!item || !item->data(0, kRadioRole).toBool())
         return;
-    QMessageBox box(QMessageBox::Question, toQString(texts.text(TextId::restoreCaption)),
-                    toQString(formatText(texts.text(TextId::restoreQuestion),
-                                         {item->data(0, kDateRole).toString().toStdString(),
-                                          item->data(0, kTimeRole).toString().toStdString()})),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("writeBackQuestion"));
-    QPushButton* write =
-        box.addButton(toQString(texts.text(TextId::restoreCaption)), QMessageBox::AcceptRole);
-    write->setObjectName(QStringLiteral("writeBackButton"));
-    QPushButton* cancel =
-        box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelWriteBackButton"));
-    box.setDefaultButton(cancel);
-    box.exec();
-    if (box.clickedButton() != write)
+    if (!askToProceed(this,
+                      {QMessageBox::Question, toQString(texts.text(TextId::restoreCaption)),
+                       toQString(formatText(texts.text(TextId::restoreQuestion),
+                                            {item->data(0, kDateRole).toString().toStdString(),
+                                             item->data(0, kTimeRole).toString().toStdString()})),
+                       toQString(texts.text(TextId::restoreCaption)),
+                       toQString(texts.text(TextId::cancelButton)), "writeBackQuestion",
+                       "writeBackButton", "cancelWriteBackButton"}))
         return;
     writeBack_ = true;
     openChosen();

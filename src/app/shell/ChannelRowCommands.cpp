@@ -4,6 +4,7 @@
 #include "app/common/QtText.h"
 #include "app/editor/ChannelEditPage.h"
 #include "app/shell/MainPages.h"
+#include "app/shell/ProceedQuestion.h"
 #include "app/widgets/TextGrid.h"
 #include "core/model/ChannelRows.h"
 #include "core/model/Codeplug.h"
@@ -15,7 +16,6 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -111,21 +111,12 @@ bool ChannelRowCommands::askToInsert(Rows rows) const {
     if (lost.empty())
         return true;
     const UiTexts& texts = codeplug_.texts;
-    QMessageBox box(
-        QMessageBox::Question, QApplication::applicationName(),
-        toQString(formatText(texts.text(TextId::insertDropsQuestion), {channelList(lost)})),
-        QMessageBox::NoButton, &window_);
-    box.setObjectName(QStringLiteral("insertRowQuestion"));
-    QPushButton* insert =
-        box.addButton(toQString(texts.text(TextId::insertAnywayButton)), QMessageBox::AcceptRole);
-    insert->setObjectName(QStringLiteral("insertAnywayButton"));
-    QPushButton* cancel =
-        box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelInsertButton"));
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == insert;
+    return askToProceed(&window_, {QMessageBox::Question, QApplication::applicationName(),
+                                   toQString(formatText(texts.text(TextId::insertDropsQuestion),
+                                                        {channelList(lost)})),
+                                   toQString(texts.text(TextId::insertAnywayButton)),
+                                   toQString(texts.text(TextId::cancelButton)), "insertRowQuestion",
+                                   "insertAnywayButton", "cancelInsertButton"});
 }
 
 void ChannelRowCommands::insertRows() {

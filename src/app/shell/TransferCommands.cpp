@@ -4,6 +4,7 @@
 #include "app/common/QtText.h"
 #include "app/shell/Confirmations.h"
 #include "app/shell/MainPages.h"
+#include "app/shell/ProceedQuestion.h"
 #include "app/transfer/TransferDialog.h"
 #include "core/exchange/RadioCompare.h"
 #include "core/i18n/TextError.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
@@ -150,18 +150,11 @@ bool TransferCommands::aliasesConfirmed() {
     const UiTexts& texts = codeplug_.texts;
     const std::string question =
         link::aliasChangesMessage(changes, TextId::aliasesQuestion, kShownLines).message(texts);
-    QMessageBox box(QMessageBox::Warning, toQString(texts.text(TextId::aliasesCaption)),
-                    toQString(question), QMessageBox::NoButton, pages_.tabs->window());
-    box.setObjectName(QStringLiteral("aliasQuestion"));
-    QPushButton* write =
-        box.addButton(toQString(texts.text(TextId::writeAnywayButton)), QMessageBox::AcceptRole);
-    write->setObjectName(QStringLiteral("writeAnywayButton"));
-    QPushButton* cancel =
-        box.addButton(toQString(texts.text(TextId::cancelButton)), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelWriteButton"));
-    box.setDefaultButton(cancel);
-    box.exec();
-    return box.clickedButton() == write;
+    return askToProceed(pages_.tabs->window(),
+                        {QMessageBox::Warning, toQString(texts.text(TextId::aliasesCaption)),
+                         toQString(question), toQString(texts.text(TextId::writeAnywayButton)),
+                         toQString(texts.text(TextId::cancelButton)), "aliasQuestion",
+                         "writeAnywayButton", "cancelWriteButton"});
 }
 
 void TransferCommands::reportOutcome(bool ok) {

@@ -177,14 +177,18 @@ Outcome renumberAliases(Codeplug& codeplug, std::span<const int> rows, std::stri
 std::optional<TextError> refusalMessage(const Outcome& outcome) {
     if (outcome.refused.empty())
         return std::nullopt;
-    std::vector<TextError> lines;
-    for (std::size_t i = 0; i < outcome.refused.size(); ++i)
-        lines.emplace_back(TextId::channelLine, "Channel %1: %2",
-                           std::vector<std::string>{std::to_string(outcome.refused[i])},
-                           outcome.reasons.at(i));
     return TextError(TextId::bulkNothingChanged,
                      "Nothing was changed: these channels cannot take the new value:%1", {},
-                     std::move(lines));
+                     channelReasonLines(outcome.refused, outcome.reasons));
+}
+
+std::vector<TextError> channelReasonLines(const std::vector<int>& channels,
+                                          const std::vector<TextError>& reasons) {
+    std::vector<TextError> lines;
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        lines.emplace_back(TextId::channelLine, "Channel %1: %2",
+                           std::vector<std::string>{std::to_string(channels[i])}, reasons.at(i));
+    return lines;
 }
 
 TextError notAnOffset(std::string_view text) {

@@ -64,6 +64,9 @@ TextError whyRefused(ChannelField field, const std::string& text,
 // What the user is told of a refused edit: nothing changed, and a line per refused channel
 // with its reason; nullopt when none refused.
 std::optional<TextError> refusalMessage(const Outcome& outcome);
+// "Channel 7: why", a line per refused channel with its reason, for a refusal message.
+std::vector<TextError> channelReasonLines(const std::vector<int>& channels,
+                                          const std::vector<TextError>& reasons);
 // An offset text parseOffset does not take.
 TextError notAnOffset(std::string_view text);
 

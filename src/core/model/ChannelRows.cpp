@@ -257,14 +257,9 @@ std::optional<TextError> refusalMessage(const PasteOutcome& outcome) {
                          {std::to_string(outcome.first), std::to_string(outcome.beyondLast)});
     if (outcome.refused.empty())
         return std::nullopt;
-    std::vector<TextError> lines;
-    for (std::size_t i = 0; i < outcome.refused.size(); ++i)
-        lines.emplace_back(TextId::channelLine, "Channel %1: %2",
-                           std::vector<std::string>{std::to_string(outcome.refused[i])},
-                           outcome.reasons.at(i));
     return TextError(TextId::pasteNothingPasted,
                      "Nothing was pasted: these channels cannot take the copied values:%1", {},
-                     std::move(lines));
+                     bulk_edits::channelReasonLines(outcome.refused, outcome.reasons));
 }
 
 std::vector<int> programmedBeyond(const ChannelTable& table, int count) {

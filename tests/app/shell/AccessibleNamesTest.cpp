@@ -122,9 +122,7 @@ using AccessibleNames = ShellFixture;
 
 TEST_F(AccessibleNames, EveryControlOfEveryPageAndDialogIsNamedInEachLanguage) {
     for (const Language& language : kLanguages)
-        ASSERT_TRUE(QFile::copy(
-            QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(language.pack) + ".lang"),
-            path(QLatin1String(language.pack) + ".lang")));
+        ASSERT_NO_FATAL_FAILURE(copyLanguagePacks({language.pack}));
     start();
     sim::VirtualRadio radio{sim::factoryImage()};
     sim::VirtualClockPort port{radio};

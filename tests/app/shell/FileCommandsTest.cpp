@@ -132,9 +132,7 @@ TEST_F(FileMenuCommands, AMalformedFileIsReportedAndChangesNothing) {
 // well (where a settings line is bad, and what is wrong there), under an OK button of that
 // language.
 TEST_F(FileMenuCommands, MessagesFollowTheInterfaceLanguage) {
-    for (const char* pack : {"Chinese.lang", "english.lang", "Taiwan.lang"})
-        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
-                                path(QLatin1String(pack))));
+    ASSERT_NO_FATAL_FAILURE(copyLanguagePacks());
     const QString bad = writeMalformedFile();
     const std::string file = bad.toStdString();
     const struct {

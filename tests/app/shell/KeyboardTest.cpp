@@ -179,7 +179,7 @@ TEST_F(Keyboard, EveryMenuEntryHasAKeyOfItsOwnInEveryLanguage) {
     // The built-in texts, then each pack; the grid's menu with both of its keys.
     EXPECT_EQ(joined(keylessEntries()), "");
     EXPECT_EQ(joined(keylessBulkEntries(Qt::Key_Menu, Qt::NoModifier)), "");
-    copyLanguagePacks();
+    ASSERT_NO_FATAL_FAILURE(copyLanguagePacks());
     const char* packs[] = {"english", "Taiwan", "Chinese"};
     const char* items[] = {"englishItem", "traditionalChineseItem", "simplifiedChineseItem"};
     for (int i = 0; i < 3; ++i) {

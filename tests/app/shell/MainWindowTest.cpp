@@ -311,8 +311,7 @@ TEST_F(MainWindowParts, HelpOpensTheManualOfTheLanguageChosen) {
 // F1 opens the manual from anywhere in the window; Ctrl+F finds on its page, going round the
 // end, and says when the page has no such text, in the interface language.
 TEST_F(MainWindowParts, F1OpensTheManualAndCtrlFFindsOnItsPage) {
-    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath("english.lang"),
-                            path(QStringLiteral("english.lang"))));
+    ASSERT_NO_FATAL_FAILURE(copyLanguagePacks({"english"}));
     QFile file(path(QStringLiteral("KTR640.html")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<html><body><p>Read the radio.</p><p>Write the radio.</p></body></html>");

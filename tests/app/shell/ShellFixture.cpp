@@ -28,10 +28,12 @@ void ShellFixture::writeConfig(const QStringList& lines) const {
         file.write(line.toLatin1() + "\r\n");
 }
 
-void ShellFixture::copyLanguagePacks() const {
-    for (const char* pack : {"english.lang", "Chinese.lang", "Taiwan.lang"})
-        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
-                                path(QLatin1String(pack))));
+void ShellFixture::copyLanguagePacks(std::initializer_list<const char*> packs) const {
+    for (const char* pack : packs) {
+        const QString file = QLatin1String(pack) + QStringLiteral(".lang");
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(file), path(file)))
+            << pack;
+    }
 }
 
 AppConfig ShellFixture::storedConfig() const {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 namespace ktr::app::testing {
@@ -63,8 +64,9 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     // myini.ini with these lines (CR LF added).
     void writeConfig(const QStringList& lines) const;
-    // The three language packs beside the program.
-    void copyLanguagePacks() const;
+    // Language packs beside the program, by name without ".lang": all three by default.
+    void copyLanguagePacks(std::initializer_list<const char*> packs = {"english", "Chinese",
+                                                                       "Taiwan"}) const;
     AppConfig storedConfig() const;
 
     MainWindow& start();

@@ -181,7 +181,7 @@ TEST_F(Startup, TheShowStepPreparesTheCallListLinkColumnAndFirstPage) {
 // The pages behind the channel page wait for the first frame, under their captions. Then each
 // is in its tab, in the interface language, and building them is no edit.
 TEST_F(Startup, ThePagesBehindTheFirstAreBuiltOnceTheFirstFrameIsOut) {
-    copyLanguagePacks();
+    ASSERT_NO_FATAL_FAILURE(copyLanguagePacks());
     writeConfig({"[open]", "lang=2"});
     form = std::make_unique<MainWindow>(dir.path());
     form->show();

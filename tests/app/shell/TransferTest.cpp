@@ -101,10 +101,7 @@ protected:
     // The English interface (the Traditional Chinese pack beside it) and channel 3 programmed in
     // the 400-470 MHz band.
     void englishWithChannel3() {
-        for (const char* pack : {"english.lang", "Taiwan.lang"})
-            ASSERT_TRUE(
-                QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath(QLatin1String(pack)),
-                            path(QLatin1String(pack))));
+        ASSERT_NO_FATAL_FAILURE(copyLanguagePacks({"english", "Taiwan"}));
         action("englishItem")->trigger();
         Codeplug& plug = codeplug();
         plug.settings.selectOrAddBand(BandField::band1Rx, "400-470MHz");

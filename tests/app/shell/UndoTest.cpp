@@ -32,10 +32,7 @@ using F = ChannelField;
 class Undo : public ShellFixture {
 protected:
     void SetUp() override {
-        for (const char* pack : {"english", "Chinese"})
-            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR))
-                                        .filePath(QLatin1String(pack) + QStringLiteral(".lang")),
-                                    path(QLatin1String(pack) + QStringLiteral(".lang"))));
+        ASSERT_NO_FATAL_FAILURE(copyLanguagePacks({"english", "Chinese"}));
         start();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -322,8 +319,7 @@ TEST_F(Undo, RenumberAliasesTakesAPrefixTheRadioCanStoreAndIsOneStep) {
 // A refused bulk edit names each channel with its reason in the interface language, changes
 // nothing and keeps its dialog open to fix the value. REPT100 has seven characters.
 TEST_F(Undo, ARefusedBulkEditSaysWhyKeepsItsDialogOpenAndChangesNothing) {
-    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR)).filePath("Taiwan.lang"),
-                            path(QStringLiteral("Taiwan.lang"))));
+    ASSERT_NO_FATAL_FAILURE(copyLanguagePacks({"Taiwan"}));
     for (const int row : {1, 3, 4, 5, 6, 7})
         makeChannel(row, std::to_string(400 + 10 * row) + ".00000");
     form->history().clear();

@@ -37,10 +37,7 @@ public:
 class UnsavedWork : public ShellFixture {
 protected:
     void SetUp() override {
-        for (const char* pack : {"english", "Taiwan"})
-            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(KTR640_LANG_DIR))
-                                        .filePath(QLatin1String(pack) + QStringLiteral(".lang")),
-                                    path(QLatin1String(pack) + QStringLiteral(".lang"))));
+        ASSERT_NO_FATAL_FAILURE(copyLanguagePacks({"english", "Taiwan"}));
         startWithDialogs();
     }
     void startWithDialogs() {

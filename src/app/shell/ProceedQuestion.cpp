@@ -5,8 +5,7 @@
 namespace ktr::app {
 
 bool askToProceed(QWidget* parent, const ProceedQuestion& question) {
-    QMessageBox box(question.icon, question.caption, question.text, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(question.icon, question.caption, question.text, QMessageBox::NoButton, parent);
     box.setObjectName(QLatin1String(question.boxName));
     QPushButton* proceed = box.addButton(question.proceedText, QMessageBox::AcceptRole);
     proceed->setObjectName(QLatin1String(question.proceedName));

@@ -57,23 +57,13 @@ void collectKeyless(const QList<QAction*>& actions, const QString& where, QStrin
 // Runs action on the next popup menu of that name once it shows; QMenu::exec waits in a loop
 // of its own meanwhile.
 void onNextPopup(const QString& name, std::function<void(QMenu&)> action) {
-    auto* timer = new QTimer(qApp);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            menu && menu->objectName() == name) {
-            timer->stop();
-            timer->deleteLater();
-            action(*menu);
-            return;
-        }
-        if (++*ticks > 500) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no popup " << name.toStdString() << " appeared";
-        }
-    });
-    timer->start(10);
+    onceShown(
+        [name]() -> QWidget* {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->objectName() == name ? menu : nullptr;
+        },
+        [action = std::move(action)](QWidget& menu) { action(static_cast<QMenu&>(menu)); },
+        [name] { ADD_FAILURE() << "no popup " << name.toStdString() << " appeared"; });
 }
 
 // Presses the mnemonic of the entry with that objectName (a submenu's name for a submenu).

@@ -9,8 +9,32 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 namespace ktr::app::testing {
+
+void onceShown(std::function<QWidget*()> find, std::function<void(QWidget&)> action,
+               std::function<void()> giveUp) {
+    auto* timer = new QTimer(qApp);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, ticks, find = std::move(find), action = std::move(action),
+                      giveUp = std::move(giveUp)] {
+                         if (QWidget* shown = find()) {
+                             timer->stop();
+                             timer->deleteLater();
+                             action(*shown);
+                             return;
+                         }
+                         if (++*ticks > 500) {
+                             timer->stop();
+                             timer->deleteLater();
+                             giveUp();
+                         }
+                     });
+    timer->start(10);
+}
 
 ShellFixture::ShellFixture() {
     EXPECT_TRUE(dir.isValid());

@@ -18,30 +18,27 @@
 
 namespace ktr::app::testing {
 
-// Runs action on the next modal window of type T once it is shown. The modal loop that shows
-// it is still running meanwhile, so the action can drive and close it. A window that never
-// shows up within a few seconds is a test failure, and whatever modal window is open then is
-// closed so the test does not hang.
+// Looks every 10 ms for the widget find gives and runs action on it once. The loop that shows
+// it (a modal window's, a popup menu's) is still running meanwhile, so the action can drive
+// and close it. Nothing found within a few seconds: giveUp runs, which fails the test.
+void onceShown(std::function<QWidget*()> find, std::function<void(QWidget&)> action,
+               std::function<void()> giveUp);
+
+// Runs action on the next modal window of type T once it is shown. A window that never shows
+// up is a test failure, and whatever modal window is open then is closed so the test does not
+// hang.
 template <typename T> void onNextModal(std::function<void(T&)> action) {
-    auto* timer = new QTimer(qApp);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, action = std::move(action)] {
-        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-            window && window->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(*window);
-            return;
-        }
-        if (++*ticks > 500) {
-            timer->stop();
-            timer->deleteLater();
+    onceShown(
+        []() -> QWidget* {
+            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            return window && window->isVisible() ? window : nullptr;
+        },
+        [action = std::move(action)](QWidget& window) { action(static_cast<T&>(window)); },
+        [] {
             ADD_FAILURE() << "no modal " << T::staticMetaObject.className() << " appeared";
             if (QWidget* other = QApplication::activeModalWidget())
                 other->close();
-        }
-    });
-    timer->start(10);
+        });
 }
 
 // Answers the open and save dialogs with a fixed path (empty: the user cancels).
